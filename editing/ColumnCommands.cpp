@@ -1,0 +1,41 @@
+#include "Editor.h"
+
+namespace {
+
+TStaffColumn FixedColumn(char stringMark)
+{
+    TStaffColumn column;
+    column.Cells[0] = " ";
+    for (int row = 1; row < RowCount; ++row)
+        column.Cells[row] = std::string(1, stringMark);
+    return column;
+}
+
+} // namespace
+
+void TEditor::AddEntryColumn()
+{
+    TStaffColumn column;
+    for (int row = 0; row < RowCount; ++row)
+        column.Cells[row] = View.EditZoneText(row);
+
+    AppendColumn(column);
+
+    // Read only now: a failed flush above leaves the fields for another try.
+    if (View.OptionTicked(TOption::AutoClear)) {
+        for (int row = 0; row < RowCount; ++row)
+            View.SetEditZoneText(row, {});
+    }
+}
+
+void TEditor::AddBlankColumn()
+{
+    TStaffColumn column = FixedColumn('-');
+    AppendColumn(column);
+}
+
+void TEditor::AddBarColumn()
+{
+    TStaffColumn column = FixedColumn('|');
+    AppendColumn(column);
+}

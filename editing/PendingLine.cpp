@@ -1,0 +1,55 @@
+#include "Editor.h"
+
+TEditor::TEditor(TEditorView &view, TSystemCalls &system)
+    : View(view), OutputFile(system)
+{
+}
+
+void TEditor::AppendColumn(TStaffColumn &column)
+{
+    const int width = PadColumn(column, View.OptionTicked(TOption::AutoBlank));
+
+    // ">=": a column that would make the line exactly LineLimit wide starts the
+    // next one. A failed flush throws from here, before anything is appended.
+    if (std::int64_t{StaffLine.LineWidth} + width >= StaffLine.LineLimit) {
+        FlushLine();
+        View.SetConsoleText("Nouvelle ligne!");
+    }
+
+    for (int row = 0; row < RowCount; ++row)
+        StaffLine.Rows[row] += column.Cells[row];
+    StaffLine.LineWidth += width;
+    ShowLine();
+}
+
+void TEditor::ShowLine()
+{
+    for (int row = 0; row < RowCount; ++row)
+        View.SetLineViewText(row, StaffLine.Rows[row]);
+}
+
+void TEditor::Backspace()
+{
+    // Goes by what Edit1 shows, not by row 0: a user who emptied the field by
+    // hand gets the rows back untouched.
+    if (!View.LineViewText(0).empty()) {
+        for (std::string &row : StaffLine.Rows)
+            if (!row.empty())
+                row.pop_back();
+    }
+    ShowLine();
+}
+
+void TEditor::AcceptManualEdit()
+{
+    for (int row = 0; row < RowCount; ++row)
+        StaffLine.Rows[row] = View.LineViewText(row);
+    StaffLine.LineWidth = PadRows(StaffLine.Rows);
+    ShowLine();
+}
+
+void TEditor::ClearLine()
+{
+    for (std::string &row : StaffLine.Rows)
+        row.clear();
+}

@@ -1,0 +1,76 @@
+#include "FileError.h"
+
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace {
+
+std::string Describe(int code, const std::string &extra)
+{
+    std::string text = ErrorText(code);
+    if (!extra.empty())
+        text += " ; " + extra;
+    return text;
+}
+
+bool ParentFolderExists(const std::string &path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    const std::string parent = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    struct stat info {};
+    return ::stat(parent.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+} // namespace
+
+TFileError::TFileError(int code, std::string extra)
+    : std::runtime_error(Describe(code, extra)), ErrorCode(code), MessageText(Describe(code, extra))
+{
+}
+
+std::string ErrorText(int code)
+{
+    switch (code) {
+    case CodeFileNotFound: return "Fichier introuvable";
+    case CodeBadFileName: return "Nom de fichier incorrect";
+    case CodeTooManyOpenFiles: return "Trop de fichiers ouverts";
+    case CodeAccessDenied: return "Acc\xE8s au fichier refus\xE9"; // Windows-1252
+    case CodeDiskFull: return "Disque plein";
+    default: return "Erreur E/S " + std::to_string(code);
+    }
+}
+
+// errno                                           code
+// ENOENT, the folder exists (the file is missing)  2
+// ENOENT in a missing folder, ENOTDIR,
+//   ENAMETOOLONG, ELOOP                            3
+// EMFILE, ENFILE                                   4
+// EACCES, EPERM, EROFS, EISDIR, ETXTBSY,
+//   EWOULDBLOCK (locked by another copy)           5
+// ENOSPC, EDQUOT, EFBIG (and a write of 0 bytes)   101
+// EIO                                              29, the write fault of the
+//                                                  same numbering: as itself
+//                                                  it would read as code 5
+// anything else                                    the errno itself
+int CodeForErrno(int err, const std::string &path)
+{
+    switch (err) {
+    case ENOENT: return ParentFolderExists(path) ? CodeFileNotFound : CodeBadFileName;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return CodeBadFileName;
+    case EMFILE:
+    case ENFILE: return CodeTooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case ETXTBSY:
+    case EWOULDBLOCK: return CodeAccessDenied;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return CodeDiskFull;
+    case EIO: return CodeWriteFault;
+    default: return err;
+    }
+}

@@ -1,0 +1,197 @@
+#include "OutputFixture.h"
+
+#include "output/TablatureFormat.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+using TWriteFault = TFaultyCalls::TWriteFault;
+
+struct WriteFaultCase {
+    const char *name;
+    TWriteFault fault;
+    int err;
+    const char *text;
+};
+
+void PrintTo(const WriteFaultCase &c, std::ostream *os) { *os << c.name; }
+
+const WriteFaultCase WriteFaults[] = {
+    {"ShortWrite", TWriteFault::Short, 0, "Disque plein"},
+    {"ZeroWrite", TWriteFault::Zero, 0, "Disque plein"},
+    {"NoSpace", TWriteFault::Fail, ENOSPC, "Disque plein"},
+    {"TornIoError", TWriteFault::TornFail, EIO, "Erreur E/S 29"},
+};
+
+class WriteFaultTest : public OutputTest, public ::testing::WithParamInterface<WriteFaultCase> {};
+
+TEST_P(WriteFaultTest, FailedFlushChangesNothingAndARetryWritesTheBlockOnce)
+{
+    const WriteFaultCase &c = GetParam();
+    Open();
+    View.LineView[1] = "0-2-3";
+    Editor.AcceptManualEdit();
+    const TStaffLine lineBefore = Editor.Line();
+    const TRows viewBefore = View.LineView;
+
+    Calls.WriteFault = c.fault;
+    Calls.WriteErrno = c.err;
+    EXPECT_EQ(FailureOf([&] { Editor.NewLine(); }), c.text);
+
+    EXPECT_EQ(Editor.Line().Rows, lineBefore.Rows);
+    EXPECT_EQ(Editor.Line().LineWidth, lineBefore.LineWidth);
+    EXPECT_EQ(View.LineView, viewBefore);
+    EXPECT_EQ(View.Console(), "Ecriture dans le fichier");
+    EXPECT_TRUE(Editor.FileOpen());
+    EXPECT_EQ(ReadBytes(FilePath), BannerLine()); // no part of the block stayed
+
+    Calls.WriteFault = TWriteFault::None;
+    Editor.NewLine();
+    EXPECT_EQ(ReadBytes(FilePath), BannerLine() + LineBlock(lineBefore.Rows));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WriteFaultTest, ::testing::ValuesIn(WriteFaults),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(OutputTest, APartThatCannotBeCutBackIsReported)
+{
+    Open();
+    Calls.WriteFault = TWriteFault::Short;
+    Calls.TruncateFails = true;
+    EXPECT_EQ(FailureOf([&] { Editor.NewLine(); }), "Disque plein ; un morceau du bloc est rest\xE9 dans le fichier");
+    EXPECT_TRUE(Editor.FileOpen());
+}
+
+TEST_F(OutputTest, FailedFlushAtTheLimitKeepsTheEntryZone)
+{
+    Open();
+    View.LineView[1] = std::string(79, '1');
+    Editor.AcceptManualEdit();
+    View.EditZone = {"Am", "0", "1", "2", "2", "0", "-"};
+    Calls.WriteFault = TWriteFault::Fail;
+    Calls.WriteErrno = ENOSPC;
+    FailureOf([&] { Editor.AddEntryColumn(); });
+    EXPECT_EQ(View.EditZone[0], "Am"); // AutoClear on, but the append never happened
+    EXPECT_EQ(Editor.Line().LineWidth, 79);
+    EXPECT_EQ(View.Console(), "Ecriture dans le fichier");
+}
+
+TEST_F(OutputTest, FailedFlushStopsCloseQuitAndChoose)
+{
+    Open();
+    Calls.WriteFault = TWriteFault::Fail;
+    Calls.WriteErrno = ENOSPC;
+    for (auto command : {&TEditor::ChooseOutputFile, &TEditor::CloseOutputFile, &TEditor::QuitProgram}) {
+        View.ConfirmAnswers = {true};
+        FailureOf([&] { (Editor.*command)(); });
+    }
+    EXPECT_EQ(View.DialogRuns, 1); // only the first opening
+    EXPECT_FALSE(View.MainWindowClosed);
+    EXPECT_TRUE(Editor.FileOpen());
+}
+
+TEST_F(OutputTest, FailedSyncKeepsTheFileOpenForAnotherTry)
+{
+    Open();
+    Calls.SyncErrno = EIO;
+    View.ConfirmAnswers = {true};
+    EXPECT_EQ(FailureOf([&] { Editor.QuitProgram(); }), "Erreur E/S 29");
+    EXPECT_TRUE(Editor.FileOpen());
+    EXPECT_FALSE(View.MainWindowClosed);
+
+    Calls.SyncErrno = 0;
+    View.ConfirmAnswers = {true};
+    Editor.QuitProgram();
+    EXPECT_TRUE(View.MainWindowClosed);
+    EXPECT_EQ(ReadBytes(FilePath), Golden("new-file-quit.txt") + LineBlock({}));
+}
+
+TEST_F(OutputTest, FailedCloseSaysThereIsNoFileAnyMore)
+{
+    Open();
+    Calls.CloseErrno = EIO;
+    View.ConfirmAnswers = {true};
+    EXPECT_EQ(FailureOf([&] { Editor.CloseOutputFile(); }), "Erreur E/S 29");
+    EXPECT_FALSE(Editor.FileOpen());
+    EXPECT_EQ(View.Console(), "attention, pas de fichier !");
+    EXPECT_EQ(ReadBytes(FilePath), Golden("new-file-quit.txt"));
+}
+
+TEST_F(OutputTest, FailedBannerLeavesNoFileAndNoTrace)
+{
+    Calls.WriteFault = TWriteFault::Fail;
+    Calls.WriteErrno = ENOSPC;
+    EXPECT_EQ(FailureOf([&] { Open(); }), "Disque plein");
+    EXPECT_FALSE(Editor.FileOpen());
+    EXPECT_EQ(View.Console(), "attention, pas de fichier !");
+    EXPECT_FALSE(std::filesystem::exists(FilePath)); // the file it had just created is gone
+
+    std::ofstream(FilePath, std::ios::binary) << "old\r\n";
+    EXPECT_EQ(FailureOf([&] { Open(); }), "Disque plein");
+    EXPECT_EQ(ReadBytes(FilePath), "old\r\n"); // an existing file is never removed
+}
+
+// Real failures, with no seam. The tests may run as root, where permissions
+// deny nothing, so every case here fails for root too.
+TEST_F(OutputTest, RealOpeningFailuresGiveTheirMessages)
+{
+    const std::string fifo = Temp / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::pair<std::string, std::string> cases[] = {
+        {"/dev/full", "Disque plein"},
+        {Temp / "", "Acc\xE8s au fichier refus\xE9"},
+        {Temp / "missing/tabs.txt", "Nom de fichier incorrect"},
+        {FilePath + "/below-a-file.txt", "Nom de fichier incorrect"},
+        {fifo, "Erreur E/S " + std::to_string(ENXIO)}, // nobody reads it: fail, never hang
+    };
+    for (const auto &[path, text] : cases) {
+        std::ofstream(FilePath) << "";
+        EXPECT_EQ(FailureOf([&] { Open(path); }), text) << path;
+        EXPECT_FALSE(Editor.FileOpen()) << path;
+        EXPECT_EQ(View.Console(), "attention, pas de fichier !") << path;
+    }
+}
+
+TEST_F(OutputTest, ASecondCopyOfTheProgramIsRefusedTheSameFile)
+{
+    Open();
+    Editor.AddBarColumn();
+    Editor.NewLine();
+    const std::string before = ReadBytes(FilePath);
+
+    TFakeView otherView;
+    TEditor other(otherView);
+    otherView.WillChoose(FilePath);
+    EXPECT_EQ(FailureOf([&] { other.ChooseOutputFile(); }), "Acc\xE8s au fichier refus\xE9");
+    EXPECT_FALSE(other.FileOpen());
+    EXPECT_EQ(ReadBytes(FilePath), before);
+
+    View.ConfirmAnswers = {true};
+    Editor.CloseOutputFile();
+    otherView.WillChoose(FilePath);
+    other.ChooseOutputFile(); // free again once closed
+    EXPECT_TRUE(other.FileOpen());
+}
+
+TEST(FileError, CodesAndTexts)
+{
+    const std::pair<int, std::string> texts[] = {
+        {2, "Fichier introuvable"},       {3, "Nom de fichier incorrect"}, {4, "Trop de fichiers ouverts"},
+        {5, "Acc\xE8s au fichier refus\xE9"}, {101, "Disque plein"},       {29, "Erreur E/S 29"},
+        {6, "Erreur E/S 6"},
+    };
+    for (const auto &[code, text] : texts)
+        EXPECT_EQ(TFileError(code).Text(), text);
+
+    const std::pair<int, int> codes[] = {
+        {ENOENT, 2}, {ENOTDIR, 3}, {ENAMETOOLONG, 3}, {EMFILE, 4},   {ENFILE, 4},  {EACCES, 5},
+        {EPERM, 5},  {EROFS, 5},   {EISDIR, 5},       {ETXTBSY, 5},  {ENOSPC, 101}, {EDQUOT, 101},
+        {EFBIG, 101}, {EIO, 29},   {ENXIO, ENXIO},
+    };
+    for (const auto &[err, code] : codes)
+        EXPECT_EQ(CodeForErrno(err, "/tmp/x"), code) << err;
+    EXPECT_EQ(CodeForErrno(ENOENT, "/no/such/folder/x"), 3);
+}
+
+} // namespace
