@@ -40,7 +40,8 @@ public:
     bool FileOpen() const { return OutputFile.IsOpen(); }
 
 private:
-    void CloseFileAfterFlush();
+    // Asks, writes the pending line and closes the file; false on "Annuler".
+    bool CloseFileIfConfirmed();
 
     TEditorView &View;
     TStaffLine StaffLine;

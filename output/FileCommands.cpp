@@ -30,8 +30,11 @@ void TEditor::FlushLine()
         View.SetConsoleText("Ecriture terminee");
 }
 
-void TEditor::CloseFileAfterFlush()
+bool TEditor::CloseFileIfConfirmed()
 {
+    if (!ConfirmClose())
+        return false;
+    FlushLine(); // the pending line goes into the file that is still open
     try {
         OutputFile.Close();
     } catch (const TFileError &) {
@@ -41,16 +44,13 @@ void TEditor::CloseFileAfterFlush()
             View.SetConsoleText(NoFileMessage);
         throw;
     }
+    return true;
 }
 
 void TEditor::ChooseOutputFile()
 {
-    if (FileOpen()) {
-        if (!ConfirmClose())
-            return;
-        FlushLine();
-        CloseFileAfterFlush();
-    }
+    if (FileOpen() && !CloseFileIfConfirmed())
+        return;
 
     const std::optional<TChosenFile> chosen = View.RunOpenDialog();
     if (!chosen) {
@@ -81,20 +81,14 @@ void TEditor::NewLine()
 
 void TEditor::CloseOutputFile()
 {
-    if (!FileOpen() || !ConfirmClose())
+    if (!FileOpen() || !CloseFileIfConfirmed())
         return;
-    FlushLine();
-    CloseFileAfterFlush();
     View.SetConsoleText(NoFileMessage);
 }
 
 void TEditor::QuitProgram()
 {
-    if (FileOpen()) {
-        if (!ConfirmClose())
-            return;
-        FlushLine();
-        CloseFileAfterFlush();
-    }
+    if (FileOpen() && !CloseFileIfConfirmed())
+        return;
     View.CloseMainWindow();
 }
