@@ -1,0 +1,11 @@
+#!/bin/sh
+# Renders the main window under a virtual X server into docs/screenshot.png.
+# Usage: scripts/screenshot.sh [build-dir]   (default: build)
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-"$root/build"}
+cmake --build "$build" --target strumo_screenshot
+mkdir -p "$root/docs"
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" \
+    "$build/ui/strumo_screenshot" "$root/docs/screenshot.png"
+echo "wrote $root/docs/screenshot.png"

@@ -1,0 +1,176 @@
+#include "Dialogs.h"
+
+#include "TextCodec.h"
+#include "output/FileError.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+// The create prompt: Qt's own dialog takes a missing name without asking.
+class TCreatePromptDialog : public QFileDialog {
+public:
+    TCreatePromptDialog(QWidget *parent, const QString &title, bool createPrompt)
+        : QFileDialog(parent, title), CreatePrompt(createPrompt)
+    {
+    }
+
+    void accept() override
+    {
+        const QString chosen = selectedFiles().value(0);
+        if (CreatePrompt && !chosen.isEmpty() && !QFileInfo::exists(chosen)) {
+            const auto answer = QMessageBox::question(
+                this, windowTitle(),
+                QStringLiteral("%1\nCe fichier n'existe pas.\nVoulez-vous le créer ?")
+                    .arg(QDir::toNativeSeparators(chosen)));
+            if (answer != QMessageBox::Yes)
+                return;
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    bool CreatePrompt;
+};
+
+// Keeps "OK" left of "Annuler" whatever order the desktop prefers.
+class TLeftToRightButtons : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_DialogButtonLayout)
+            return QDialogButtonBox::WinLayout;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// A message box that centres itself on the screen, not on a parent.
+class TScreenCentredBox : public QMessageBox {
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event); // settles the box's size first
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        if (screen == nullptr)
+            return;
+        const QRect area = screen->geometry();
+        move(std::max(0, area.x() + (area.width() - width()) / 2),
+             std::max(0, area.y() + (area.height() - height()) / 2));
+    }
+};
+
+std::optional<std::optional<QString>> NextFileAnswer;
+std::optional<bool> NextConfirmAnswer;
+bool RecordingErrors = false;
+QStringList RecordedErrors;
+
+} // namespace
+
+TOpenDialog::TOpenDialog(QObject *parent) : QObject(parent) {}
+
+std::optional<QString> TOpenDialog::Execute(QWidget *parent)
+{
+    std::optional<QString> chosen;
+    if (NextFileAnswer) {
+        chosen = *NextFileAnswer;
+        NextFileAnswer.reset();
+    } else {
+        TCreatePromptDialog dialog(parent, Title, CreatePrompt);
+        dialog.setObjectName(QStringLiteral("OpenDialog1"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        if (!LastPath.isEmpty())
+            dialog.selectFile(LastPath);
+        if (dialog.exec() == QDialog::Accepted)
+            chosen = dialog.selectedFiles().value(0);
+    }
+    if (chosen)
+        LastPath = *chosen;
+    return chosen;
+}
+
+void TOpenDialog::setNextFileName(const QString &path)
+{
+    NextFileAnswer = std::optional<QString>(path);
+}
+
+void TOpenDialog::setNextCancel()
+{
+    NextFileAnswer = std::optional<QString>();
+}
+
+bool TConfirmBox::Ask(const QString &caption, const QString &text)
+{
+    if (NextConfirmAnswer) {
+        const bool answer = *NextConfirmAnswer;
+        NextConfirmAnswer.reset();
+        return answer;
+    }
+    TLeftToRightButtons style;
+    TScreenCentredBox box;
+    box.setObjectName(QStringLiteral("ConfirmBox"));
+    if (auto *buttons = box.findChild<QDialogButtonBox *>())
+        buttons->setStyle(&style);
+    box.setIcon(QMessageBox::Question);
+    box.setWindowTitle(caption);
+    box.setText(text);
+    QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton *cancel = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    ok->setObjectName(QStringLiteral("OK"));
+    cancel->setObjectName(QStringLiteral("Annuler"));
+    box.setDefaultButton(ok);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == ok;
+}
+
+void TConfirmBox::setNextAnswer(bool ok)
+{
+    NextConfirmAnswer = ok;
+}
+
+void TErrorBox::Show(const QString &text)
+{
+    if (RecordingErrors) {
+        RecordedErrors.append(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Strumo"), text, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("ErrorBox"));
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box.exec();
+}
+
+void TErrorBox::setRecording(bool on)
+{
+    RecordingErrors = on;
+    RecordedErrors.clear();
+}
+
+QStringList TErrorBox::takeShownTexts()
+{
+    return std::exchange(RecordedErrors, {});
+}
+
+void RunGuarded(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const TFileError &error) {
+        TErrorBox::Show(FromWindows1252(error.Text()) + QLatin1Char('.'));
+    } catch (const std::exception &error) {
+        TErrorBox::Show(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        TErrorBox::Show(QStringLiteral("Erreur inattendue."));
+    }
+}

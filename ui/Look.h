@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QFrame>
+#include <QIcon>
+#include <QPixmap>
+
+class QLabel;
+class QLineEdit;
+
+// The classic look both windows share: colours, fonts, bevelled panels and
+// the two pictures.
+namespace Look {
+
+inline const QColor Black(0, 0, 0);
+inline const QColor Gray(128, 128, 128);
+inline const QColor Silver(192, 192, 192);
+
+QFont WindowFont();     // "MS Sans Serif", 11 px
+QFont TablatureFont();  // "Courier New", 13 px
+QIcon ProgramIcon();
+QPixmap Emblem(int side); // the emblem at `side` logical pixels
+
+void PaintBackground(QWidget *widget, const QColor &colour);
+
+// Controls placed at fixed positions, named after their field.
+QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, QRect geometry);
+QLineEdit *MakeEdit(QWidget *parent, const char *name, QRect geometry, const QFont &font = WindowFont());
+
+} // namespace Look
+
+// A panel: a lowered outer and a raised inner bevel, one pixel each, around a
+// flat background of the panel's colour.
+class TPanel : public QFrame {
+public:
+    TPanel(QWidget *parent, const QColor &colour);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "EditorView.h"
+#include "Dialogs.h"
+#include "Look.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The main window. It only shows the editing state and hands every click to
+// the one TEditor of this unit; the core reaches the controls back through
+// TEditorView, with all text crossing in Windows-1252.
+class TForm1 : public QWidget, public TEditorView {
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    TPanel *Panel1;
+    QLabel *Label1;
+    QPushButton *Button1;
+    QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7;
+    TPanel *Panel2;
+    QLabel *Label2;
+    QLineEdit *Edit8, *Edit9, *Edit10, *Edit11, *Edit12, *Edit13, *Edit14;
+    QLabel *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9;
+    TOpenDialog *OpenDialog1;
+    QPushButton *Button2, *Button3;
+    QCheckBox *CheckBox1, *CheckBox2;
+    TPanel *Panel3;
+    QLabel *Label10;
+    QLineEdit *console;
+    QPushButton *Button4, *Button5, *Button6, *Button7, *Button8, *Button9, *Button10;
+    QPushButton *Button11;
+    TPanel *Panel4;
+    QLabel *Label12;
+    QCheckBox *CheckBox3;
+    QPushButton *Button12, *Button13, *Button14, *Button15, *Button16, *Button17, *Button18;
+    QPushButton *Button19, *Button20, *Button21, *Button22, *Button23, *Button24, *Button25;
+    QPushButton *Button26, *Button27, *Button28;
+    QCheckBox *CheckBox4;
+    QPushButton *Button29, *Button30, *Button31, *Button32, *Button33, *Button34, *Button35;
+    QPushButton *Button36, *Button37, *Button38, *Button39, *Button40, *Button41, *Button42;
+    QPushButton *Button43, *Button44, *Button45, *Button46;
+    QLabel *Image1;
+    QCheckBox *CheckBox5;
+
+    void FormCreate();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
+    void Button8Click();
+    void Button9Click();
+    void Button10Click();
+    void Button11Click();
+    void Button12Click();
+    void Button13Click();
+    void Button14Click();
+    void Button15Click();
+    void Button16Click();
+    void Button17Click();
+    void Button18Click();
+    void Button19Click();
+    void Button20Click();
+    void Button21Click();
+    void Button22Click();
+    void Button23Click();
+    void Button24Click();
+    void Button25Click();
+    void Button26Click();
+    void Button27Click();
+    void Button28Click();
+    void Button29Click();
+    void Button30Click();
+    void Button31Click();
+    void Button32Click();
+    void Button33Click();
+    void Button34Click();
+    void Button35Click();
+    void Button36Click();
+    void Button37Click();
+    void Button38Click();
+    void Button39Click();
+    void Button40Click();
+    void Button41Click();
+    void Button42Click();
+    void Button43Click();
+    void Button44Click();
+    void Button45Click();
+    void Button46Click();
+
+    // TEditorView
+    std::string LineViewText(int row) const override;
+    void SetLineViewText(int row, const std::string &text) override;
+    std::string EditZoneText(int row) const override;
+    void SetEditZoneText(int row, const std::string &text) override;
+    bool OptionTicked(TOption option) const override;
+    void SetConsoleText(const std::string &text) override;
+    std::optional<TChosenFile> RunOpenDialog() override;
+    bool AskOkCancel(const std::string &caption, const std::string &text) override;
+    void CloseMainWindow() override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void CreateControls();
+    void CreatePendingLinePanel();
+    void CreateEditZonePanel();
+    void CreateFilePanel();
+    void CreatePalettePanel();
+    void WireHandlers();
+    void SetUpKeyboard();
+    void PlaceChordOfButton(int paletteIndex);
+    std::array<QLineEdit *, RowCount> LineView() const;
+    std::array<QLineEdit *, RowCount> EditZone() const;
+};
+
+extern TForm1 *Form1;
