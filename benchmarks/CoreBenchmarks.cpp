@@ -3,9 +3,8 @@
 //  - a chord placed and appended, against a bare blank column;
 //  - a line flushed into a real file (one unbuffered write per block) against
 //    the same line dropped with no file open.
+#include "RatioReporter.h"
 #include "editing/FakeView.h"
-
-#include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <unistd.h>
@@ -73,3 +72,9 @@ void FlushIntoFile(benchmark::State &state)
 BENCHMARK(FlushIntoFile);
 
 } // namespace
+
+int main(int argc, char **argv)
+{
+    return RunWithRatios(argc, argv,
+                         {{"PlaceArpeggioChordWithAutoAdd", "AppendBlankColumn"}, {"FlushIntoFile", "FlushWithNoFile"}});
+}

@@ -4,11 +4,8 @@ namespace {
 
 TStaffColumn FixedColumn(char stringMark)
 {
-    TStaffColumn column;
-    column.Cells[0] = " ";
-    for (int row = 1; row < RowCount; ++row)
-        column.Cells[row] = std::string(1, stringMark);
-    return column;
+    const std::string mark(1, stringMark);
+    return TStaffColumn{{" ", mark, mark, mark, mark, mark, mark}};
 }
 
 } // namespace
