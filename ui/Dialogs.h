@@ -15,6 +15,8 @@ class QWidget;
 // The open-file dialog: no filter, opens at the path chosen last, and asks
 // before returning the name of a file that does not exist yet.
 class TOpenDialog : public QObject {
+    Q_OBJECT
+
 public:
     explicit TOpenDialog(QObject *parent = nullptr);
 

@@ -58,6 +58,8 @@ QFont TablatureFont()
 {
     QFont font = PixelFont(QStringLiteral("Courier New"), 13);
     font.setStyleHint(QFont::TypeWriter);
+    // Explicit, or the field would inherit the window font's narrowing.
+    font.setStretch(QFont::Unstretched);
     return font;
 }
 

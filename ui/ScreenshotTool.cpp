@@ -2,7 +2,7 @@
 // Usage: strumo_screenshot <output.png>
 
 #include "Dialogs.h"
-#include "Look.h"
+#include "StartUp.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -21,8 +21,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: %s <output.png>\n", argv[0]);
         return 2;
     }
-    QApplication::setApplicationName(QStringLiteral("Strumo"));
-    QApplication::setWindowIcon(Look::ProgramIcon());
+    PrepareApplication();
 
     TOpenDialog::setNextCancel();
     Form1 = new TForm1;

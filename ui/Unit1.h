@@ -17,6 +17,8 @@ class QPushButton;
 // the one TEditor of this unit; the core reaches the controls back through
 // TEditorView, with all text crossing in Windows-1252.
 class TForm1 : public QWidget, public TEditorView {
+    Q_OBJECT
+
 public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;

@@ -62,6 +62,12 @@ TAboutBox::TAboutBox(QWidget *parent)
     new TLetterAccelerators(this);
 }
 
+TAboutBox::~TAboutBox()
+{
+    if (AboutBox == this)
+        AboutBox = nullptr;
+}
+
 void TAboutBox::OKButtonClick()
 {
     accept();
@@ -69,17 +75,26 @@ void TAboutBox::OKButtonClick()
 
 void TAboutBox::ShowInFront()
 {
-    if (!testAttribute(Qt::WA_Moved)) {
-        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->geometry();
-            const QSize outer = frameGeometry().size();
-            move(std::max(0, area.x() + (area.width() - outer.width()) / 2),
-                 std::max(0, area.y() + (area.height() - outer.height()) / 2));
-        }
-    }
+    // Moving the box marks it as placed, so only the first showing centres it.
+    const bool firstShowing = !testAttribute(Qt::WA_Moved);
+    if (firstShowing)
+        CentreOnScreen();
     show();
+    if (firstShowing)
+        CentreOnScreen(); // again, now that the frame's size is known
     raise();
     activateWindow();
+}
+
+void TAboutBox::CentreOnScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QRect area = screen->geometry();
+    const QSize outer = frameGeometry().size();
+    move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
+         area.y() + std::max(0, (area.height() - outer.height()) / 2));
 }
 
 void TAboutBox::keyPressEvent(QKeyEvent *event)

@@ -10,8 +10,11 @@ class QPushButton;
 
 // The About box: created once, hidden, and shown without being modal.
 class TAboutBox : public QDialog {
+    Q_OBJECT
+
 public:
     explicit TAboutBox(QWidget *parent = nullptr);
+    ~TAboutBox() override;
 
     TPanel *Panel1;
     QLabel *ProductName;
@@ -31,6 +34,7 @@ public:
     void ShowInFront();
 
 protected:
+    void CentreOnScreen();
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 };

@@ -1,0 +1,247 @@
+#include "UiTestSupport.h"
+
+#include "TextCodec.h"
+#include "Unit2.h"
+#include "output/TablatureFormat.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+// The About box: its look, how it opens and closes, and its keyboard.
+class AboutBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void createdHiddenWithItsTexts_data();
+    void createdHiddenWithItsTexts();
+    void layout_data();
+    void layout();
+    void dialogBorderAndColours();
+    void firstShowingIsCentredLaterOnesWhereLeft();
+    void openingTwiceKeepsOneBoxInFront();
+    void opensWithTheAddressSelected();
+    void enterRightAfterOpeningCloses();
+    void escapeLeavesItOpen();
+    void altOAndOAloneClose();
+    void tabOrderIsAddressThenOk();
+    void closeButtonOnlyHides();
+    void typedTextStaysUntilTheEnd();
+
+private:
+    std::unique_ptr<TForm1> Form;
+    QWidget *Named(const char *name) const { return Control(AboutBox, QLatin1String(name)); }
+    void Open()
+    {
+        Control<QPushButton>(Form.get(), "Button7")->click();
+        // A transient box counts as active with its owner, so wait for the
+        // box itself to be the active window.
+        QTRY_COMPARE(QApplication::activeWindow(), AboutBox);
+    }
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+};
+
+void AboutBoxTest::initTestCase()
+{
+    TErrorBox::setRecording(true);
+}
+
+void AboutBoxTest::init()
+{
+    Form = StartWithoutFile();
+    AboutBox = new TAboutBox(Form.get());
+    ShowAndActivate(Form.get());
+}
+
+void AboutBoxTest::cleanup()
+{
+    Form.reset();
+    QCOMPARE(AboutBox, nullptr);
+}
+
+void AboutBoxTest::createdHiddenWithItsTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ProductName") << QStringLiteral("JoV Strumo");
+    QTest::newRow("Version") << QStringLiteral("Version 1.0.1");
+    QTest::newRow("Label1") << QStringLiteral("Mars 2000");
+    QTest::newRow("Copyright") << QStringLiteral("Logiciel libre de droits");
+    QTest::newRow("Comments") << QStringLiteral("Enfin un logiciel gratuit qui permet simplement de coder "
+                                                "des tablatures de guitare dans un fichier texte");
+    QTest::newRow("Label2") << QStringLiteral("Amis guitaristes, n'hésitez pas à reporter les bugs.");
+    QTest::newRow("Edit1") << QStringLiteral("Viens voir mon site web au: ") + FromWindows1252(HomePageAddress);
+    QTest::newRow("OKButton") << QStringLiteral("&OK");
+}
+
+void AboutBoxTest::createdHiddenWithItsTexts()
+{
+    QFETCH(QString, text);
+    QVERIFY(!AboutBox->isVisible());
+    QCOMPARE(AboutBox->windowTitle(), QStringLiteral("A propos de..."));
+    QCOMPARE(Named(QTest::currentDataTag())->property("text").toString(), text);
+}
+
+void AboutBoxTest::layout_data()
+{
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("Panel1") << "AboutBox" << QRect(8, 8, 281, 161);
+    QTest::newRow("OKButton") << "AboutBox" << QRect(111, 180, 75, 25);
+    QTest::newRow("Image1") << "Panel1" << QRect(48, 16, 33, 33);
+    QTest::newRow("ProductName") << "Panel1" << QRect(88, 16, 61, 13);
+    QTest::newRow("Version") << "Panel1" << QRect(208, 16, 62, 13);
+    QTest::newRow("Label1") << "Panel1" << QRect(88, 32, 50, 13);
+    QTest::newRow("Copyright") << "Panel1" << QRect(88, 48, 150, 13);
+    QTest::newRow("Comments") << "Panel1" << QRect(8, 72, 261, 26);
+    QTest::newRow("Label2") << "Panel1" << QRect(8, 104, 232, 13);
+    QTest::newRow("Edit1") << "Panel1" << QRect(8, 128, 265, 21);
+}
+
+void AboutBoxTest::layout()
+{
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QWidget *control = Named(QTest::currentDataTag());
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    QCOMPARE(control->geometry(), geometry);
+}
+
+void AboutBoxTest::dialogBorderAndColours()
+{
+    QCOMPARE(AboutBox->minimumSize(), QSize(298, 213));
+    QCOMPARE(AboutBox->maximumSize(), QSize(298, 213));
+    const Qt::WindowFlags flags = AboutBox->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
+    QCOMPARE(AboutBox->palette().color(QPalette::Window), QColor(0, 0, 0));
+    QCOMPARE(Named("Panel1")->palette().color(QPalette::Window), QColor(128, 128, 128));
+    QCOMPARE(Named("Edit1")->palette().color(QPalette::Base), QColor(192, 192, 192));
+    QVERIFY(qobject_cast<QPushButton *>(Named("OKButton"))->isDefault());
+    QVERIFY(qobject_cast<QLabel *>(Named("Comments"))->wordWrap());
+    QVERIFY(!qobject_cast<QLabel *>(Named("Image1"))->pixmap().isNull());
+    const QFontMetrics metrics(Named("Copyright")->font());
+    QVERIFY(metrics.horizontalAdvance(QStringLiteral("Logiciel libre de droits")) <= 150);
+}
+
+void AboutBoxTest::firstShowingIsCentredLaterOnesWhereLeft()
+{
+    Open();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect outer = AboutBox->frameGeometry();
+    QCOMPARE(outer.left(), std::max(0, (screen.width() - outer.width()) / 2));
+    QCOMPARE(outer.top(), std::max(0, (screen.height() - outer.height()) / 2));
+
+    AboutBox->move(30, 40);
+    qobject_cast<QPushButton *>(Named("OKButton"))->click();
+    QVERIFY(!AboutBox->isVisible());
+    Open();
+    QCOMPARE(AboutBox->pos(), QPoint(30, 40));
+}
+
+void AboutBoxTest::openingTwiceKeepsOneBoxInFront()
+{
+    Open();
+    Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    Open();
+    QCOMPARE(QApplication::activeWindow(), AboutBox);
+    int boxes = 0;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        boxes += qobject_cast<TAboutBox *>(window) != nullptr && window->isVisible();
+    QCOMPARE(boxes, 1);
+    QVERIFY(!AboutBox->isModal());
+}
+
+void AboutBoxTest::opensWithTheAddressSelected()
+{
+    Open();
+    QCOMPARE(QApplication::focusWidget(), Named("Edit1"));
+    auto *address = qobject_cast<QLineEdit *>(Named("Edit1"));
+    QCOMPARE(address->selectedText(), address->text());
+}
+
+void AboutBoxTest::enterRightAfterOpeningCloses()
+{
+    Open();
+    Press(Qt::Key_Return);
+    QVERIFY(!AboutBox->isVisible());
+    QCOMPARE(AboutBox->result(), int(QDialog::Accepted));
+    Open();
+    Press(Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(!AboutBox->isVisible());
+}
+
+void AboutBoxTest::escapeLeavesItOpen()
+{
+    Open();
+    Press(Qt::Key_Escape);
+    QVERIFY(AboutBox->isVisible());
+    Named("OKButton")->setFocus();
+    Press(Qt::Key_Escape);
+    QVERIFY(AboutBox->isVisible());
+}
+
+void AboutBoxTest::altOAndOAloneClose()
+{
+    Open();
+    Press(Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(!AboutBox->isVisible());
+
+    Open();
+    Named("OKButton")->setFocus();
+    Press(Qt::Key_O);
+    QVERIFY(!AboutBox->isVisible());
+
+    Open();
+    Named("Edit1")->setFocus();
+    Press(Qt::Key_End);
+    Press(Qt::Key_O);
+    QVERIFY(AboutBox->isVisible());
+    QVERIFY(qobject_cast<QLineEdit *>(Named("Edit1"))->text().endsWith(QLatin1Char('o')));
+}
+
+void AboutBoxTest::tabOrderIsAddressThenOk()
+{
+    Open();
+    Press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Named("OKButton"));
+    Press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Named("Edit1"));
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), Named("OKButton"));
+    Press(Qt::Key_Space);
+    QVERIFY(!AboutBox->isVisible());
+}
+
+void AboutBoxTest::closeButtonOnlyHides()
+{
+    Open();
+    TAboutBox *box = AboutBox;
+    QVERIFY(AboutBox->close());
+    QVERIFY(!AboutBox->isVisible());
+    QCOMPARE(AboutBox, box);
+    QVERIFY(Form->isVisible());
+}
+
+void AboutBoxTest::typedTextStaysUntilTheEnd()
+{
+    Open();
+    QTest::keyClicks(Named("Edit1"), QStringLiteral("note"));
+    Press(Qt::Key_Return);
+    Open();
+    QCOMPARE(qobject_cast<QLineEdit *>(Named("Edit1"))->text(), QStringLiteral("note"));
+    QCOMPARE(Control<QLineEdit>(Form.get(), "Edit8")->text(), QString());
+}
+
+QTEST_MAIN(AboutBoxTest)
+#include "AboutBoxTest.moc"

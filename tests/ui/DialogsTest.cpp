@@ -1,0 +1,228 @@
+#include "UiTestSupport.h"
+
+#include "StartUp.h"
+#include "TextCodec.h"
+#include "output/FileError.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+#include <stdexcept>
+
+// The real Qt dialogs behind the wrappers, answered from timers.
+class DialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void fileDialogAsksBeforeCreatingAMissingFile();
+    void fileDialogTakesAnExistingFileWithoutAsking();
+    void fileDialogOpensAtTheLastPath();
+    void confirmBox_data();
+    void confirmBox();
+    void errorBox();
+    void guardTurnsErrorsIntoTheErrorBox();
+    void startUpErrorBoxComesBeforeTheWindow();
+
+private:
+    QTemporaryDir Dir;
+    static void TypeName(QWidget *dialog, const QString &name)
+    {
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(edit != nullptr);
+        edit->setText(name);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    static void Press(QWidget *box, QMessageBox::StandardButton which)
+    {
+        auto *message = qobject_cast<QMessageBox *>(box);
+        QVERIFY(message != nullptr && message->button(which) != nullptr);
+        message->button(which)->click();
+    }
+};
+
+void DialogsTest::initTestCase()
+{
+    PrepareApplication(); // French texts, as in the program
+}
+
+void DialogsTest::init()
+{
+    TErrorBox::setRecording(false);
+}
+
+void DialogsTest::fileDialogAsksBeforeCreatingAMissingFile()
+{
+    TOpenDialog dialog;
+    dialog.Title = QStringLiteral("Selectionne le fichier où mettre les tablatures");
+    dialog.CreatePrompt = true;
+    const QString path = Dir.filePath(QStringLiteral("to-create.txt"));
+    QString question;
+    bool stillOpenAfterNo = false;
+    TModalScript script({
+        {"QFileDialog",
+         [&](QWidget *box) {
+             auto *files = qobject_cast<QFileDialog *>(box);
+             QCOMPARE(files->windowTitle(), dialog.Title);
+             QCOMPARE(files->fileMode(), QFileDialog::AnyFile);
+             QVERIFY(files->testOption(QFileDialog::DontUseNativeDialog));
+             QVERIFY(files->nameFilters().join(QString()).contains(QLatin1Char('*')) ||
+                     files->nameFilters().isEmpty());
+             TypeName(box, path);
+         }},
+        {"QMessageBox",
+         [&](QWidget *box) {
+             question = qobject_cast<QMessageBox *>(box)->text();
+             Press(box, QMessageBox::No);
+         }},
+        {"QFileDialog",
+         [&](QWidget *box) {
+             stillOpenAfterNo = box->isVisible();
+             TypeName(box, path);
+         }},
+        {"QMessageBox", [](QWidget *box) { Press(box, QMessageBox::Yes); }},
+    });
+    const std::optional<QString> chosen = dialog.Execute(nullptr);
+    QVERIFY(script.Finished());
+    QVERIFY(stillOpenAfterNo);
+    QVERIFY2(question.contains(QStringLiteral("Voulez-vous le créer")), qPrintable(question));
+    QCOMPARE(chosen, std::optional<QString>(path));
+}
+
+void DialogsTest::fileDialogTakesAnExistingFileWithoutAsking()
+{
+    const QString path = Dir.filePath(QStringLiteral("exists.txt"));
+    QFile(path).open(QIODevice::WriteOnly);
+    TOpenDialog dialog;
+    dialog.CreatePrompt = true;
+    bool asked = false;
+    TModalScript script({
+        {"QFileDialog", [&](QWidget *box) { TypeName(box, path); }},
+    });
+    TModalScript noQuestion({{"QMessageBox", [&asked](QWidget *box) {
+                                  asked = true;
+                                  Press(box, QMessageBox::No);
+                              }}});
+    QCOMPARE(dialog.Execute(nullptr), std::optional<QString>(path));
+    QVERIFY(!asked);
+}
+
+void DialogsTest::fileDialogOpensAtTheLastPath()
+{
+    const QString path = Dir.filePath(QStringLiteral("last.txt"));
+    TOpenDialog dialog;
+    TOpenDialog::setNextFileName(path);
+    QCOMPARE(dialog.Execute(nullptr), std::optional<QString>(path));
+
+    QString folder, name;
+    TModalScript script({{"QFileDialog", [&](QWidget *box) {
+                              auto *files = qobject_cast<QFileDialog *>(box);
+                              folder = files->directory().absolutePath();
+                              name = box->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+                              QTest::keyClick(box, Qt::Key_Escape);
+                          }}});
+    QCOMPARE(dialog.Execute(nullptr), std::nullopt);
+    QCOMPARE(folder, QDir(Dir.path()).absolutePath());
+    QCOMPARE(name, QStringLiteral("last.txt"));
+}
+
+void DialogsTest::confirmBox_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("Enter") << "Enter" << true;
+    QTest::newRow("click OK") << "OK" << true;
+    QTest::newRow("Escape") << "Escape" << false;
+    QTest::newRow("click Annuler") << "Annuler" << false;
+    QTest::newRow("close button") << "close" << false;
+}
+
+void DialogsTest::confirmBox()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, ok);
+    TModalScript script({{"QMessageBox", [&answer](QWidget *widget) {
+                              auto *box = qobject_cast<QMessageBox *>(widget);
+                              QCOMPARE(box->windowTitle(), QStringLiteral("Confirmation"));
+                              QCOMPARE(box->icon(), QMessageBox::Question);
+                              QCOMPARE(box->text(), QStringLiteral("Confirmer la fermeture du fichier ?"));
+                              const auto buttons = box->buttons();
+                              QCOMPARE(buttons.size(), 2);
+                              auto *okButton = box->findChild<QPushButton *>(QStringLiteral("OK"));
+                              auto *cancel = box->findChild<QPushButton *>(QStringLiteral("Annuler"));
+                              QCOMPARE(okButton->text(), QStringLiteral("OK"));
+                              QCOMPARE(cancel->text(), QStringLiteral("Annuler"));
+                              QVERIFY(okButton->mapToGlobal(QPoint()).x() < cancel->mapToGlobal(QPoint()).x());
+                              QCOMPARE(box->defaultButton(), okButton);
+                              QCOMPARE(box->escapeButton(), cancel);
+                              const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
+                              QVERIFY(qAbs(box->geometry().center().x() - centre.x()) <= 2);
+                              QVERIFY(qAbs(box->geometry().center().y() - centre.y()) <= 2);
+                              if (answer == QLatin1String("Enter"))
+                                  QTest::keyClick(box, Qt::Key_Return);
+                              else if (answer == QLatin1String("Escape"))
+                                  QTest::keyClick(box, Qt::Key_Escape);
+                              else if (answer == QLatin1String("close"))
+                                  box->close();
+                              else
+                                  box->findChild<QPushButton *>(answer)->click();
+                          }}});
+    QCOMPARE(TConfirmBox::Ask(QStringLiteral("Confirmation"), QStringLiteral("Confirmer la fermeture du fichier ?")),
+             ok);
+    QVERIFY(script.Finished());
+}
+
+void DialogsTest::errorBox()
+{
+    TModalScript script({{"QMessageBox", [](QWidget *widget) {
+                              auto *box = qobject_cast<QMessageBox *>(widget);
+                              QCOMPARE(box->windowTitle(), QStringLiteral("Strumo"));
+                              QCOMPARE(box->icon(), QMessageBox::Critical);
+                              QCOMPARE(box->text(), QStringLiteral("Accès au fichier refusé."));
+                              QCOMPARE(box->buttons().size(), 1);
+                              QCOMPARE(box->buttons().first()->text(), QStringLiteral("OK"));
+                              box->buttons().first()->click();
+                          }}});
+    TErrorBox::Show(QStringLiteral("Accès au fichier refusé."));
+    QVERIFY(script.Finished());
+}
+
+void DialogsTest::guardTurnsErrorsIntoTheErrorBox()
+{
+    TErrorBox::setRecording(true);
+    RunGuarded([] { throw TFileError(CodeAccessDenied); });
+    RunGuarded([] { throw TFileError(123); });
+    RunGuarded([] { throw std::runtime_error("hors limites"); });
+    RunGuarded([] {});
+    QCOMPARE(TErrorBox::takeShownTexts(),
+             QStringList({QStringLiteral("Accès au fichier refusé."), FromWindows1252(ErrorText(123)) + ".",
+                          QStringLiteral("hors limites")}));
+}
+
+void DialogsTest::startUpErrorBoxComesBeforeTheWindow()
+{
+    bool windowShownFirst = true;
+    QString caption;
+    TModalScript script({{"QMessageBox", [&](QWidget *box) {
+                              windowShownFirst = false;
+                              for (QWidget *window : QApplication::topLevelWidgets())
+                                  windowShownFirst |= window->inherits("TForm1") && window->isVisible();
+                              caption = box->windowTitle();
+                              qobject_cast<QMessageBox *>(box)->buttons().first()->click();
+                          }}});
+    TOpenDialog::setNextFileName(Dir.path()); // a folder cannot be the output file
+    auto form = std::make_unique<TForm1>();
+    QVERIFY(script.Finished());
+    QVERIFY(!windowShownFirst);
+    QCOMPARE(caption, QStringLiteral("Strumo"));
+    ShowAndActivate(form.get());
+}
+
+QTEST_MAIN(DialogsTest)
+#include "DialogsTest.moc"

@@ -1,0 +1,178 @@
+#include "UiTestSupport.h"
+
+#include "StartUp.h"
+#include "Unit2.h"
+#include "output/OutputFile.h"
+#include "output/TablatureFormat.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+// Start-up in its fixed order, and the ways the program ends.
+class StartUpTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void chosenFileIsOpenedBeforeTheWindowShows();
+    void cancelledDialogLeavesNoFile();
+    void fileThatCannotBeWritten_data();
+    void fileThatCannotBeWritten();
+    void applicationIsNamedAndSpeaksFrench();
+    void mainWindowShowsAfterTheHiddenAboutBoxIsMade();
+    void closingTheMainWindowEndsEvenWithTheAboutBoxOpen();
+    void closingFromTheTitleBarAsksNothingAndWritesNothing();
+    void quitAsksThenWritesThePendingLineAndEnds();
+
+private:
+    QTemporaryDir Dir;
+    // Runs the program's event loop; `during` runs once it is going.
+    int RunProgram(const std::function<void()> &during);
+};
+
+void StartUpTest::initTestCase()
+{
+    TErrorBox::setRecording(true);
+    PrepareApplication();
+}
+
+void StartUpTest::cleanup()
+{
+    TErrorBox::takeShownTexts();
+}
+
+int StartUpTest::RunProgram(const std::function<void()> &during)
+{
+    QTimer::singleShot(0, during);
+    // A program that failed to end would hang the test: stop it after a while.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QApplication::exit(99); });
+    guard.start(10000);
+    return RunMainWindow();
+}
+
+void StartUpTest::chosenFileIsOpenedBeforeTheWindowShows()
+{
+    const QString path = Dir.filePath(QStringLiteral("new.txt"));
+    auto form = StartWithFile(path);
+    QVERIFY(!form->isVisible());
+    QCOMPARE(Control<QLineEdit>(form.get(), "console")->text(), path + QStringLiteral(" ouvert"));
+    QCOMPARE(FileBytes(path), QByteArray::fromStdString(BannerLine()));
+    QCOMPARE(TErrorBox::takeShownTexts(), QStringList());
+}
+
+void StartUpTest::cancelledDialogLeavesNoFile()
+{
+    auto form = StartWithoutFile();
+    QCOMPARE(Control<QLineEdit>(form.get(), "console")->text(), QStringLiteral("attention, pas de fichier !"));
+    for (QLineEdit *field : form->findChildren<QLineEdit *>()) {
+        if (field->objectName().startsWith(QLatin1String("Edit")))
+            QVERIFY(field->text().isEmpty());
+    }
+    QCOMPARE(TErrorBox::takeShownTexts(), QStringList());
+}
+
+void StartUpTest::fileThatCannotBeWritten_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("inside a missing folder") << Dir.filePath(QStringLiteral("missing/out.txt"));
+    QTest::newRow("a folder") << Dir.path();
+}
+
+void StartUpTest::fileThatCannotBeWritten()
+{
+    QFETCH(QString, path);
+    auto form = StartWithFile(path);
+    // The box was shown while the window was still being made, so before it
+    // was ever visible; start-up then goes on.
+    const QStringList shown = TErrorBox::takeShownTexts();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().size() > 1 && shown.first().endsWith(QLatin1Char('.')), qPrintable(shown.first()));
+    QVERIFY(!form->isVisible());
+    ShowAndActivate(form.get());
+    Control<QPushButton>(form.get(), "Button3")->click();
+    QCOMPARE(Control<QLineEdit>(form.get(), "Edit2")->text(), QStringLiteral("-"));
+}
+
+void StartUpTest::applicationIsNamedAndSpeaksFrench()
+{
+    QCOMPARE(QApplication::applicationName(), QStringLiteral("Strumo"));
+    QVERIFY(!QApplication::windowIcon().isNull());
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Oui"));
+}
+
+void StartUpTest::mainWindowShowsAfterTheHiddenAboutBoxIsMade()
+{
+    TOpenDialog::setNextCancel();
+    bool checked = false;
+    const int result = RunProgram([&checked] {
+        QVERIFY(Form1 != nullptr && AboutBox != nullptr);
+        QVERIFY(Form1->isVisible());
+        QCOMPARE(Form1->pos(), QPoint(243, 155));
+        QCOMPARE(Form1->windowTitle(), QStringLiteral("Strumo 1.0.1"));
+        QVERIFY(!AboutBox->isVisible());
+        QCOMPARE(AboutBox->parentWidget(), Form1);
+        QCOMPARE(Form1->console->text(), QStringLiteral("attention, pas de fichier !"));
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QCOMPARE(QApplication::focusWidget(), Form1->Button1);
+        checked = true;
+        Form1->close();
+    });
+    QCOMPARE(result, 0);
+    QVERIFY(checked);
+    QCOMPARE(Form1, nullptr);
+    QCOMPARE(AboutBox, nullptr);
+}
+
+void StartUpTest::closingTheMainWindowEndsEvenWithTheAboutBoxOpen()
+{
+    TOpenDialog::setNextCancel();
+    const int result = RunProgram([] {
+        Form1->Button7->click();
+        QVERIFY(AboutBox->isVisible());
+        Form1->close();
+    });
+    QCOMPARE(result, 0);
+}
+
+void StartUpTest::closingFromTheTitleBarAsksNothingAndWritesNothing()
+{
+    const QString path = Dir.filePath(QStringLiteral("closed.txt"));
+    TOpenDialog::setNextFileName(path);
+    bool asked = false;
+    TModalScript noQuestion({{"QDialog", [&asked](QWidget *box) {
+                                  asked = true;
+                                  box->close();
+                              }}});
+    const int result = RunProgram([] {
+        Form1->Button8->click(); // a pending bar column
+        Form1->close();           // as the title bar's close button does
+    });
+    QCOMPARE(result, 0);
+    QVERIFY(!asked);
+    QCOMPARE(FileBytes(path), QByteArray::fromStdString(BannerLine()));
+    // The file was let go: another writer may take it.
+    TOutputFile again;
+    again.Open(path.toStdString());
+    again.Close();
+}
+
+void StartUpTest::quitAsksThenWritesThePendingLineAndEnds()
+{
+    const QString path = Dir.filePath(QStringLiteral("quit.txt"));
+    TOpenDialog::setNextFileName(path);
+    TConfirmBox::setNextAnswer(true);
+    const int result = RunProgram([] {
+        Form1->Button8->click();
+        Form1->Button6->click();
+    });
+    QCOMPARE(result, 0);
+    QCOMPARE(FileBytes(path), QByteArray::fromStdString(BannerLine()) +
+                                  "\r\n    \r\n\r\ne ||\r\nB ||\r\nG ||\r\nD ||\r\nA ||\r\nE ||\r\n\r\n");
+}
+
+QTEST_MAIN(StartUpTest)
+#include "StartUpTest.moc"

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "Dialogs.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+// Shared by the window tests: find controls by objectName, start a main window
+// with the start-up file dialog already answered, read the output file.
+
+template <class T = QWidget>
+T *Control(const QObject *root, const QString &name)
+{
+    T *found = root->findChild<T *>(name);
+    if (found == nullptr)
+        qFatal("no control named %s", qPrintable(name));
+    return found;
+}
+
+// A main window whose start-up dialog was cancelled: no output file.
+inline std::unique_ptr<TForm1> StartWithoutFile()
+{
+    TOpenDialog::setNextCancel();
+    return std::make_unique<TForm1>();
+}
+
+// A main window whose start-up dialog chose `path`.
+inline std::unique_ptr<TForm1> StartWithFile(const QString &path)
+{
+    TOpenDialog::setNextFileName(path);
+    return std::make_unique<TForm1>();
+}
+
+inline QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+inline void ShowAndActivate(QWidget *window)
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+// Answers real modal boxes as they come up: each step waits for an active
+// modal widget of its class, then acts on it. Steps run in order; the script
+// polls from a timer, which also fires inside the boxes' own event loops.
+struct TModalStep {
+    const char *ClassName;
+    std::function<void(QWidget *)> Action;
+};
+
+class TModalScript {
+public:
+    explicit TModalScript(QList<TModalStep> steps) : Steps(std::move(steps))
+    {
+        QObject::connect(&Timer, &QTimer::timeout, [this] { Poll(); });
+        Timer.start(20);
+    }
+
+    bool Finished() const { return Steps.isEmpty(); }
+
+private:
+    void Poll()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (Steps.isEmpty() || modal == nullptr || !modal->inherits(Steps.first().ClassName))
+            return;
+        if (!modal->isVisible())
+            return;
+        // Act from a timer of its own: the action may open a nested event loop,
+        // and Qt never re-enters a timer whose callback is still running.
+        QTimer::singleShot(0, modal, [action = Steps.takeFirst().Action, modal] { action(modal); });
+    }
+
+    QList<TModalStep> Steps;
+    QTimer Timer;
+};
