@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QTimer>
 
 #include <optional>
 
@@ -408,9 +409,14 @@ void TForm1::CloseMainWindow()
 
 void TForm1::resizeEvent(QResizeEvent *event)
 {
-    // Maximizing only shows more of the black background; any other size is
-    // undone, since the border is not meant to be dragged.
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && event->size() != ClientSize)
-        resize(ClientSize);
     QWidget::resizeEvent(event);
+    // Maximizing only shows more of the black background; any other size, as
+    // from a dragged border, is undone. The check waits a moment because a
+    // window manager may report the new size before the maximized state.
+    if (event->size() != ClientSize) {
+        QTimer::singleShot(100, this, [this] {
+            if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && size() != ClientSize)
+                resize(ClientSize);
+        });
+    }
 }
