@@ -33,18 +33,20 @@ private:
 };
 
 // "OK" / "Annuler" question, centred on the screen; true only for "OK".
-namespace TConfirmBox {
-bool Ask(const QString &caption, const QString &text);
-void setNextAnswer(bool ok);
-} // namespace TConfirmBox
+class TConfirmBox {
+public:
+    static bool Ask(const QString &caption, const QString &text);
+    static void setNextAnswer(bool ok);
+};
 
 // The error report, captioned with the application title.
-namespace TErrorBox {
-void Show(const QString &text);
-// While recording, Show only collects its texts instead of blocking.
-void setRecording(bool on);
-QStringList takeShownTexts();
-} // namespace TErrorBox
+class TErrorBox {
+public:
+    static void Show(const QString &text);
+    // While recording, Show only collects its texts instead of blocking.
+    static void setRecording(bool on);
+    static QStringList takeShownTexts();
+};
 
 // Runs one handler to its end. A file error, or any other exception, becomes
 // the error box here, so nothing ever crosses the event loop.
