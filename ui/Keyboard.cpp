@@ -57,7 +57,8 @@ bool TLetterAccelerators::eventFilter(QObject *, QEvent *event)
         return false;
     const QKeySequence wanted(QKeyCombination(Qt::AltModifier, Qt::Key(key->key())));
     for (QAbstractButton *button : Window->findChildren<QAbstractButton *>()) {
-        if (QKeySequence::mnemonic(button->text()) == wanted) {
+        // Child windows (the About box belongs to the main window) keep their own letters.
+        if (button->window() == Window && QKeySequence::mnemonic(button->text()) == wanted) {
             button->click();
             return true;
         }

@@ -30,6 +30,7 @@ private slots:
     void escapeLeavesItOpen();
     void altOAndOAloneClose();
     void tabOrderIsAddressThenOk();
+    void eachWindowKeepsItsOwnLetters();
     void closeButtonOnlyHides();
     void typedTextStaysUntilTheEnd();
 
@@ -221,6 +222,21 @@ void AboutBoxTest::tabOrderIsAddressThenOk()
     QCOMPARE(QApplication::focusWidget(), Named("OKButton"));
     Press(Qt::Key_Space);
     QVERIFY(!AboutBox->isVisible());
+}
+
+void AboutBoxTest::eachWindowKeepsItsOwnLetters()
+{
+    Control(Form.get(), "Button12")->setFocus();
+    Press(Qt::Key_O); // the box's "&OK" is not the main window's
+    QCOMPARE(AboutBox->result(), int(QDialog::Rejected));
+    Press(Qt::Key_P); // "A &propos de"
+    QTRY_COMPARE(QApplication::activeWindow(), AboutBox);
+    Named("OKButton")->setFocus();
+    Press(Qt::Key_S); // "Fichier de &sortie" belongs to the main window
+    QVERIFY(AboutBox->isVisible());
+    Press(Qt::Key_O);
+    QVERIFY(!AboutBox->isVisible());
+    QCOMPARE(AboutBox->result(), int(QDialog::Accepted));
 }
 
 void AboutBoxTest::closeButtonOnlyHides()
