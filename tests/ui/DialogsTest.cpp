@@ -29,6 +29,7 @@ private slots:
     void errorBox();
     void guardTurnsErrorsIntoTheErrorBox();
     void startUpErrorBoxComesBeforeTheWindow();
+    void startUpCreatesTheFileNamedInTheRealDialog();
 
 private:
     QTemporaryDir Dir;
@@ -222,6 +223,29 @@ void DialogsTest::startUpErrorBoxComesBeforeTheWindow()
     QVERIFY(!windowShownFirst);
     QCOMPARE(caption, QStringLiteral("Strumo"));
     ShowAndActivate(form.get());
+}
+
+void DialogsTest::startUpCreatesTheFileNamedInTheRealDialog()
+{
+    const QString path = Dir.filePath(QStringLiteral("first run.txt"));
+    bool windowShownFirst = false;
+    TModalScript script({
+        {"QFileDialog",
+         [&](QWidget *box) {
+             QCOMPARE(box->windowTitle(), QStringLiteral("Selectionne le fichier où mettre les tablatures"));
+             for (QWidget *window : QApplication::topLevelWidgets())
+                 windowShownFirst |= window->inherits("TForm1") && window->isVisible();
+             TypeName(box, path);
+         }},
+        {"QMessageBox", [](QWidget *box) { Press(box, QMessageBox::No); }},
+        {"QFileDialog", [&](QWidget *box) { TypeName(box, path); }},
+        {"QMessageBox", [](QWidget *box) { Press(box, QMessageBox::Yes); }},
+    });
+    auto form = std::make_unique<TForm1>();
+    QVERIFY(script.Finished());
+    QVERIFY(!windowShownFirst);
+    QCOMPARE(Control<QLineEdit>(form.get(), "console")->text(), path + QStringLiteral(" ouvert"));
+    QVERIFY(FileBytes(path).startsWith(" --- Tablatures par Jov Strumo 1.0.1 ( "));
 }
 
 QTEST_MAIN(DialogsTest)

@@ -4,6 +4,7 @@
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,6 +67,7 @@ public:
     {
         QObject::connect(&Timer, &QTimer::timeout, [this] { Poll(); });
         Timer.start(20);
+        Clock.start();
     }
 
     bool Finished() const { return Steps.isEmpty(); }
@@ -74,6 +76,12 @@ private:
     void Poll()
     {
         QWidget *modal = QApplication::activeModalWidget();
+        // A box the script does not expect would wait for a person forever:
+        // close it, and leave the script unfinished so the test fails.
+        if (modal != nullptr && Clock.elapsed() > 10000) {
+            modal->close();
+            return;
+        }
         if (Steps.isEmpty() || modal == nullptr || !modal->inherits(Steps.first().ClassName))
             return;
         if (!modal->isVisible())
@@ -85,4 +93,5 @@ private:
 
     QList<TModalStep> Steps;
     QTimer Timer;
+    QElapsedTimer Clock;
 };
