@@ -1,9 +1,11 @@
 #include "Look.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStyle>
 
 static void InitAssetResources()
 {
@@ -72,9 +74,10 @@ QIcon ProgramIcon()
     return icon;
 }
 
-QPixmap Emblem(int side)
+QPixmap Emblem()
 {
     InitAssetResources();
+    const int side = QApplication::style()->pixelMetric(QStyle::PM_LargeIconSize);
     return QIcon(QStringLiteral(":/emblem.png")).pixmap(QSize(side, side));
 }
 

@@ -20,7 +20,8 @@ inline const QColor Silver(192, 192, 192);
 QFont WindowFont();     // "MS Sans Serif", 11 px
 QFont TablatureFont();  // "Courier New", 13 px
 QIcon ProgramIcon();
-QPixmap Emblem(int side); // the emblem at `side` logical pixels
+// The emblem at the style's standard (large) icon size, normally 32 px.
+QPixmap Emblem();
 
 void PaintBackground(QWidget *widget, const QColor &colour);
 

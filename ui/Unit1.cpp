@@ -172,7 +172,7 @@ void TForm1::CreateFilePanel()
     Label10 = MakeTitle(Panel3, "Label10", QStringLiteral("Options fichier :"), {32, 8, 73, 13});
     Image1 = MakeLabel(Panel3, "Image1", QString(), {8, 48, 33, 33});
     // Drawn at the standard icon size from the top-left corner, not stretched.
-    Image1->setPixmap(Look::Emblem(32));
+    Image1->setPixmap(Look::Emblem());
     console = MakeEdit(Panel3, "console", {8, 88, 121, 21});
     console->setText(QStringLiteral("Charger un fichier !"));
     Button4 = MakeButton(Panel3, "Button4", QStringLiteral("Fichier de &sortie"), {8, 136, 121, 17});

@@ -46,7 +46,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
 
     Image1 = MakeLabel(Panel1, "Image1", QString(), {48, 16, 33, 33});
-    Image1->setPixmap(Look::Emblem(32));
+    Image1->setPixmap(Look::Emblem());
 
     Edit1 = Look::MakeEdit(Panel1, "Edit1", {8, 128, 265, 21});
     Edit1->setText(QStringLiteral("Viens voir mon site web au: ") + FromWindows1252(HomePageAddress));
