@@ -22,6 +22,7 @@ private slots:
     void layout_data();
     void layout();
     void coloursAndFonts();
+    void panelsHaveALoweredOuterAndARaisedInnerBevel();
     void captions_data();
     void captions();
     void buttonsAreNeverDefaultButtons();
@@ -212,6 +213,23 @@ void MainWindowTest::coloursAndFonts()
     QVERIFY(QFontInfo(Field("Edit2")->font()).fixedPitch());
     const int eighty = metrics.horizontalAdvance(QString(80, QLatin1Char('-')));
     QVERIFY2(eighty > 600 && eighty <= 657, qPrintable(QString::number(eighty)));
+}
+
+void MainWindowTest::panelsHaveALoweredOuterAndARaisedInnerBevel()
+{
+    for (const char *name : {"Panel1", "Panel2", "Panel3", "Panel4"}) {
+        QWidget *panel = Control(Form.get(), QLatin1String(name));
+        const QImage image = panel->grab().toImage();
+        const int right = image.width() - 1, bottom = image.height() - 1;
+        const QColor dark = image.pixelColor(0, 0), light = image.pixelColor(right, bottom);
+        QVERIFY2(dark.lightness() < light.lightness(), name);
+        // outer: dark top-left, light bottom-right; inner: the other way round
+        QCOMPARE(image.pixelColor(1, 1), light);
+        QCOMPARE(image.pixelColor(right - 1, bottom - 1), dark);
+        QCOMPARE(image.pixelColor(0, bottom / 2), dark);
+        QCOMPARE(image.pixelColor(right, bottom / 2), light);
+        QCOMPARE(image.pixelColor(right / 2, 2), panel->palette().color(QPalette::Window));
+    }
 }
 
 void MainWindowTest::captions_data()
