@@ -78,19 +78,20 @@ void StartUpTest::cancelledDialogLeavesNoFile()
 void StartUpTest::fileThatCannotBeWritten_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::newRow("inside a missing folder") << Dir.filePath(QStringLiteral("missing/out.txt"));
-    QTest::newRow("a folder") << Dir.path();
+    QTest::addColumn<QString>("message");
+    QTest::newRow("inside a missing folder") << Dir.filePath(QStringLiteral("missing/out.txt"))
+                                             << QStringLiteral("Nom de fichier incorrect.");
+    QTest::newRow("a folder") << Dir.path() << QStringLiteral("Accès au fichier refusé.");
 }
 
 void StartUpTest::fileThatCannotBeWritten()
 {
     QFETCH(QString, path);
+    QFETCH(QString, message);
     auto form = StartWithFile(path);
     // The box was shown while the window was still being made, so before it
     // was ever visible; start-up then goes on.
-    const QStringList shown = TErrorBox::takeShownTexts();
-    QCOMPARE(shown.size(), 1);
-    QVERIFY2(shown.first().size() > 1 && shown.first().endsWith(QLatin1Char('.')), qPrintable(shown.first()));
+    QCOMPARE(TErrorBox::takeShownTexts(), QStringList{message});
     QVERIFY(!form->isVisible());
     ShowAndActivate(form.get());
     Control<QPushButton>(form.get(), "Button3")->click();
