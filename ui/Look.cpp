@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <limits>
+
 static void InitAssetResources()
 {
     // The pictures are compiled into this static library; without this call
@@ -104,6 +106,8 @@ QLineEdit *MakeEdit(QWidget *parent, const char *name, QRect geometry, const QFo
     edit->setObjectName(QLatin1String(name));
     edit->setGeometry(geometry);
     edit->setFont(font);
+    // No limit of the field's own: Qt's default would cut a text at 32767.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, Silver);
     edit->setPalette(palette);

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <limits>
+
 // The main window as it starts, its layout, and each button's operation.
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -33,6 +35,7 @@ private slots:
     void addAppendsTheEntryZone();
     void blankAndBarColumns();
     void backspaceAndManualEdit();
+    void longRowsAreNotCut();
     void everyPaletteButtonPlacesItsChord_data();
     void everyPaletteButtonPlacesItsChord();
     void arpeggioAndAutoAddOptionsAreRead();
@@ -197,7 +200,7 @@ void MainWindowTest::coloursAndFonts()
     for (QLineEdit *field : Form->findChildren<QLineEdit *>()) {
         QCOMPARE(field->palette().color(QPalette::Base), silver);
         QVERIFY(!field->isReadOnly());
-        QCOMPARE(field->maxLength(), 32767); // Qt's default: no limit of our own
+        QCOMPARE(field->maxLength(), std::numeric_limits<int>::max());
     }
     for (int i = 1; i <= 14; ++i) {
         const QFont font = Field(qPrintable(QStringLiteral("Edit%1").arg(i)))->font();
@@ -349,6 +352,14 @@ void MainWindowTest::backspaceAndManualEdit()
     Field("Edit3")->setText(QStringLiteral("5h7"));
     Button("Button11")->click();
     QCOMPARE(LineView(), QStringList({"   ", "---", "5h7", "---", "---", "---", "---"}));
+}
+
+void MainWindowTest::longRowsAreNotCut()
+{
+    Field("Edit4")->setText(QString(40000, QLatin1Char('7')));
+    Button("Button11")->click();
+    QCOMPARE(Field("Edit1")->text(), QString(40000, QLatin1Char(' ')));
+    QCOMPARE(Field("Edit4")->text().size(), 40000);
 }
 
 void MainWindowTest::everyPaletteButtonPlacesItsChord_data()
