@@ -44,6 +44,7 @@ private slots:
     void aboutButtonShowsTheOneBox();
     void fieldsReachTheFileAsTheyAreShown();
     void fileErrorShowsTheErrorBoxAndGoesOn();
+    void pathOutsideTheCodePageStillOpensTheFile();
     void maximizingOnlyEnlargesTheBackground();
     void consoleTextIsNeverRead();
 
@@ -457,6 +458,16 @@ void MainWindowTest::fieldsReachTheFileAsTheyAreShown()
     QCOMPARE(LineView().at(1), QStringLiteral("\u00C5--"));
     Button("Button9")->click();
     QCOMPARE(FileBytes(path).mid(bannerSize, 20), QByteArray("\r\n   \xe9\x80?\r\n\r\ne |\xc5--\r\n"));
+}
+
+void MainWindowTest::pathOutsideTheCodePageStillOpensTheFile()
+{
+    const QString path = Dir.filePath(QStringLiteral("Жournal été.txt"));
+    TOpenDialog::setNextFileName(path);
+    Button("Button4")->click();
+    // console shows the name as far as Windows-1252 can; the file is the real one
+    QCOMPARE(Field("console")->text(), QString(path).replace(QChar(0x0416), QLatin1Char('?')) + " ouvert");
+    QVERIFY(FileBytes(path).startsWith(" --- Tablatures par Jov Strumo"));
 }
 
 void MainWindowTest::fileErrorShowsTheErrorBoxAndGoesOn()
