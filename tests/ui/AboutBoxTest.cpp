@@ -10,11 +10,10 @@
 #include <QScreen>
 
 // The About box: its look, how it opens and closes, and its keyboard.
-class AboutBoxTest : public QObject {
+class AboutBoxTest : public TFormFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -35,7 +34,6 @@ private slots:
     void typedTextStaysUntilTheEnd();
 
 private:
-    std::unique_ptr<TForm1> Form;
     QWidget *Named(const char *name) const { return Control(AboutBox, QLatin1String(name)); }
     void Open()
     {
@@ -44,27 +42,18 @@ private:
         // box itself to be the active window.
         QTRY_COMPARE(QApplication::activeWindow(), AboutBox);
     }
-    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-    }
 };
-
-void AboutBoxTest::initTestCase()
-{
-    TErrorBox::setRecording(true);
-}
 
 void AboutBoxTest::init()
 {
-    Form = StartWithoutFile();
+    StartForm();
     AboutBox = new TAboutBox(Form.get());
     ShowAndActivate(Form.get());
 }
 
 void AboutBoxTest::cleanup()
 {
-    Form.reset();
+    EndForm();
     QCOMPARE(AboutBox, nullptr);
 }
 

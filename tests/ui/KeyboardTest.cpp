@@ -7,11 +7,10 @@
 #include <QPushButton>
 
 // Tab order, accelerators, arrow keys and Enter in the main window.
-class KeyboardTest : public QObject {
+class KeyboardTest : public TFormFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -33,13 +32,7 @@ private slots:
     void enterInAFieldClicksNothing();
 
 private:
-    std::unique_ptr<TForm1> Form;
     QWidget *Named(const QString &name) const { return Control(Form.get(), name); }
-    QLineEdit *Field(const char *name) const { return Control<QLineEdit>(Form.get(), QLatin1String(name)); }
-    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-    }
     static QStringList TabOrder();
 };
 
@@ -62,20 +55,15 @@ QStringList KeyboardTest::TabOrder()
     return order;
 }
 
-void KeyboardTest::initTestCase()
-{
-    TErrorBox::setRecording(true);
-}
-
 void KeyboardTest::init()
 {
-    Form = StartWithoutFile();
+    StartForm();
     ShowAndActivate(Form.get());
 }
 
 void KeyboardTest::cleanup()
 {
-    Form.reset();
+    EndForm();
 }
 
 void KeyboardTest::firstFocusIsRefresh()

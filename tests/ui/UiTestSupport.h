@@ -4,8 +4,11 @@
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -38,6 +41,33 @@ inline std::unique_ptr<TForm1> StartWithFile(const QString &path)
     TOpenDialog::setNextFileName(path);
     return std::make_unique<TForm1>();
 }
+
+// A key press delivered where the keyboard focus is.
+inline void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+// Base of the tests that each want a fresh main window, started with its file
+// dialog cancelled and with error boxes recorded instead of shown.
+class TFormFixture : public QObject {
+protected:
+    std::unique_ptr<TForm1> Form;
+
+    void StartForm()
+    {
+        TErrorBox::setRecording(true);
+        Form = StartWithoutFile();
+    }
+    void EndForm()
+    {
+        Form.reset();
+        TErrorBox::takeShownTexts();
+    }
+    QLineEdit *Field(const char *name) const { return Control<QLineEdit>(Form.get(), QLatin1String(name)); }
+    QPushButton *Button(const char *name) const { return Control<QPushButton>(Form.get(), QLatin1String(name)); }
+    QCheckBox *Box(const char *name) const { return Control<QCheckBox>(Form.get(), QLatin1String(name)); }
+};
 
 inline QByteArray FileBytes(const QString &path)
 {
