@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the program need,
-# skipping those already there. Sourced by run.sh and test.sh.
+# skipping those already there. Sourced by the other scripts, which may name
+# further packages of their own as arguments.
 set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
     googletest libgtest-dev libbenchmark-dev
     qt6-base-dev libgl-dev qt6-translations-l10n fonts-liberation
+    "$@"
 )
 
 missing=()

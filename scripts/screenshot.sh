@@ -1,9 +1,11 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Renders the main window under a virtual X server into docs/screenshot.png.
 # Usage: scripts/screenshot.sh [build-dir]   (default: build)
-set -eu
+set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-"$root/build"}
+source "$root/scripts/deps.sh" xvfb xauth
+[ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target strumo_screenshot
 mkdir -p "$root/docs"
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" \
