@@ -24,7 +24,7 @@ bool ParentFolderExists(const std::string &path)
 } // namespace
 
 TFileError::TFileError(int code, std::string extra)
-    : std::runtime_error(Describe(code, extra)), ErrorCode(code), MessageText(Describe(code, extra))
+    : std::runtime_error(Describe(code, extra)), ErrorCode(code)
 {
 }
 

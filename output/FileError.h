@@ -12,11 +12,10 @@ public:
 
     int Code() const { return ErrorCode; }
     // Windows-1252 text for the error box, without its closing full stop.
-    const std::string &Text() const { return MessageText; }
+    std::string Text() const { return what(); }
 
 private:
     int ErrorCode;
-    std::string MessageText;
 };
 
 constexpr int CodeFileNotFound = 2;

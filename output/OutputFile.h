@@ -27,7 +27,6 @@ public:
     TOutputFile &operator=(const TOutputFile &) = delete;
 
     bool IsOpen() const { return Fd >= 0; }
-    const std::string &Path() const { return BoundPath; }
 
     void Open(const std::string &path);
     // All of `bytes` lands at the end of the file, or none of it does.

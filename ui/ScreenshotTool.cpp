@@ -4,7 +4,6 @@
 #include "Dialogs.h"
 #include "StartUp.h"
 #include "Unit1.h"
-#include "Unit2.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,9 +23,7 @@ int main(int argc, char *argv[])
     PrepareApplication();
 
     TOpenDialog::setNextCancel();
-    Form1 = new TForm1;
-    AboutBox = new TAboutBox(Form1);
-    Form1->show();
+    CreateWindows();
 
     // A few columns: Am with its name, a blank, an arpeggio of G, a bar.
     Form1->Button19->click();

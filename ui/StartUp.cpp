@@ -23,14 +23,18 @@ void PrepareApplication()
         QApplication::installTranslator(&qtFrench);
 }
 
-int RunMainWindow()
+void CreateWindows()
 {
     Form1 = new TForm1;
     AboutBox = new TAboutBox(Form1);
     // Only the main window's closing ends the program.
     AboutBox->setAttribute(Qt::WA_QuitOnClose, false);
     Form1->show();
+}
 
+int RunMainWindow()
+{
+    CreateWindows();
     const int result = QApplication::exec();
     delete Form1; // and with it the About box and the editing state
     return result;

@@ -7,6 +7,9 @@
 void PrepareApplication();
 
 // Creates Form1 (whose FormCreate asks for the output file before anything is
-// shown), then the hidden About box, shows Form1 and runs the event loop until
-// Form1 is closed. Returns the event loop's exit code.
+// shown), then the hidden About box, and shows Form1.
+void CreateWindows();
+
+// CreateWindows, then the event loop until Form1 is closed. Returns the event
+// loop's exit code.
 int RunMainWindow();

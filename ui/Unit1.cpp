@@ -87,6 +87,17 @@ void MakeRowFields(QWidget *panel, const std::array<QLineEdit **, RowCount> &fie
     }
 }
 
+// The chord buttons in palette order, Button12 to Button46.
+constexpr QPushButton *TForm1::*PaletteButtons[ChordCount] = {
+    &TForm1::Button12, &TForm1::Button13, &TForm1::Button14, &TForm1::Button15, &TForm1::Button16,
+    &TForm1::Button17, &TForm1::Button18, &TForm1::Button19, &TForm1::Button20, &TForm1::Button21,
+    &TForm1::Button22, &TForm1::Button23, &TForm1::Button24, &TForm1::Button25, &TForm1::Button26,
+    &TForm1::Button27, &TForm1::Button28, &TForm1::Button29, &TForm1::Button30, &TForm1::Button31,
+    &TForm1::Button32, &TForm1::Button33, &TForm1::Button34, &TForm1::Button35, &TForm1::Button36,
+    &TForm1::Button37, &TForm1::Button38, &TForm1::Button39, &TForm1::Button40, &TForm1::Button41,
+    &TForm1::Button42, &TForm1::Button43, &TForm1::Button44, &TForm1::Button45, &TForm1::Button46,
+};
+
 QRect PaletteButtonGeometry(int paletteIndex)
 {
     return {16 + 40 * (paletteIndex % 7), 40 + 32 * (paletteIndex / 7), 33, 25};
@@ -187,18 +198,11 @@ void TForm1::CreatePalettePanel()
     Panel4 = MakePanel(this, "Panel4", {240, 8, 305, 233}, Look::Silver);
     Label12 = MakeLabel(Panel4, "Label12", QStringLiteral("Accords prédéfinis :"), {104, 8, 93, 13});
     CheckBox3 = MakeCheckBox(Panel4, "CheckBox3", QStringLiteral("Ajout Auto"), {16, 208, 73, 17}, false);
-    QPushButton **const palette[ChordCount] = {
-        &Button12, &Button13, &Button14, &Button15, &Button16, &Button17, &Button18,
-        &Button19, &Button20, &Button21, &Button22, &Button23, &Button24, &Button25,
-        &Button26, &Button27, &Button28, &Button29, &Button30, &Button31, &Button32,
-        &Button33, &Button34, &Button35, &Button36, &Button37, &Button38, &Button39,
-        &Button40, &Button41, &Button42, &Button43, &Button44, &Button45, &Button46,
-    };
     for (int i = 0; i < ChordCount; ++i) {
         const QByteArray name = "Button" + QByteArray::number(12 + i);
-        *palette[i] = MakeButton(Panel4, name.constData(),
-                                 FromWindows1252(ChordPalette[static_cast<std::size_t>(i)].ChordName),
-                                 PaletteButtonGeometry(i));
+        this->*PaletteButtons[i] = MakeButton(Panel4, name.constData(),
+                                              FromWindows1252(ChordPalette[static_cast<std::size_t>(i)].ChordName),
+                                              PaletteButtonGeometry(i));
     }
     CheckBox4 = MakeCheckBox(Panel4, "CheckBox4", QStringLiteral("Inclure le nom"), {96, 208, 89, 17}, true);
     CheckBox5 = MakeCheckBox(Panel4, "CheckBox5", QStringLiteral("Arpege"), {192, 208, 65, 17}, false);
@@ -245,7 +249,7 @@ void TForm1::SetUpKeyboard()
     for (int i = 0; i < ChordCount; ++i) {
         if (i == 17)
             palette.append(CheckBox4);
-        palette.append(Panel4->findChild<QPushButton *>(QStringLiteral("Button%1").arg(12 + i)));
+        palette.append(this->*PaletteButtons[i]);
     }
     palette.append(CheckBox5);
 
