@@ -3,8 +3,8 @@
 //  - a chord placed and appended, against a bare blank column;
 //  - a line flushed into a real file (one unbuffered write per block) against
 //    the same line dropped with no file open.
-#include "RatioReporter.h"
-#include "editing/FakeView.h"
+#include "benchmarks/RatioReporter.h"
+#include "tests/editing/FakeView.h"
 
 #include <cstdio>
 #include <unistd.h>
@@ -16,7 +16,7 @@ void AppendBlankColumn(benchmark::State &state)
     TFakeView view;
     TEditor editor(view);
     for (auto _ : state)
-        editor.AddBlankColumn();
+        editor.Editing.AddBlankColumn();
 }
 BENCHMARK(AppendBlankColumn);
 
@@ -28,14 +28,14 @@ void PlaceArpeggioChordWithAutoAdd(benchmark::State &state)
     TEditor editor(view);
     int chord = 0;
     for (auto _ : state)
-        editor.PlaceChord(ChordPalette[chord++ % ChordCount]);
+        editor.Editing.PlaceChord(ChordPalette[chord++ % ChordCount]);
 }
 BENCHMARK(PlaceArpeggioChordWithAutoAdd);
 
 void FullLine(TEditor &editor, TFakeView &view)
 {
     view.LineView[1] = std::string(79, '5');
-    editor.AcceptManualEdit();
+    editor.Editing.AcceptManualEdit();
 }
 
 void FlushWithNoFile(benchmark::State &state)
@@ -46,7 +46,7 @@ void FlushWithNoFile(benchmark::State &state)
         state.PauseTiming();
         FullLine(editor, view);
         state.ResumeTiming();
-        editor.FlushLine();
+        editor.Output.FlushLine();
     }
 }
 BENCHMARK(FlushWithNoFile);
@@ -59,12 +59,12 @@ void FlushIntoFile(benchmark::State &state)
     TFakeView view;
     TEditor editor(view);
     view.WillChoose(path);
-    editor.ChooseOutputFile();
+    editor.Output.ChooseOutputFile();
     for (auto _ : state) {
         state.PauseTiming();
         FullLine(editor, view);
         state.ResumeTiming();
-        editor.FlushLine();
+        editor.Output.FlushLine();
     }
     state.SetBytesProcessed(state.iterations() * 10 * 82);
     ::unlink(path);

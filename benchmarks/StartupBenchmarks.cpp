@@ -2,9 +2,9 @@
 // as many plain buttons as the main window has controls. Both are built and
 // shown offscreen, one after the other, in this run. The file dialog of the
 // main window is answered "cancel" in advance, as a user would at once.
-#include "RatioReporter.h"
-#include "Dialogs.h"
-#include "Unit1.h"
+#include "benchmarks/RatioReporter.h"
+#include "ui/Dialogs.h"
+#include "ui/Unit1.h"
 
 #include <QApplication>
 #include <QPushButton>

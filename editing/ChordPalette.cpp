@@ -1,4 +1,4 @@
-#include "ChordPalette.h"
+#include "editing/ChordPalette.h"
 
 // Marks run e B G D A E, highest string first.
 const std::array<TChordShape, ChordCount> ChordPalette = {{

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <array>
-#include <string>
+#include "editing/Tablature.h"
 
 struct TChordShape {
     std::string ChordName;            // 1 to 5 characters; also the button caption
-    std::array<char, 6> FretMarks;    // e B G D A E: '0'..'7', or '-' when not played
+    std::array<char, StringCount> FretMarks;    // e B G D A E: '0'..'7', or '-' when not played
 };
 
 constexpr int ChordCount = 35;

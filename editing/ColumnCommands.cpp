@@ -1,4 +1,4 @@
-#include "Editor.h"
+#include "editing/LineEditor.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ TStaffColumn FixedColumn(char stringMark)
 
 } // namespace
 
-void TEditor::AddEntryColumn()
+void TLineEditor::AddEntryColumn()
 {
     TStaffColumn column;
     for (int row = 0; row < RowCount; ++row)
@@ -25,13 +25,13 @@ void TEditor::AddEntryColumn()
     }
 }
 
-void TEditor::AddBlankColumn()
+void TLineEditor::AddBlankColumn()
 {
     TStaffColumn column = FixedColumn('-');
     AppendColumn(column);
 }
 
-void TEditor::AddBarColumn()
+void TLineEditor::AddBarColumn()
 {
     TStaffColumn column = FixedColumn('|');
     AppendColumn(column);

@@ -1,13 +1,14 @@
-#include "StaffLine.h"
+#include "editing/StaffLine.h"
 
 #include <algorithm>
 
+namespace {
+
+// The fill rule: the annotation row is filled with spaces, string rows with "-".
 char FillCharForRow(int row)
 {
     return row == 0 ? ' ' : '-';
 }
-
-namespace {
 
 std::size_t LongestOf(const TRows &rows)
 {

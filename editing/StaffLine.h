@@ -1,12 +1,8 @@
 #pragma once
 
-#include "EditorView.h"
+#include "editing/Tablature.h"
 
-#include <array>
 #include <cstdint>
-#include <string>
-
-using TRows = std::array<std::string, RowCount>;
 
 // The line being composed. All rows have one length; LineWidth equals it
 // except after Backspace, which shortens the rows but not the counter.
@@ -21,12 +17,9 @@ struct TStaffColumn {
     TRows Cells;
 };
 
-// The fill rule: the annotation row is filled with spaces, string rows with "-".
-char FillCharForRow(int row);
-
-// Pads every cell to the widest one (plus one when autoBlank) and returns that
-// width.
+// Pads every cell to the widest one (plus one when autoBlank), filling the
+// annotation with spaces and the strings with "-"; returns that width.
 int PadColumn(TStaffColumn &column, bool autoBlank);
 
-// Pads every row to the longest one and returns that length.
+// Pads every row to the longest one by the same rule; returns that length.
 int PadRows(TRows &rows);

@@ -1,6 +1,7 @@
-#include "FileError.h"
-#include "TablatureFormat.h"
-#include "editing/Editor.h"
+#include "output/FileCommands.h"
+
+#include "output/FileError.h"
+#include "output/TablatureFormat.h"
 
 namespace {
 
@@ -8,29 +9,34 @@ constexpr const char *NoFileMessage = "attention, pas de fichier !";
 
 } // namespace
 
-bool TEditor::ConfirmClose()
+TFileCommands::TFileCommands(TEditorView &view, TLineEditor &editing, TSystemCalls &system)
+    : View(view), Editing(editing), OutputFile(system)
+{
+}
+
+bool TFileCommands::ConfirmClose()
 {
     return View.AskOkCancel("Confirmation", "Confirmer la fermeture du fichier ?");
 }
 
-void TEditor::FlushLine()
+void TFileCommands::FlushLine()
 {
     const bool writing = FileOpen();
     if (writing) {
         View.SetConsoleText("Ecriture dans le fichier");
-        OutputFile.Append(LineBlock(StaffLine.Rows)); // throws before the line is touched
+        OutputFile.Append(LineBlock(Editing.Line().Rows)); // throws before the line is touched
     } else {
         View.SetConsoleText("Erreur: pas de fichier!");
     }
 
-    ClearLine();
-    ShowLine();
-    StaffLine.LineWidth = 0;
+    Editing.ClearLine();
+    Editing.ShowLine();
+    Editing.ResetLineWidth();
     if (writing)
         View.SetConsoleText("Ecriture terminee");
 }
 
-bool TEditor::CloseFileIfConfirmed()
+bool TFileCommands::CloseFileIfConfirmed()
 {
     if (!ConfirmClose())
         return false;
@@ -47,7 +53,7 @@ bool TEditor::CloseFileIfConfirmed()
     return true;
 }
 
-void TEditor::ChooseOutputFile()
+void TFileCommands::ChooseOutputFile()
 {
     if (FileOpen() && !CloseFileIfConfirmed())
         return;
@@ -58,7 +64,7 @@ void TEditor::ChooseOutputFile()
         return;
     }
 
-    View.SetConsoleText(chosen->DisplayName + " ouvert");
+    View.SetConsoleText(chosen->PathText + " ouvert");
     try {
         OutputFile.Open(chosen->Path);
         OutputFile.Append(BannerLine());
@@ -71,7 +77,7 @@ void TEditor::ChooseOutputFile()
     }
 }
 
-void TEditor::NewLine()
+void TFileCommands::NewLine()
 {
     if (FileOpen())
         FlushLine();
@@ -79,14 +85,14 @@ void TEditor::NewLine()
         ChooseOutputFile(); // the pending line waits for the next NewLine
 }
 
-void TEditor::CloseOutputFile()
+void TFileCommands::CloseOutputFile()
 {
     if (!FileOpen() || !CloseFileIfConfirmed())
         return;
     View.SetConsoleText(NoFileMessage);
 }
 
-void TEditor::QuitProgram()
+void TFileCommands::QuitProgram()
 {
     if (FileOpen() && !CloseFileIfConfirmed())
         return;

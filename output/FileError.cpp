@@ -1,7 +1,6 @@
-#include "FileError.h"
+#include "output/FileError.h"
 
 #include <cerrno>
-#include <sys/stat.h>
 
 namespace {
 
@@ -13,18 +12,10 @@ std::string Describe(int code, const std::string &extra)
     return text;
 }
 
-bool ParentFolderExists(const std::string &path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    const std::string parent = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    struct stat info {};
-    return ::stat(parent.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 } // namespace
 
 TFileError::TFileError(int code, std::string extra)
-    : std::runtime_error(Describe(code, extra)), ErrorCode(code)
+    : std::runtime_error(Describe(code, extra))
 {
 }
 
@@ -52,10 +43,10 @@ std::string ErrorText(int code)
 //                                                  same numbering: as itself
 //                                                  it would read as code 5
 // anything else                                    the errno itself
-int CodeForErrno(int err, const std::string &path)
+int CodeForErrno(int err, bool folderExists)
 {
     switch (err) {
-    case ENOENT: return ParentFolderExists(path) ? CodeFileNotFound : CodeBadFileName;
+    case ENOENT: return folderExists ? CodeFileNotFound : CodeBadFileName;
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP: return CodeBadFileName;

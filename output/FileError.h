@@ -10,12 +10,8 @@ class TFileError : public std::runtime_error {
 public:
     explicit TFileError(int code, std::string extra = {});
 
-    int Code() const { return ErrorCode; }
     // Windows-1252 text for the error box, without its closing full stop.
     std::string Text() const { return what(); }
-
-private:
-    int ErrorCode;
 };
 
 constexpr int CodeFileNotFound = 2;
@@ -27,6 +23,6 @@ constexpr int CodeDiskFull = 101;
 
 std::string ErrorText(int code);
 
-// Maps an errno from open/write/fsync/close to its error code. `path` lets
-// ENOENT tell a missing file from a missing folder.
-int CodeForErrno(int err, const std::string &path = {});
+// Maps an errno from open/write/fsync/close to its error code. ENOENT names a
+// missing file when its folder exists, a bad name otherwise.
+int CodeForErrno(int err, bool folderExists = true);

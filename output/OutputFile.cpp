@@ -1,18 +1,23 @@
-#include "OutputFile.h"
+#include "output/OutputFile.h"
 
-#include "FileError.h"
+#include "output/FileError.h"
 
 #include <cerrno>
 #include <fcntl.h>
+#include <stdexcept>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 int TSystemCalls::Open(const char *path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+int TSystemCalls::Stat(const char *path, struct stat *info) { return ::stat(path, info); }
+int TSystemCalls::Fstat(int fd, struct stat *info) { return ::fstat(fd, info); }
+int TSystemCalls::Flock(int fd, int operation) { return ::flock(fd, operation); }
+int TSystemCalls::Fcntl(int fd, int command, int argument) { return ::fcntl(fd, command, argument); }
 ssize_t TSystemCalls::Write(int fd, const void *data, size_t size) { return ::write(fd, data, size); }
 int TSystemCalls::Truncate(int fd, off_t length) { return ::ftruncate(fd, length); }
 int TSystemCalls::Sync(int fd) { return ::fsync(fd); }
 int TSystemCalls::Close(int fd) { return ::close(fd); }
+int TSystemCalls::Unlink(const char *path) { return ::unlink(path); }
 
 TSystemCalls &RealSystemCalls()
 {
@@ -25,13 +30,10 @@ namespace {
 // O_NONBLOCK so that a FIFO nobody reads fails at once instead of hanging.
 constexpr int OpenFlags = O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
 
-// The size of a regular file, or -1 for anything that cannot be cut back.
-off_t RegularFileSize(int fd)
+std::string ParentFolder(const std::string &path)
 {
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-        return -1;
-    return info.st_size;
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
 } // namespace
@@ -50,6 +52,9 @@ TOutputFile::~TOutputFile()
 
 void TOutputFile::Open(const std::string &path)
 {
+    if (IsOpen())
+        throw std::logic_error("TOutputFile::Open with a file already open");
+
     BoundPath = path;
     CreatedByOpen = false;
     int fd = System.Open(path.c_str(), OpenFlags, 0);
@@ -58,21 +63,26 @@ void TOutputFile::Open(const std::string &path)
         CreatedByOpen = fd >= 0;
     }
     if (fd < 0)
-        throw TFileError(CodeForErrno(errno, path));
+        throw TFileError(CodeFor(errno));
 
     // Another copy of the program writing the same file would interleave its
-    // blocks with ours.
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    // blocks with ours. Any other flock failure (a file system without locks)
+    // is no reason to refuse the file.
+    if (System.Flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         System.Close(fd);
         throw TFileError(CodeAccessDenied);
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // Writes may block from now on; should clearing the flag fail, a write to
+    // a full pipe fails with EAGAIN instead, which is reported like any other.
+    const int flags = System.Fcntl(fd, F_GETFL, 0);
+    if (flags >= 0)
+        System.Fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     Fd = fd;
 }
 
 void TOutputFile::Append(const std::string &bytes)
 {
-    const off_t sizeBefore = RegularFileSize(Fd);
+    const off_t sizeBefore = RegularFileSize();
     ssize_t written;
     do {
         written = System.Write(Fd, bytes.data(), bytes.size());
@@ -81,11 +91,11 @@ void TOutputFile::Append(const std::string &bytes)
         return;
 
     // A short write means the disk filled up (or the file hit its size limit).
-    const int code = written < 0 ? CodeForErrno(errno, BoundPath) : CodeDiskFull;
+    const int code = written < 0 ? CodeFor(errno) : CodeDiskFull;
 
     // Never leave part of a block behind: cut the file back to where it was.
     bool partLeft = written > 0;
-    if (sizeBefore >= 0 && RegularFileSize(Fd) != sizeBefore)
+    if (sizeBefore >= 0 && RegularFileSize() != sizeBefore)
         partLeft = System.Truncate(Fd, sizeBefore) != 0;
     if (partLeft)
         throw TFileError(code, "un morceau du bloc est rest\xE9 dans le fichier");
@@ -96,12 +106,12 @@ void TOutputFile::Close()
 {
     // Pipes and devices cannot be synced; that is no failure of theirs.
     if (System.Sync(Fd) != 0 && errno != EINVAL && errno != EROFS)
-        throw TFileError(CodeForErrno(errno, BoundPath));
+        throw TFileError(CodeFor(errno));
 
     const int fd = Fd;
     Fd = -1; // gone whatever close() says: Linux never lets a descriptor be closed twice
     if (System.Close(fd) != 0 && errno != EINTR)
-        throw TFileError(CodeForErrno(errno, BoundPath));
+        throw TFileError(CodeFor(errno));
 }
 
 void TOutputFile::Abandon()
@@ -111,5 +121,22 @@ void TOutputFile::Abandon()
     System.Close(Fd);
     Fd = -1;
     if (CreatedByOpen)
-        ::unlink(BoundPath.c_str());
+        System.Unlink(BoundPath.c_str());
+}
+
+off_t TOutputFile::RegularFileSize() const
+{
+    struct stat info {};
+    if (System.Fstat(Fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return -1;
+    return info.st_size;
+}
+
+int TOutputFile::CodeFor(int err) const
+{
+    // ENOENT names a missing file only when its folder is there.
+    struct stat folder {};
+    const bool folderExists = err != ENOENT || (System.Stat(ParentFolder(BoundPath).c_str(), &folder) == 0 &&
+                                                S_ISDIR(folder.st_mode));
+    return CodeForErrno(err, folderExists);
 }

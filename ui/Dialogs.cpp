@@ -1,6 +1,6 @@
-#include "Dialogs.h"
+#include "ui/Dialogs.h"
 
-#include "TextCodec.h"
+#include "ui/TextCodec.h"
 #include "output/FileError.h"
 
 #include <QAbstractButton>

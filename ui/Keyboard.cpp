@@ -1,4 +1,4 @@
-#include "Keyboard.h"
+#include "ui/Keyboard.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
 // Renders the main window, with a short line composed, into a PNG file.
 // Usage: strumo_screenshot <output.png>
 
-#include "Dialogs.h"
-#include "StartUp.h"
-#include "Unit1.h"
+#include "ui/Dialogs.h"
+#include "ui/StartUp.h"
+#include "ui/Unit1.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,8 +1,9 @@
-#include "StartUp.h"
+#include "ui/StartUp.h"
 
-#include "Look.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "ProgramInfo.h"
+#include "ui/Look.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -14,7 +15,7 @@ void PrepareApplication()
     // setApplicationDisplayName is left alone on purpose: on X11 Qt appends a
     // display name to every window caption, and "Strumo 1.0.1" must stay as is.
     QApplication::setApplicationName(QStringLiteral("Strumo"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("strumo"));
+    QGuiApplication::setDesktopFileName(QLatin1String(DesktopId));
     QApplication::setWindowIcon(Look::ProgramIcon());
 
     // Qt's own dialog texts (file dialog, Oui/Non) in French.

@@ -1,4 +1,4 @@
-#include "TextCodec.h"
+#include "ui/TextCodec.h"
 
 #include <QList>
 
@@ -49,7 +49,7 @@ QString FromWindows1252(const std::string &bytes)
         if (value >= 0x80 && value <= 0x9F)
             text.append(QChar(HighControlBlock[value - 0x80]));
         else
-            text.append(QChar(value));
+            text.append(QChar(char16_t{value}));
     }
     return text;
 }

@@ -1,9 +1,9 @@
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "Editor.h"
-#include "TextCodec.h"
-#include "Keyboard.h"
-#include "Unit2.h"
+#include "ProgramInfo.h"
+#include "ui/TextCodec.h"
+#include "ui/Keyboard.h"
+#include "ui/Unit2.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -17,10 +17,6 @@
 #include <optional>
 
 TForm1 *Form1 = nullptr;
-
-// The editing and file state of the run: the pending line and the output file.
-// FormCreate makes it; every handler below works on it and nothing else.
-static std::optional<TEditor> Editor;
 
 namespace {
 
@@ -108,7 +104,7 @@ QRect PaletteButtonGeometry(int paletteIndex)
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Strumo 1.0.1"));
+    setWindowTitle(QStringLiteral("Strumo ") + QLatin1String(ProgramVersion));
     setWindowIcon(Look::ProgramIcon());
     setFont(Look::WindowFont());
     Look::PaintBackground(this, Look::Black);
@@ -126,8 +122,6 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 
 TForm1::~TForm1()
 {
-    // The editor talks to this window; it must not outlive it.
-    Editor.reset();
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -279,28 +273,27 @@ void TForm1::SetUpKeyboard()
 
 void TForm1::FormCreate()
 {
-    // A fresh editor: LineLimit 80, LineWidth 0, no file open, empty rows.
-    Editor.emplace(*this);
+    // The editor starts fresh: LineLimit 80, LineWidth 0, no file open.
     OpenDialog1->CreatePrompt = true;
-    Editor->ClearLine();
-    RunGuarded([] { Editor->ChooseOutputFile(); });
+    Editor.Editing.ClearLine();
+    RunGuarded([this] { Editor.Output.ChooseOutputFile(); });
 }
 
 void TForm1::PlaceChordOfButton(int paletteIndex)
 {
-    RunGuarded([paletteIndex] { Editor->PlaceChord(ChordPalette[static_cast<std::size_t>(paletteIndex)]); });
+    RunGuarded([this, paletteIndex] { Editor.Editing.PlaceChord(ChordPalette[static_cast<std::size_t>(paletteIndex)]); });
 }
 
-void TForm1::Button1Click() { RunGuarded([] { Editor->ShowLine(); }); }
-void TForm1::Button2Click() { RunGuarded([] { Editor->AddEntryColumn(); }); }
-void TForm1::Button3Click() { RunGuarded([] { Editor->AddBlankColumn(); }); }
-void TForm1::Button4Click() { RunGuarded([] { Editor->ChooseOutputFile(); }); }
-void TForm1::Button5Click() { RunGuarded([] { Editor->CloseOutputFile(); }); }
-void TForm1::Button6Click() { RunGuarded([] { Editor->QuitProgram(); }); }
-void TForm1::Button8Click() { RunGuarded([] { Editor->AddBarColumn(); }); }
-void TForm1::Button9Click() { RunGuarded([] { Editor->NewLine(); }); }
-void TForm1::Button10Click() { RunGuarded([] { Editor->Backspace(); }); }
-void TForm1::Button11Click() { RunGuarded([] { Editor->AcceptManualEdit(); }); }
+void TForm1::Button1Click() { RunGuarded([this] { Editor.Editing.ShowLine(); }); }
+void TForm1::Button2Click() { RunGuarded([this] { Editor.Editing.AddEntryColumn(); }); }
+void TForm1::Button3Click() { RunGuarded([this] { Editor.Editing.AddBlankColumn(); }); }
+void TForm1::Button4Click() { RunGuarded([this] { Editor.Output.ChooseOutputFile(); }); }
+void TForm1::Button5Click() { RunGuarded([this] { Editor.Output.CloseOutputFile(); }); }
+void TForm1::Button6Click() { RunGuarded([this] { Editor.Output.QuitProgram(); }); }
+void TForm1::Button8Click() { RunGuarded([this] { Editor.Editing.AddBarColumn(); }); }
+void TForm1::Button9Click() { RunGuarded([this] { Editor.Output.NewLine(); }); }
+void TForm1::Button10Click() { RunGuarded([this] { Editor.Editing.Backspace(); }); }
+void TForm1::Button11Click() { RunGuarded([this] { Editor.Editing.AcceptManualEdit(); }); }
 
 void TForm1::Button7Click()
 {

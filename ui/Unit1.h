@@ -1,8 +1,8 @@
 #pragma once
 
-#include "EditorView.h"
-#include "Dialogs.h"
-#include "Look.h"
+#include "output/Editor.h"
+#include "ui/Dialogs.h"
+#include "ui/Look.h"
 
 #include <QWidget>
 
@@ -125,6 +125,10 @@ private:
     void PlaceChordOfButton(int paletteIndex);
     std::array<QLineEdit *, RowCount> LineView() const;
     std::array<QLineEdit *, RowCount> EditZone() const;
+
+    // The editing and file state of this window: the pending line and the
+    // output file. Every handler works on it and nothing else.
+    TEditor Editor{*this};
 };
 
 extern TForm1 *Form1;

@@ -1,8 +1,8 @@
-#include "Unit2.h"
+#include "ui/Unit2.h"
 
-#include "Keyboard.h"
-#include "TextCodec.h"
-#include "output/TablatureFormat.h"
+#include "ui/Keyboard.h"
+#include "ui/TextCodec.h"
+#include "ProgramInfo.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -30,7 +30,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(8, 8, 281, 161);
     ProductName = MakeLabel(Panel1, "ProductName", QStringLiteral("JoV Strumo"), {88, 16, 61, 13});
-    Version = MakeLabel(Panel1, "Version", QStringLiteral("Version 1.0.1"), {208, 16, 62, 13});
+    Version = MakeLabel(Panel1, "Version", QStringLiteral("Version ") + QLatin1String(ProgramVersion), {208, 16, 62, 13});
     Copyright = MakeLabel(Panel1, "Copyright", QStringLiteral("Logiciel libre de droits"),
                           {88, 48, 150, 13});
     Comments = MakeLabel(Panel1, "Comments",
@@ -49,7 +49,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     Image1->setPixmap(Look::Emblem());
 
     Edit1 = Look::MakeEdit(Panel1, "Edit1", {8, 128, 265, 21});
-    Edit1->setText(QStringLiteral("Viens voir mon site web au: ") + FromWindows1252(HomePageAddress));
+    Edit1->setText(QStringLiteral("Viens voir mon site web au: ") + QLatin1String(HomePageAddress));
     Edit1->setCursorPosition(0);
 
     Label1 = MakeLabel(Panel1, "Label1", QStringLiteral("Mars 2000"), {88, 32, 50, 13});

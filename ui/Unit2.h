@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Look.h"
+#include "ui/Look.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "EditorFixture.h"
+#include "tests/editing/EditorFixture.h"
 
 namespace {
 
@@ -47,12 +47,12 @@ const TChordShape &Chord(const std::string &name)
 
 TEST_F(EditorTest, PlainChordFillsTheEntryZone)
 {
-    Editor.PlaceChord(Chord("A"));
+    Editor.Editing.PlaceChord(Chord("A"));
     EXPECT_EQ(View.EditZone, (TRows{"A", "0", "2", "2", "2", "0", "-"}));
 
     Tick(TOption::IncludeName, false);
     View.EditZone[0] = "typed";
-    Editor.PlaceChord(Chord("B?"));
+    Editor.Editing.PlaceChord(Chord("B?"));
     EXPECT_EQ(View.EditZone, (TRows{"", "2", "0", "2", "1", "2", "-"}));
     EXPECT_EQ(Rows(), TRows{}); // AutoAdd off: nothing appended
 }
@@ -60,11 +60,11 @@ TEST_F(EditorTest, PlainChordFillsTheEntryZone)
 TEST_F(EditorTest, ArpeggioChordFillsTheEntryZone)
 {
     Tick(TOption::Arpeggio, true);
-    Editor.PlaceChord(Chord("A"));
+    Editor.Editing.PlaceChord(Chord("A"));
     EXPECT_EQ(View.EditZone[5], "--0---------------0");
     EXPECT_EQ(View.EditZone[6], std::string(21, '-'));
 
-    Editor.PlaceChord(Chord("Aadd9"));
+    Editor.Editing.PlaceChord(Chord("Aadd9"));
     EXPECT_EQ(View.EditZone[0], "Aadd9");
     EXPECT_EQ(View.EditZone[6], "5" + std::string(19, '-') + "5");
 }
@@ -73,7 +73,7 @@ TEST_F(EditorTest, AppendedArpeggioLinesUpEveryStroke)
 {
     Tick(TOption::Arpeggio, true);
     Tick(TOption::AutoAdd, true);
-    Editor.PlaceChord(Chord("Am"));
+    Editor.Editing.PlaceChord(Chord("Am"));
     EXPECT_EQ(Rows()[0], "Am" + std::string(19, ' '));
     EXPECT_EQ(Rows()[1], std::string(10, '-') + "0" + std::string(10, '-'));
     EXPECT_EQ(Rows()[2], std::string(8, '-') + "1---1" + std::string(8, '-'));
@@ -103,8 +103,8 @@ TEST_F(EditorTest, AutoAddAppendsAColumnAsWideAsTheTableSays)
         view.Options[TOption::Arpeggio] = c.arpeggio;
         view.Options[TOption::IncludeName] = c.includeName;
         view.Options[TOption::AutoBlank] = c.autoBlank;
-        editor.PlaceChord(Chord(c.chord));
-        EXPECT_EQ(editor.Line().LineWidth, c.width) << c.chord << " arpeggio " << c.arpeggio << " name "
+        editor.Editing.PlaceChord(Chord(c.chord));
+        EXPECT_EQ(editor.Editing.Line().LineWidth, c.width) << c.chord << " arpeggio " << c.arpeggio << " name "
                                                     << c.includeName << " blank " << c.autoBlank;
     }
 }
@@ -113,10 +113,10 @@ TEST_F(EditorTest, AutoAddWithoutAutoClearKeepsTheChordForAnotherAdd)
 {
     Tick(TOption::AutoAdd, true);
     Tick(TOption::AutoClear, false);
-    Editor.PlaceChord(Chord("Asus2"));
+    Editor.Editing.PlaceChord(Chord("Asus2"));
     EXPECT_EQ(View.EditZone[0], "Asus2");
     EXPECT_EQ(Rows()[1], "0----");
-    Editor.AddEntryColumn();
+    Editor.Editing.AddEntryColumn();
     EXPECT_EQ(Rows()[1], "0----0----");
 }
 
@@ -127,7 +127,7 @@ TEST_F(EditorTest, ArpeggioStartsANewLineFromFiftyNine)
     for (const auto &[start, flushes] : {std::pair{58, false}, std::pair{59, true}}) {
         StartWithWidth(start);
         View.ConsoleHistory.clear();
-        Editor.PlaceChord(Chord("G"));
+        Editor.Editing.PlaceChord(Chord("G"));
         EXPECT_EQ(Flushed(), flushes) << start;
         EXPECT_EQ(Width(), flushes ? 21 : start + 21);
     }

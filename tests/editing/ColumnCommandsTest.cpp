@@ -1,4 +1,4 @@
-#include "EditorFixture.h"
+#include "tests/editing/EditorFixture.h"
 
 namespace {
 
@@ -8,11 +8,11 @@ TEST_F(EditorTest, EntryColumnIsPaddedInTheLineNotInTheFields)
 {
     Fill(View, {"", "12", "", "", "3", "", ""});
     Tick(TOption::AutoClear, false);
-    Editor.AddEntryColumn();
+    Editor.Editing.AddEntryColumn();
     EXPECT_EQ(Rows(), (TRows{"  ", "12", "--", "--", "3-", "--", "--"}));
     EXPECT_EQ(View.EditZone[4], "3"); // the fill never shows in the fields
 
-    Editor.AddEntryColumn(); // AutoClear off: the same column again
+    Editor.Editing.AddEntryColumn(); // AutoClear off: the same column again
     EXPECT_EQ(Rows()[4], "3-3-");
     EXPECT_EQ(Width(), 4);
 }
@@ -22,7 +22,7 @@ TEST_F(EditorTest, AutoClearEmptiesTheFieldsAfterTheAppend)
     StartWithWidth(78);
     View.ConsoleHistory.clear();
     Fill(View, {"Am", "0", "1", "2", "2", "0", "-"});
-    Editor.AddEntryColumn();
+    Editor.Editing.AddEntryColumn();
     EXPECT_TRUE(Flushed());
     EXPECT_EQ(Rows()[0], "Am");
     EXPECT_EQ(View.EditZone, TRows{});
@@ -31,13 +31,13 @@ TEST_F(EditorTest, AutoClearEmptiesTheFieldsAfterTheAppend)
 TEST_F(EditorTest, EmptyEntryZoneWithAutoBlankIsTheBlankColumn)
 {
     Tick(TOption::AutoBlank, true);
-    Editor.AddEntryColumn();
+    Editor.Editing.AddEntryColumn();
     const TRows fromEntry = Rows();
 
     TFakeView otherView;
     TEditor other(otherView);
-    other.AddBlankColumn();
-    EXPECT_EQ(fromEntry, other.Line().Rows);
+    other.Editing.AddBlankColumn();
+    EXPECT_EQ(fromEntry, other.Editing.Line().Rows);
     EXPECT_EQ(fromEntry, (TRows{" ", "-", "-", "-", "-", "-", "-"}));
 }
 
@@ -65,14 +65,14 @@ TEST_P(FixedColumnTest, TwoPressesLeaveTheEntryZoneAlone)
     Tick(TOption::AutoBlank, c.autoBlank);
     Fill(View, {"keep", "5"});
     for (int i = 0; i < 2; ++i)
-        c.bar ? Editor.AddBarColumn() : Editor.AddBlankColumn();
+        c.bar ? Editor.Editing.AddBarColumn() : Editor.Editing.AddBlankColumn();
     EXPECT_EQ(Rows(), c.rows);
     EXPECT_EQ(Width(), static_cast<int>(c.rows[0].size()));
     EXPECT_EQ(View.EditZone[0], "keep");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FixedColumnTest, ::testing::ValuesIn(FixedCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(EditorTest, BlankColumnAtSeventyNineAlwaysStartsANewLine)
 {
@@ -80,7 +80,7 @@ TEST_F(EditorTest, BlankColumnAtSeventyNineAlwaysStartsANewLine)
         StartWithWidth(79);
         View.ConsoleHistory.clear();
         Tick(TOption::AutoBlank, autoBlank);
-        Editor.AddBlankColumn();
+        Editor.Editing.AddBlankColumn();
         EXPECT_TRUE(Flushed());
         EXPECT_EQ(Width(), autoBlank ? 2 : 1);
     }

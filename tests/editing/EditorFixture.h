@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FakeView.h"
+#include "tests/editing/FakeView.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +16,13 @@ protected:
     {
         View.LineView = {};
         View.LineView[1] = std::string(width, 'x');
-        Editor.AcceptManualEdit();
+        Editor.Editing.AcceptManualEdit();
     }
 
     void Tick(TOption option, bool on) { View.Options[option] = on; }
 
-    const TRows &Rows() const { return Editor.Line().Rows; }
-    int Width() const { return Editor.Line().LineWidth; }
+    const TRows &Rows() const { return Editor.Editing.Line().Rows; }
+    int Width() const { return Editor.Editing.Line().LineWidth; }
 
     bool Flushed() const
     {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editing/Editor.h"
+#include "output/Editor.h"
 
 #include <deque>
 #include <map>

@@ -1,4 +1,4 @@
-#include "EditorFixture.h"
+#include "tests/editing/EditorFixture.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ TEST_P(AppendColumnTest, PadsChecksTheLimitAndAppends)
     Tick(TOption::AutoBlank, c.autoBlank);
 
     TStaffColumn column = Column(c.cells);
-    Editor.AppendColumn(column);
+    Editor.Editing.AppendColumn(column);
 
     EXPECT_EQ(Flushed(), c.flushes);
     for (int row = 0; row < RowCount; ++row) {
@@ -60,7 +60,7 @@ TEST_P(AppendColumnTest, PadsChecksTheLimitAndAppends)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AppendColumnTest, ::testing::ValuesIn(AppendCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(EditorTest, ALineWiderThanTheLimitIsFlushedByTheNextEmptyColumn)
 {
@@ -69,7 +69,7 @@ TEST_F(EditorTest, ALineWiderThanTheLimitIsFlushedByTheNextEmptyColumn)
     EXPECT_FALSE(Flushed());
 
     TStaffColumn empty;
-    Editor.AppendColumn(empty);
+    Editor.Editing.AppendColumn(empty);
     EXPECT_TRUE(Flushed());
     EXPECT_EQ(Width(), 0);
     EXPECT_EQ(Rows(), TRows{});
@@ -79,7 +79,7 @@ TEST_F(EditorTest, BackspaceShortensRowsButNotTheCounter)
 {
     StartWithWidth(10);
     for (int i = 0; i < 3; ++i)
-        Editor.Backspace();
+        Editor.Editing.Backspace();
     EXPECT_EQ(Rows()[0], std::string(7, ' '));
     EXPECT_EQ(Rows()[1], std::string(7, 'x'));
     EXPECT_EQ(View.LineView[1], std::string(7, 'x'));
@@ -87,11 +87,11 @@ TEST_F(EditorTest, BackspaceShortensRowsButNotTheCounter)
 
     // The counter still holds 10: a column of 69 fits (79), one more flushes.
     TStaffColumn wide = Column({"", std::string(69, '1')});
-    Editor.AppendColumn(wide);
+    Editor.Editing.AppendColumn(wide);
     EXPECT_FALSE(Flushed());
     EXPECT_EQ(Rows()[1].size(), 76u);
     TStaffColumn one = Column({"", "2"});
-    Editor.AppendColumn(one);
+    Editor.Editing.AppendColumn(one);
     EXPECT_TRUE(Flushed());
 }
 
@@ -100,7 +100,7 @@ TEST_F(EditorTest, BackspaceGoesByWhatTheAnnotationFieldShows)
     StartWithWidth(4);
     View.LineView[0].clear(); // the user emptied Edit1 by hand
     View.LineView[3] = "hand edit";
-    Editor.Backspace();
+    Editor.Editing.Backspace();
     EXPECT_EQ(Rows()[1], "xxxx");
     EXPECT_EQ(View.LineView[0], "    ");
     EXPECT_EQ(View.LineView[3], "----"); // the hand edit is lost
@@ -109,7 +109,7 @@ TEST_F(EditorTest, BackspaceGoesByWhatTheAnnotationFieldShows)
 TEST_F(EditorTest, BackspaceOnAnEmptyLineOnlyRefreshesTheView)
 {
     View.LineView[0] = "typed";
-    Editor.Backspace();
+    Editor.Editing.Backspace();
     EXPECT_EQ(Rows(), TRows{});
     EXPECT_EQ(View.LineView, TRows{});
     EXPECT_EQ(Width(), 0);
@@ -118,14 +118,14 @@ TEST_F(EditorTest, BackspaceOnAnEmptyLineOnlyRefreshesTheView)
 TEST_F(EditorTest, AcceptManualEditPadsEveryRowToTheLongest)
 {
     View.LineView[1] = "abcd";
-    Editor.AcceptManualEdit();
+    Editor.Editing.AcceptManualEdit();
     EXPECT_EQ(Rows(), (TRows{"    ", "abcd", "----", "----", "----", "----", "----"}));
     EXPECT_EQ(View.LineView, Rows());
     EXPECT_EQ(Width(), 4);
     EXPECT_TRUE(View.ConsoleHistory.empty());
 
     View.LineView = {};
-    Editor.AcceptManualEdit();
+    Editor.Editing.AcceptManualEdit();
     EXPECT_EQ(Rows(), TRows{});
     EXPECT_EQ(Width(), 0);
 }
@@ -134,7 +134,7 @@ TEST_F(EditorTest, AcceptManualEditIgnoresAutoBlankAndTakesBytesAsTheyAre)
 {
     Tick(TOption::AutoBlank, true);
     View.LineView[0] = "Am\xE9 |"; // any byte, "|" included, is taken unchanged
-    Editor.AcceptManualEdit();
+    Editor.Editing.AcceptManualEdit();
     EXPECT_EQ(Rows()[0], "Am\xE9 |");
     EXPECT_EQ(Rows()[6], "-----");
     EXPECT_EQ(Width(), 5);

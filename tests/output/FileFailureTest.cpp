@@ -1,4 +1,4 @@
-#include "OutputFixture.h"
+#include "tests/output/OutputFixture.h"
 
 #include "output/TablatureFormat.h"
 
@@ -31,49 +31,49 @@ TEST_P(WriteFaultTest, FailedFlushChangesNothingAndARetryWritesTheBlockOnce)
     const WriteFaultCase &c = GetParam();
     Open();
     View.LineView[1] = "0-2-3";
-    Editor.AcceptManualEdit();
-    const TStaffLine lineBefore = Editor.Line();
+    Editor.Editing.AcceptManualEdit();
+    const TStaffLine lineBefore = Editor.Editing.Line();
     const TRows viewBefore = View.LineView;
 
     Calls.WriteFault = c.fault;
     Calls.WriteErrno = c.err;
-    EXPECT_EQ(FailureOf([&] { Editor.NewLine(); }), c.text);
+    EXPECT_EQ(FailureOf([&] { Editor.Output.NewLine(); }), c.text);
 
-    EXPECT_EQ(Editor.Line().Rows, lineBefore.Rows);
-    EXPECT_EQ(Editor.Line().LineWidth, lineBefore.LineWidth);
+    EXPECT_EQ(Editor.Editing.Line().Rows, lineBefore.Rows);
+    EXPECT_EQ(Editor.Editing.Line().LineWidth, lineBefore.LineWidth);
     EXPECT_EQ(View.LineView, viewBefore);
     EXPECT_EQ(View.Console(), "Ecriture dans le fichier");
-    EXPECT_TRUE(Editor.FileOpen());
+    EXPECT_TRUE(Editor.Output.FileOpen());
     EXPECT_EQ(ReadBytes(FilePath), BannerLine()); // no part of the block stayed
 
     Calls.WriteFault = TWriteFault::None;
-    Editor.NewLine();
+    Editor.Output.NewLine();
     EXPECT_EQ(ReadBytes(FilePath), BannerLine() + LineBlock(lineBefore.Rows));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WriteFaultTest, ::testing::ValuesIn(WriteFaults),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(OutputTest, APartThatCannotBeCutBackIsReported)
 {
     Open();
     Calls.WriteFault = TWriteFault::Short;
     Calls.TruncateFails = true;
-    EXPECT_EQ(FailureOf([&] { Editor.NewLine(); }), "Disque plein ; un morceau du bloc est rest\xE9 dans le fichier");
-    EXPECT_TRUE(Editor.FileOpen());
+    EXPECT_EQ(FailureOf([&] { Editor.Output.NewLine(); }), "Disque plein ; un morceau du bloc est rest\xE9 dans le fichier");
+    EXPECT_TRUE(Editor.Output.FileOpen());
 }
 
 TEST_F(OutputTest, FailedFlushAtTheLimitKeepsTheEntryZone)
 {
     Open();
     View.LineView[1] = std::string(79, '1');
-    Editor.AcceptManualEdit();
+    Editor.Editing.AcceptManualEdit();
     View.EditZone = {"Am", "0", "1", "2", "2", "0", "-"};
     Calls.WriteFault = TWriteFault::Fail;
     Calls.WriteErrno = ENOSPC;
-    FailureOf([&] { Editor.AddEntryColumn(); });
+    FailureOf([&] { Editor.Editing.AddEntryColumn(); });
     EXPECT_EQ(View.EditZone[0], "Am"); // AutoClear on, but the append never happened
-    EXPECT_EQ(Editor.Line().LineWidth, 79);
+    EXPECT_EQ(Editor.Editing.Line().LineWidth, 79);
     EXPECT_EQ(View.Console(), "Ecriture dans le fichier");
 }
 
@@ -82,13 +82,13 @@ TEST_F(OutputTest, FailedFlushStopsCloseQuitAndChoose)
     Open();
     Calls.WriteFault = TWriteFault::Fail;
     Calls.WriteErrno = ENOSPC;
-    for (auto command : {&TEditor::ChooseOutputFile, &TEditor::CloseOutputFile, &TEditor::QuitProgram}) {
+    for (auto command : {&TFileCommands::ChooseOutputFile, &TFileCommands::CloseOutputFile, &TFileCommands::QuitProgram}) {
         View.ConfirmAnswers = {true};
-        FailureOf([&] { (Editor.*command)(); });
+        FailureOf([&] { (Editor.Output.*command)(); });
     }
     EXPECT_EQ(View.DialogRuns, 1); // only the first opening
     EXPECT_FALSE(View.MainWindowClosed);
-    EXPECT_TRUE(Editor.FileOpen());
+    EXPECT_TRUE(Editor.Output.FileOpen());
 }
 
 TEST_F(OutputTest, FailedSyncKeepsTheFileOpenForAnotherTry)
@@ -96,13 +96,13 @@ TEST_F(OutputTest, FailedSyncKeepsTheFileOpenForAnotherTry)
     Open();
     Calls.SyncErrno = EIO;
     View.ConfirmAnswers = {true};
-    EXPECT_EQ(FailureOf([&] { Editor.QuitProgram(); }), "Erreur E/S 29");
-    EXPECT_TRUE(Editor.FileOpen());
+    EXPECT_EQ(FailureOf([&] { Editor.Output.QuitProgram(); }), "Erreur E/S 29");
+    EXPECT_TRUE(Editor.Output.FileOpen());
     EXPECT_FALSE(View.MainWindowClosed);
 
     Calls.SyncErrno = 0;
     View.ConfirmAnswers = {true};
-    Editor.QuitProgram();
+    Editor.Output.QuitProgram();
     EXPECT_TRUE(View.MainWindowClosed);
     EXPECT_EQ(ReadBytes(FilePath), Golden("new-file-quit.txt") + LineBlock({}));
 }
@@ -112,8 +112,8 @@ TEST_F(OutputTest, FailedCloseSaysThereIsNoFileAnyMore)
     Open();
     Calls.CloseErrno = EIO;
     View.ConfirmAnswers = {true};
-    EXPECT_EQ(FailureOf([&] { Editor.CloseOutputFile(); }), "Erreur E/S 29");
-    EXPECT_FALSE(Editor.FileOpen());
+    EXPECT_EQ(FailureOf([&] { Editor.Output.CloseOutputFile(); }), "Erreur E/S 29");
+    EXPECT_FALSE(Editor.Output.FileOpen());
     EXPECT_EQ(View.Console(), "attention, pas de fichier !");
     EXPECT_EQ(ReadBytes(FilePath), Golden("new-file-quit.txt"));
 }
@@ -123,7 +123,7 @@ TEST_F(OutputTest, FailedBannerLeavesNoFileAndNoTrace)
     Calls.WriteFault = TWriteFault::Fail;
     Calls.WriteErrno = ENOSPC;
     EXPECT_EQ(FailureOf([&] { Open(); }), "Disque plein");
-    EXPECT_FALSE(Editor.FileOpen());
+    EXPECT_FALSE(Editor.Output.FileOpen());
     EXPECT_EQ(View.Console(), "attention, pas de fichier !");
     EXPECT_FALSE(std::filesystem::exists(FilePath)); // the file it had just created is gone
 
@@ -148,7 +148,7 @@ TEST_F(OutputTest, RealOpeningFailuresGiveTheirMessages)
     for (const auto &[path, text] : cases) {
         std::ofstream(FilePath) << "";
         EXPECT_EQ(FailureOf([&] { Open(path); }), text) << path;
-        EXPECT_FALSE(Editor.FileOpen()) << path;
+        EXPECT_FALSE(Editor.Output.FileOpen()) << path;
         EXPECT_EQ(View.Console(), "attention, pas de fichier !") << path;
     }
 }
@@ -156,22 +156,34 @@ TEST_F(OutputTest, RealOpeningFailuresGiveTheirMessages)
 TEST_F(OutputTest, ASecondCopyOfTheProgramIsRefusedTheSameFile)
 {
     Open();
-    Editor.AddBarColumn();
-    Editor.NewLine();
+    Editor.Editing.AddBarColumn();
+    Editor.Output.NewLine();
     const std::string before = ReadBytes(FilePath);
 
     TFakeView otherView;
     TEditor other(otherView);
     otherView.WillChoose(FilePath);
-    EXPECT_EQ(FailureOf([&] { other.ChooseOutputFile(); }), "Acc\xE8s au fichier refus\xE9");
-    EXPECT_FALSE(other.FileOpen());
+    EXPECT_EQ(FailureOf([&] { other.Output.ChooseOutputFile(); }), "Acc\xE8s au fichier refus\xE9");
+    EXPECT_FALSE(other.Output.FileOpen());
     EXPECT_EQ(ReadBytes(FilePath), before);
 
     View.ConfirmAnswers = {true};
-    Editor.CloseOutputFile();
+    Editor.Output.CloseOutputFile();
     otherView.WillChoose(FilePath);
-    other.ChooseOutputFile(); // free again once closed
-    EXPECT_TRUE(other.FileOpen());
+    other.Output.ChooseOutputFile(); // free again once closed
+    EXPECT_TRUE(other.Output.FileOpen());
+}
+
+TEST(OutputFile, OpeningTwiceIsRefusedAndKeepsTheFirstFile)
+{
+    TempDir temp;
+    TOutputFile file;
+    file.Open(temp / "first.txt");
+    EXPECT_THROW(file.Open(temp / "second.txt"), std::logic_error);
+    EXPECT_TRUE(file.IsOpen());
+    file.Append("x");
+    file.Close();
+    EXPECT_EQ(ReadBytes(temp / "first.txt"), "x");
 }
 
 TEST(FileError, CodesAndTexts)
@@ -190,8 +202,8 @@ TEST(FileError, CodesAndTexts)
         {EFBIG, 101}, {EIO, 29},   {ENXIO, ENXIO},
     };
     for (const auto &[err, code] : codes)
-        EXPECT_EQ(CodeForErrno(err, "/tmp/x"), code) << err;
-    EXPECT_EQ(CodeForErrno(ENOENT, "/no/such/folder/x"), 3);
+        EXPECT_EQ(CodeForErrno(err), code) << err;
+    EXPECT_EQ(CodeForErrno(ENOENT, false), 3);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "OutputFixture.h"
+#include "tests/output/OutputFixture.h"
 
 #include "output/TablatureFormat.h"
 
@@ -8,14 +8,14 @@ TEST_F(OutputTest, NewFileQuitAtOnceHoldsTheBannerAndOneEmptyBlock)
 {
     Open();
     EXPECT_EQ(View.Console(), FilePath + " ouvert");
-    EXPECT_TRUE(Editor.FileOpen());
+    EXPECT_TRUE(Editor.Output.FileOpen());
 
     View.ConfirmAnswers = {true};
-    Editor.QuitProgram();
+    Editor.Output.QuitProgram();
     EXPECT_EQ(View.LastConfirmCaption, "Confirmation");
     EXPECT_EQ(View.LastConfirmText, "Confirmer la fermeture du fichier ?");
     EXPECT_TRUE(View.MainWindowClosed);
-    EXPECT_FALSE(Editor.FileOpen());
+    EXPECT_FALSE(Editor.Output.FileOpen());
     EXPECT_EQ(ReadBytes(FilePath), Golden("new-file-quit.txt"));
 }
 
@@ -23,16 +23,16 @@ TEST_F(OutputTest, NewLineThenCloseWritesTwoBlocks)
 {
     Open();
     View.Options[TOption::AutoAdd] = true;
-    Editor.PlaceChord(ChordPalette[7]); // Am
-    Editor.AddBarColumn();
+    Editor.Editing.PlaceChord(ChordPalette[7]); // Am
+    Editor.Editing.AddBarColumn();
 
-    Editor.NewLine();
+    Editor.Output.NewLine();
     EXPECT_EQ(View.Console(), "Ecriture terminee");
-    EXPECT_EQ(Editor.Line().LineWidth, 0);
+    EXPECT_EQ(Editor.Editing.Line().LineWidth, 0);
     EXPECT_EQ(View.LineView, TRows{});
 
     View.ConfirmAnswers = {true};
-    Editor.CloseOutputFile();
+    Editor.Output.CloseOutputFile();
     EXPECT_EQ(View.Console(), "attention, pas de fichier !");
     EXPECT_EQ(ReadBytes(FilePath), Golden("new-line-then-close.txt"));
 }
@@ -42,7 +42,7 @@ TEST_F(OutputTest, ReopeningAppendsAfterWhatIsThere)
     for (int run = 0; run < 2; ++run) {
         Open();
         View.ConfirmAnswers = {true};
-        Editor.CloseOutputFile();
+        Editor.Output.CloseOutputFile();
     }
     EXPECT_EQ(ReadBytes(FilePath), Golden("new-file-quit.txt") + Golden("new-file-quit.txt"));
 }
@@ -56,64 +56,64 @@ TEST_F(OutputTest, RowsAreWrittenByteForByte)
 TEST_F(OutputTest, WithoutAFileTheLimitDropsTheLine)
 {
     View.LineView[1] = std::string(79, '1');
-    Editor.AcceptManualEdit();
-    Editor.AddBlankColumn();
+    Editor.Editing.AcceptManualEdit();
+    Editor.Editing.AddBlankColumn();
     EXPECT_EQ(View.ConsoleHistory, (std::vector<std::string>{"Erreur: pas de fichier!", "Nouvelle ligne!"}));
-    EXPECT_EQ(Editor.Line().Rows[1], "-");
+    EXPECT_EQ(Editor.Editing.Line().Rows[1], "-");
 }
 
 TEST_F(OutputTest, NewLineWithoutAFileAsksForOneAndKeepsTheLine)
 {
-    Editor.AddBarColumn();
+    Editor.Editing.AddBarColumn();
     View.WillChoose(FilePath);
-    Editor.NewLine();
+    Editor.Output.NewLine();
     EXPECT_EQ(View.DialogRuns, 1);
-    EXPECT_EQ(Editor.Line().Rows[1], "|");
+    EXPECT_EQ(Editor.Editing.Line().Rows[1], "|");
     EXPECT_EQ(ReadBytes(FilePath), BannerLine());
 
-    Editor.NewLine();
+    Editor.Output.NewLine();
     EXPECT_EQ(ReadBytes(FilePath), BannerLine() + LineBlock({" ", "|", "|", "|", "|", "|", "|"}));
 }
 
 TEST_F(OutputTest, ChoosingAnotherFileClosesTheFirstWithItsPendingLine)
 {
     Open();
-    Editor.AddBarColumn();
+    Editor.Editing.AddBarColumn();
     const std::string second = Temp / "second.txt";
     View.ConfirmAnswers = {true};
     View.WillChoose(second);
-    Editor.ChooseOutputFile();
+    Editor.Output.ChooseOutputFile();
     EXPECT_EQ(ReadBytes(FilePath), BannerLine() + LineBlock({" ", "|", "|", "|", "|", "|", "|"}));
     EXPECT_EQ(ReadBytes(second), BannerLine());
     EXPECT_EQ(View.Console(), second + " ouvert");
 
     View.ConfirmAnswers = {true}; // then cancel the dialog
-    Editor.ChooseOutputFile();
-    EXPECT_FALSE(Editor.FileOpen());
+    Editor.Output.ChooseOutputFile();
+    EXPECT_FALSE(Editor.Output.FileOpen());
     EXPECT_EQ(View.Console(), "attention, pas de fichier !");
 }
 
 TEST_F(OutputTest, AnsweringAnnulerChangesNothing)
 {
     Open();
-    Editor.AddBarColumn();
+    Editor.Editing.AddBarColumn();
     const std::vector<std::string> consoleBefore = View.ConsoleHistory;
-    for (auto command : {&TEditor::ChooseOutputFile, &TEditor::CloseOutputFile, &TEditor::QuitProgram})
-        (Editor.*command)(); // no answer queued: Annuler
+    for (auto command : {&TFileCommands::ChooseOutputFile, &TFileCommands::CloseOutputFile, &TFileCommands::QuitProgram})
+        (Editor.Output.*command)(); // no answer queued: Annuler
     EXPECT_EQ(View.ConfirmRuns, 3);
     EXPECT_EQ(View.DialogRuns, 1);
     EXPECT_FALSE(View.MainWindowClosed);
-    EXPECT_TRUE(Editor.FileOpen());
-    EXPECT_EQ(Editor.Line().Rows[1], "|");
+    EXPECT_TRUE(Editor.Output.FileOpen());
+    EXPECT_EQ(Editor.Editing.Line().Rows[1], "|");
     EXPECT_EQ(View.ConsoleHistory, consoleBefore);
     EXPECT_EQ(ReadBytes(FilePath), BannerLine());
 }
 
 TEST_F(OutputTest, WithNoFileCloseAndQuitAskNothing)
 {
-    Editor.CloseOutputFile();
+    Editor.Output.CloseOutputFile();
     EXPECT_TRUE(View.ConsoleHistory.empty());
-    Editor.QuitProgram();
+    Editor.Output.QuitProgram();
     EXPECT_EQ(View.ConfirmRuns, 0);
     EXPECT_TRUE(View.MainWindowClosed);
 }
@@ -121,8 +121,8 @@ TEST_F(OutputTest, WithNoFileCloseAndQuitAskNothing)
 TEST_F(OutputTest, BlocksAreOnDiskWithoutClosing)
 {
     Open();
-    Editor.AddBarColumn();
-    Editor.NewLine();
+    Editor.Editing.AddBarColumn();
+    Editor.Output.NewLine();
     // The window closed from its title bar never closes the file: nothing may
     // wait in a buffer of ours.
     EXPECT_EQ(ReadBytes(FilePath), BannerLine() + LineBlock({" ", "|", "|", "|", "|", "|", "|"}));

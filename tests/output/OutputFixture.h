@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../editing/FakeView.h"
+#include "tests/editing/FakeView.h"
 #include "output/FileError.h"
 
 #include <gtest/gtest.h>
@@ -96,7 +96,7 @@ protected:
     void Open(const std::string &path)
     {
         View.WillChoose(path);
-        Editor.ChooseOutputFile();
+        Editor.Output.ChooseOutputFile();
     }
     void Open() { Open(FilePath); }
 

@@ -1,7 +1,8 @@
-#include "UiTestSupport.h"
+#include "tests/ui/UiTestSupport.h"
 
-#include "TextCodec.h"
-#include "Unit2.h"
+#include "ProgramInfo.h"
+#include "ui/TextCodec.h"
+#include "ui/Unit2.h"
 #include "output/TablatureFormat.h"
 
 #include <QLabel>
@@ -67,7 +68,7 @@ void AboutBoxTest::createdHiddenWithItsTexts_data()
     QTest::newRow("Comments") << QStringLiteral("Enfin un logiciel gratuit qui permet simplement de coder "
                                                 "des tablatures de guitare dans un fichier texte");
     QTest::newRow("Label2") << QStringLiteral("Amis guitaristes, n'hésitez pas à reporter les bugs.");
-    QTest::newRow("Edit1") << QStringLiteral("Viens voir mon site web au: ") + FromWindows1252(HomePageAddress);
+    QTest::newRow("Edit1") << QStringLiteral("Viens voir mon site web au: ") + QLatin1String(HomePageAddress);
     QTest::newRow("OKButton") << QStringLiteral("&OK");
 }
 

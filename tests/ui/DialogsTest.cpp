@@ -1,7 +1,7 @@
-#include "UiTestSupport.h"
+#include "tests/ui/UiTestSupport.h"
 
-#include "StartUp.h"
-#include "TextCodec.h"
+#include "ui/StartUp.h"
+#include "ui/TextCodec.h"
 #include "output/FileError.h"
 
 #include <QDir>

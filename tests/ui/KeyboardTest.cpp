@@ -1,6 +1,6 @@
-#include "UiTestSupport.h"
+#include "tests/ui/UiTestSupport.h"
 
-#include "Unit2.h"
+#include "ui/Unit2.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
-#include "UiTestSupport.h"
+#include "tests/ui/UiTestSupport.h"
 
-#include "ChordPalette.h"
-#include "Unit2.h"
+#include "editing/ChordPalette.h"
+#include "ui/Unit2.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

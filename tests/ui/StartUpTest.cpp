@@ -1,7 +1,7 @@
-#include "UiTestSupport.h"
+#include "tests/ui/UiTestSupport.h"
 
-#include "StartUp.h"
-#include "Unit2.h"
+#include "ui/StartUp.h"
+#include "ui/Unit2.h"
 #include "output/OutputFile.h"
 #include "output/TablatureFormat.h"
 

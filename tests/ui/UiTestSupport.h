@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Dialogs.h"
-#include "Unit1.h"
+#include "ui/Dialogs.h"
+#include "ui/Unit1.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,18 +1,18 @@
-#include "Editor.h"
+#include "editing/LineEditor.h"
 
-TEditor::TEditor(TEditorView &view, TSystemCalls &system)
-    : View(view), OutputFile(system)
+TLineEditor::TLineEditor(TEditingView &view, TLineFlusher &flusher)
+    : View(view), Flusher(flusher)
 {
 }
 
-void TEditor::AppendColumn(TStaffColumn &column)
+void TLineEditor::AppendColumn(TStaffColumn &column)
 {
     const int width = PadColumn(column, View.OptionTicked(TOption::AutoBlank));
 
     // ">=": a column that would make the line exactly LineLimit wide starts the
     // next one. A failed flush throws from here, before anything is appended.
     if (std::int64_t{StaffLine.LineWidth} + width >= StaffLine.LineLimit) {
-        FlushLine();
+        Flusher.FlushLine();
         View.SetConsoleText("Nouvelle ligne!");
     }
 
@@ -22,13 +22,13 @@ void TEditor::AppendColumn(TStaffColumn &column)
     ShowLine();
 }
 
-void TEditor::ShowLine()
+void TLineEditor::ShowLine()
 {
     for (int row = 0; row < RowCount; ++row)
         View.SetLineViewText(row, StaffLine.Rows[row]);
 }
 
-void TEditor::Backspace()
+void TLineEditor::Backspace()
 {
     // Goes by what Edit1 shows, not by row 0: a user who emptied the field by
     // hand gets the rows back untouched.
@@ -40,7 +40,7 @@ void TEditor::Backspace()
     ShowLine();
 }
 
-void TEditor::AcceptManualEdit()
+void TLineEditor::AcceptManualEdit()
 {
     for (int row = 0; row < RowCount; ++row)
         StaffLine.Rows[row] = View.LineViewText(row);
@@ -48,7 +48,7 @@ void TEditor::AcceptManualEdit()
     ShowLine();
 }
 
-void TEditor::ClearLine()
+void TLineEditor::ClearLine()
 {
     for (std::string &row : StaffLine.Rows)
         row.clear();

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "output/FileCommands.h"
+
+// The editing and file state of one main window, wired together: the line
+// editor flushes into the file commands, which empty the line it holds.
+struct TEditor {
+    explicit TEditor(TEditorView &view, TSystemCalls &system = RealSystemCalls())
+        : Output(view, Editing, system), Editing(view, Output)
+    {
+    }
+    TEditor(const TEditor &) = delete;
+    TEditor &operator=(const TEditor &) = delete;
+
+    TFileCommands Output; // first: Editing keeps a reference to it as its flusher
+    TLineEditor Editing;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "editing/EditingView.h"
+
+#include <optional>
+#include <string>
+
+// What the file dialog answers when the user picks a file.
+struct TChosenFile {
+    std::string Path;     // the file-system path, in the system's own encoding
+    std::string PathText; // the same path as Windows-1252 text, for console
+};
+
+// The whole of the main window as the core sees it: the fields and options of
+// the line editor, plus the dialogs and the closing that the file commands need.
+class TEditorView : public TEditingView {
+public:
+    // Modal; nullopt when the user cancels.
+    virtual std::optional<TChosenFile> RunOpenDialog() = 0;
+    // Modal OK/Annuler box; true only for OK.
+    virtual bool AskOkCancel(const std::string &caption, const std::string &text) = 0;
+    virtual void CloseMainWindow() = 0;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "editing/LineEditor.h"
+#include "output/EditorView.h"
+#include "output/OutputFile.h"
+
+// The output file and the commands around it: choosing, flushing the pending
+// line into it, closing, quitting. Every failure throws TFileError after
+// setting console; what each failure keeps is said at each command.
+class TFileCommands : public TLineFlusher {
+public:
+    TFileCommands(TEditorView &view, TLineEditor &editing, TSystemCalls &system);
+
+    // Closes the open file (asking first), then opens the one the user picks
+    // and writes its banner. A failure before the dialog keeps the old file
+    // open; a failure after it leaves no file open.
+    void ChooseOutputFile();
+    // Writes the pending line as a block (with a file open) and empties it. A
+    // failed write keeps the line, its width and the file as they were.
+    void FlushLine() override;
+    void NewLine();
+    // A failure keeps the file open when the block or the sync failed; after a
+    // failed close() the file is gone, though its last block was written.
+    void CloseOutputFile();
+    void QuitProgram();
+    bool ConfirmClose();
+
+    bool FileOpen() const { return OutputFile.IsOpen(); }
+
+private:
+    // Asks, writes the pending line and closes the file; false on "Annuler".
+    bool CloseFileIfConfirmed();
+
+    TEditorView &View;
+    TLineEditor &Editing;
+    TOutputFile OutputFile;
+};
