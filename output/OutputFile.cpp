@@ -16,6 +16,7 @@ int TSystemCalls::Fcntl(int fd, int command, int argument) { return ::fcntl(fd, 
 ssize_t TSystemCalls::Write(int fd, const void *data, size_t size) { return ::write(fd, data, size); }
 int TSystemCalls::Truncate(int fd, off_t length) { return ::ftruncate(fd, length); }
 int TSystemCalls::Sync(int fd) { return ::fsync(fd); }
+int TSystemCalls::DataSync(int fd) { return ::fdatasync(fd); }
 int TSystemCalls::Close(int fd) { return ::close(fd); }
 int TSystemCalls::Unlink(const char *path) { return ::unlink(path); }
 

@@ -19,6 +19,7 @@ public:
     virtual ssize_t Write(int fd, const void *data, size_t size);
     virtual int Truncate(int fd, off_t length);
     virtual int Sync(int fd);
+    virtual int DataSync(int fd);
     virtual int Close(int fd);
     virtual int Unlink(const char *path);
 };
