@@ -3,6 +3,9 @@
 #   emblem.png / emblem.ico      48x48, 256 colours, opaque: a guitarist's portrait
 #   strumo-32.png / strumo-48.png 32x32 and 48x48, 256 colours, transparent: the egg icon
 #   strumo.ico                   both icon sizes (the Windows MAINICON, see strumo.rc)
+#   strumo-16/24/64/128/256.png  the egg in full colour for the desktop's icon
+#                                theme (hicolor), with 32 and 48 above
+#   strumo.svg                   the egg as vector shapes, the scalable icon
 #
 # Needs Debian's python3-pil (apt-get install python3-pil) and nothing else.
 # Run it from anywhere: ./assets/draw-assets.py - it writes next to itself.
@@ -19,6 +22,7 @@ from io import BytesIO
 from PIL import Image, features
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+LAUNCHER_SIZES = (16, 24, 64, 128, 256)
 
 
 # ---------------------------------------------------------------- helpers
@@ -321,11 +325,46 @@ HALF = tuple(v / math.sqrt(LIGHT[0] ** 2 + LIGHT[1] ** 2 + (LIGHT[2] + 1) ** 2)
              for v in (LIGHT[0], LIGHT[1], LIGHT[2] + 1))
 
 
+# The egg's shapes, in pixels of the 48-pixel icon; the face is placed from
+# the egg's centre.  The per-pixel shading and the SVG master both draw them.
+EGG_CX, EGG_CY = 24.0, 23.2
+EGG_A, EGG_B = 15.0, 19.6          # half width, half height
+EGG_K = 0.16                       # how much rounder the bottom is
+EYE_X, EYE_Y, EYE_RX, EYE_RY = 4.3, 2.2, 1.35, 1.85
+GLINT_DX, GLINT_Y, GLINT_RX, GLINT_RY = 0.45, 1.5, 0.55, 0.6
+BLUSH_SPREAD, BLUSH_Y, BLUSH_RX, BLUSH_RY, BLUSH_MIX = 1.55, 6.0, 2.0, 1.1, 0.55
+MOUTH_Y, MOUTH_RX, MOUTH_RY = 4.8, 3.0, 2.6
+MOUTH_INNER, MOUTH_OUTER, MOUTH_TOP = 0.72, 1.12, 5.9
+SHADOW_DX, SHADOW_Y, SHADOW_RX, SHADOW_RY, SHADOW_ALPHA = 1.0, 43.6, 13.0, 3.0, 0.42
+
+
+def egg_surface(nu, v, nz, with_gloss=True):
+    """Colour of the egg's skin where its normal is (nu, v, nz)."""
+    n = (nu, v, nz)
+    diff = max(0.0, sum(n[i] * LIGHT[i] for i in range(3)))
+    col = mix(EGG_SHADE, EGG_BASE, diff * 1.5)
+    col = mix(col, EGG_LIGHT, (diff - 0.75) * 3.0)
+    # darker towards the lower right edge
+    col = mix(col, EGG_DEEP, (0.3 - diff) * 1.1)
+    # reflected light along the bottom rim
+    rim = clamp((1.0 - nz) * 2.2) * clamp(v * 1.6)
+    col = mix(col, EGG_BOUNCE, rim * 0.35)
+    if with_gloss:
+        gloss = max(0.0, sum(n[i] * HALF[i] for i in range(3))) ** 40
+        col = mix(col, (255, 255, 255), gloss * 0.9)
+    return col
+
+
+def shadow_alpha(sv):
+    """Opacity of the ground shadow at ellipse value sv (0 centre, 1 edge)."""
+    return SHADOW_ALPHA * (1.0 - sv) ** 1.5
+
+
 def egg_shade_for(size):
     s = size / 48.0
-    cx, cy = 24.0 * s, 23.2 * s
-    a, b = 15.0 * s, 19.6 * s       # half width, half height
-    k = 0.16                        # how much rounder the bottom is
+    cx, cy = EGG_CX * s, EGG_CY * s
+    a, b = EGG_A * s, EGG_B * s
+    k = EGG_K
 
     def shade(x, y):
         u = (x - cx)
@@ -338,41 +377,117 @@ def egg_shade_for(size):
             r2 = nu * nu + v * v
             if abs(u) <= w and r2 <= 1.0:
                 nz = math.sqrt(max(0.0, 1.0 - r2))
-                n = (nu, v, nz)
-                diff = max(0.0, sum(n[i] * LIGHT[i] for i in range(3)))
-                gloss = max(0.0, sum(n[i] * HALF[i] for i in range(3))) ** 40
-                col = mix(EGG_SHADE, EGG_BASE, diff * 1.5)
-                col = mix(col, EGG_LIGHT, (diff - 0.75) * 3.0)
-                # darker towards the lower right edge
-                col = mix(col, EGG_DEEP, (0.3 - diff) * 1.1)
-                # reflected light along the bottom rim
-                rim = clamp((1.0 - nz) * 2.2) * clamp(v * 1.6)
-                col = mix(col, EGG_BOUNCE, rim * 0.35)
-                col = mix(col, (255, 255, 255), gloss * 0.9)
+                col = egg_surface(nu, v, nz)
                 # a small face, slightly below the middle
                 fx = (x - cx) / s
                 fy = (y - cy) / s
-                for ex in (-4.3, 4.3):
-                    if ((fx - ex) / 1.35) ** 2 + ((fy - 2.2) / 1.85) ** 2 <= 1:
+                for ex in (-EYE_X, EYE_X):
+                    if ((fx - ex) / EYE_RX) ** 2 + ((fy - EYE_Y) / EYE_RY) ** 2 <= 1:
                         col = EGG_EYE
-                        if ((fx - ex + 0.45) / 0.55) ** 2 + \
-                                ((fy - 1.5) / 0.6) ** 2 <= 1:
+                        if ((fx - ex + GLINT_DX) / GLINT_RX) ** 2 + \
+                                ((fy - GLINT_Y) / GLINT_RY) ** 2 <= 1:
                             col = (255, 255, 255)
-                    if ((fx - ex * 1.55) / 2.0) ** 2 + \
-                            ((fy - 6.0) / 1.1) ** 2 <= 1:
-                        col = mix(col, EGG_BLUSH, 0.55)
-                md = math.hypot(fx / 3.0, (fy - 4.8) / 2.6)
-                if 0.72 < md < 1.12 and fy > 5.9:
+                    if ((fx - ex * BLUSH_SPREAD) / BLUSH_RX) ** 2 + \
+                            ((fy - BLUSH_Y) / BLUSH_RY) ** 2 <= 1:
+                        col = mix(col, EGG_BLUSH, BLUSH_MIX)
+                md = math.hypot(fx / MOUTH_RX, (fy - MOUTH_Y) / MOUTH_RY)
+                if MOUTH_INNER < md < MOUTH_OUTER and fy > MOUTH_TOP:
                     col = EGG_MOUTH
                 return col + (1.0,)
         # soft shadow on the ground, under the egg
-        sv = ((x - cx - 1.0 * s) / (13.0 * s)) ** 2 + \
-            ((y - 43.6 * s) / (3.0 * s)) ** 2
+        sv = ((x - cx - SHADOW_DX * s) / (SHADOW_RX * s)) ** 2 + \
+            ((y - SHADOW_Y * s) / (SHADOW_RY * s)) ** 2
         if sv < 1.0:
-            return SHADOW + (0.42 * (1.0 - sv) ** 1.5,)
+            return SHADOW + (shadow_alpha(sv),)
         return (0, 0, 0, 0.0)
 
     return shade
+
+
+# ---------------------------------------------------------------- SVG master
+
+def svg_colour(col):
+    return "#%02x%02x%02x" % tuple(round(c) for c in col)
+
+
+def egg_svg():
+    """The egg as vector shapes in the 48-pixel units.
+
+    The outline and the face are the same shapes as above.  The lighting is
+    sampled from egg_surface along the line from the lit side to the shaded
+    side and laid down as a radial gradient, with the gloss and the ground
+    shadow as gradients of their own.
+    """
+    steps = 128
+    points = []
+    for i in range(steps):
+        t = 2 * math.pi * i / steps
+        v = -math.cos(t)
+        points.append((EGG_CX + EGG_A * math.sin(t) * (1 + EGG_K * v),
+                       EGG_CY + EGG_B * v))
+    outline = "M" + " L".join("%.3f,%.3f" % p for p in points) + " Z"
+
+    def surface_point(nu, v):
+        return EGG_CX + nu * EGG_A * (1 + EGG_K * v), EGG_CY + v * EGG_B
+
+    # Lit point: where the normal faces the light; the gradient reaches the
+    # opposite rim.
+    fx, fy = surface_point(LIGHT[0], LIGHT[1])
+    far_x, far_y = surface_point(-LIGHT[0], -LIGHT[1])
+    radius = math.hypot(far_x - fx, far_y - fy)
+    body_stops = []
+    for i in range(11):
+        t = i / 10
+        nu, v = LIGHT[0] * (1 - 2 * t), LIGHT[1] * (1 - 2 * t)
+        nz = math.sqrt(max(0.0, 1.0 - nu * nu - v * v))
+        body_stops.append((t, egg_surface(nu, v, nz, with_gloss=False), 1.0))
+    gx, gy = surface_point(HALF[0], HALF[1])
+    shadow_stops = [(i / 8, SHADOW, shadow_alpha((i / 8) ** 2))
+                    for i in range(9)]
+
+    def stops(entries):
+        return "".join(
+            '<stop offset="%.3f" stop-color="%s" stop-opacity="%.3f"/>'
+            % (t, svg_colour(c), o) for t, c, o in entries)
+
+    def ellipse(x, y, rx, ry, paint, extra=""):
+        return ('<ellipse cx="%.3f" cy="%.3f" rx="%.3f" ry="%.3f" fill="%s"%s/>'
+                % (x, y, rx, ry, paint, extra))
+
+    face = []
+    for ex in (-EYE_X, EYE_X):
+        face.append(ellipse(EGG_CX + ex, EGG_CY + EYE_Y, EYE_RX, EYE_RY,
+                            svg_colour(EGG_EYE)))
+        face.append(ellipse(EGG_CX + ex - GLINT_DX, EGG_CY + GLINT_Y,
+                            GLINT_RX, GLINT_RY, "#ffffff"))
+        face.append(ellipse(EGG_CX + ex * BLUSH_SPREAD, EGG_CY + BLUSH_Y,
+                            BLUSH_RX, BLUSH_RY, svg_colour(EGG_BLUSH),
+                            ' fill-opacity="%.2f"' % BLUSH_MIX))
+    mx, my = EGG_CX, EGG_CY + MOUTH_Y
+    ring = []
+    for scale, sweep in ((MOUTH_OUTER, 1), (MOUTH_INNER, 0)):
+        rx, ry = MOUTH_RX * scale, MOUTH_RY * scale
+        ring.append("M%.3f,%.3f A%.3f,%.3f 0 1 %d %.3f,%.3f A%.3f,%.3f 0 1 %d %.3f,%.3f Z"
+                    % (mx - rx, my, rx, ry, sweep, mx + rx, my,
+                       rx, ry, sweep, mx - rx, my))
+    face.append('<path d="%s" fill="%s" fill-rule="evenodd" clip-path="url(#mouth)"/>'
+                % (" ".join(ring), svg_colour(EGG_MOUTH)))
+
+    return "\n".join([
+        '<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48" viewBox="0 0 48 48">',
+        '<defs>',
+        '<radialGradient id="body" gradientUnits="userSpaceOnUse" cx="%.3f" cy="%.3f" r="%.3f">%s</radialGradient>'
+        % (fx, fy, radius, stops(body_stops)),
+        '<radialGradient id="gloss">%s</radialGradient>'
+        % stops([(0, (255, 255, 255), 0.9), (1, (255, 255, 255), 0.0)]),
+        '<radialGradient id="shadow">%s</radialGradient>' % stops(shadow_stops),
+        '<clipPath id="mouth"><rect x="0" y="%.3f" width="48" height="%.3f"/></clipPath>'
+        % (EGG_CY + MOUTH_TOP, 48 - EGG_CY - MOUTH_TOP),
+        '</defs>',
+        ellipse(EGG_CX + SHADOW_DX, SHADOW_Y, SHADOW_RX, SHADOW_RY, "url(#shadow)"),
+        '<path d="%s" fill="url(#body)"/>' % outline,
+        ellipse(gx, gy, EGG_A * 0.22, EGG_B * 0.2, "url(#gloss)"),
+    ] + face + ['</svg>', ''])
 
 
 # ---------------------------------------------------------------- main
@@ -392,6 +507,14 @@ def main():
         # palette with per-colour alpha), which Windows and Qt both read.
         entries.append((size, size, data))
     write_ico(os.path.join(HERE, "strumo.ico"), entries)
+
+    # Launchers and software centres: the other hicolor sizes in full colour,
+    # beside the program's own 32 and 48 pixel pictures above.
+    for size in LAUNCHER_SIZES:
+        icon = render(size, egg_shade_for(size), 8 if size <= 64 else 4)
+        icon.save(os.path.join(HERE, "strumo-%d.png" % size), optimize=True)
+    with open(os.path.join(HERE, "strumo.svg"), "w") as f:
+        f.write(egg_svg())
 
 
 if __name__ == "__main__":
