@@ -1,15 +1,30 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the program need,
-# skipping those already there. Sourced by the other scripts, which may name
-# further packages of their own as arguments.
+# Installs the Debian packages Strumo needs, skipping those already there.
+# Sourced by the other scripts:
+#   source scripts/deps.sh           what building and running the program needs
+#   source scripts/deps.sh --tests   that, and what the tests and benchmarks need
+# Any other argument names a further package of the caller's own.
 set -euo pipefail
 
-packages=(
+build_packages=(
     cmake ninja-build g++ pkg-config
-    googletest libgtest-dev libbenchmark-dev
     qt6-base-dev libgl-dev qt6-translations-l10n fonts-liberation
-    "$@"
 )
+# GoogleTest and Google Benchmark, then the Debian tools the packaging tests
+# run: validators, lintian, man, the .deb builder's helpers, a virtual X server.
+test_packages=(
+    googletest libgtest-dev libbenchmark-dev
+    desktop-file-utils appstream lintian man-db dpkg-dev file xvfb xauth x11-utils
+)
+
+packages=("${build_packages[@]}")
+for argument in "$@"; do
+    if [[ $argument == --tests ]]; then
+        packages+=("${test_packages[@]}")
+    else
+        packages+=("$argument")
+    fi
+done
 
 missing=()
 for package in "${packages[@]}"; do
@@ -17,9 +32,15 @@ for package in "${packages[@]}"; do
 done
 
 if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
     sudo=()
-    ((EUID == 0)) || sudo=(sudo)
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "Missing Debian packages, and no sudo to install them: as root, run apt-get install ${missing[*]}" >&2
+            exit 1
+        fi
+        sudo=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
