@@ -27,7 +27,7 @@ check_desktop_entry() {
 }
 
 check_metainfo() {
-    local issues='^[EWIP]: '
+    local issues='^[[:space:]]*[EWIP]: '
     local file=$STRUMO_PREFIX/share/metainfo/$STRUMO_APP_ID.metainfo.xml
     local out
     out=$(appstreamcli validate --no-net --pedantic "$file" 2>&1) || fail "$out"
