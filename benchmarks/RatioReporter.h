@@ -2,27 +2,76 @@
 
 // Prints Google Benchmark's usual table, then each named pair's ratio of real
 // times: the two sides ran one after the other in this very run, so the ratio
-// holds on any machine even where the absolute figures do not.
+// holds on any machine even where the absolute figures do not. With
+// --benchmark_repetitions, the ratio is that of the medians.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 using TRatio = std::pair<std::string, std::string>; // measured, baseline
 
+// How Google Benchmark reads a yes/no flag value.
+inline bool TruthyFlag(std::string value)
+{
+    std::transform(value.begin(), value.end(), value.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (value.size() == 1)
+        return std::isalnum(static_cast<unsigned char>(value[0])) && value != "0" && value != "f" && value != "n";
+    return value != "false" && value != "no" && value != "off";
+}
+
+// The library applies --benchmark_color and --benchmark_counters_tabular
+// only to a reporter it makes itself; this one is ours, so it reads them
+// from the command line the same way (colour "auto": only on a terminal).
+inline benchmark::ConsoleReporter::OutputOptions OutputOptionsFrom(int argc, char **argv)
+{
+    std::string colour = "auto";
+    bool tabular = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.starts_with("--benchmark_color="))
+            colour = arg.substr(arg.find('=') + 1);
+        else if (arg == "--benchmark_counters_tabular")
+            tabular = true;
+        else if (arg.starts_with("--benchmark_counters_tabular="))
+            tabular = TruthyFlag(std::string(arg.substr(arg.find('=') + 1)));
+    }
+    const char *term = std::getenv("TERM");
+    const bool useColour = colour == "auto"
+                               ? ::isatty(STDOUT_FILENO) && term != nullptr && std::string_view(term) != "dumb"
+                               : TruthyFlag(colour);
+    int options = benchmark::ConsoleReporter::OO_None;
+    if (useColour)
+        options |= benchmark::ConsoleReporter::OO_Color;
+    if (tabular)
+        options |= benchmark::ConsoleReporter::OO_Tabular;
+    return static_cast<benchmark::ConsoleReporter::OutputOptions>(options);
+}
+
 class TRatioReporter : public benchmark::ConsoleReporter {
 public:
+    using ConsoleReporter::ConsoleReporter;
+
     void ReportRuns(const std::vector<Run> &runs) override
     {
-        for (const Run &run : runs)
+        // The median of the repetitions, when there are any, comes after them.
+        for (const Run &run : runs) {
             if (run.run_type == Run::RT_Iteration)
                 RealTimes[run.benchmark_name()] = run.GetAdjustedRealTime();
+            else if (run.aggregate_name == "median")
+                RealTimes[run.run_name.str()] = run.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -46,8 +95,8 @@ private:
 
 inline int RunWithRatios(int argc, char **argv, const std::vector<TRatio> &ratios)
 {
+    TRatioReporter reporter(OutputOptionsFrom(argc, argv));
     benchmark::Initialize(&argc, argv);
-    TRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios(ratios);
     benchmark::Shutdown();
