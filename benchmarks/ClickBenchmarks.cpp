@@ -124,7 +124,7 @@ void ChordClick(benchmark::State &state)
     for (auto _ : state)
         ClickAndRepaint(am);
 }
-BENCHMARK(ChordClick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ChordClick)->MinWarmUpTime(0.5)->Unit(benchmark::kMicrosecond);
 
 // What "Am" appends (name on, no blank, no arpeggio), starting again at the
 // same width limit.
@@ -148,7 +148,7 @@ void FloorClick(benchmark::State &state)
     for (auto _ : state)
         ClickAndRepaint(window.Button);
 }
-BENCHMARK(FloorClick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FloorClick)->MinWarmUpTime(0.5)->Unit(benchmark::kMicrosecond);
 
 QString Pasted(const QString &unit, qsizetype length)
 {
@@ -176,11 +176,16 @@ void AcceptPasted(benchmark::State &state, const QString &unit)
         [&] { ClickAndRepaint(accept); });
     state.counters["ns_per_char"] = NanosecondsEach(state, seconds, static_cast<double>(length));
 }
-BENCHMARK_CAPTURE(AcceptPasted, tablature, QStringLiteral("0-2-3-"))
-    ->Arg(1'000)->Arg(100'000)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Each size first runs untimed for a while: the first large texts of a
+// process cost page faults that later ones do not, whichever side comes first.
+void PasteSizes(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Arg(1'000)->Arg(100'000)->Arg(1'000'000)->MinWarmUpTime(1)->UseManualTime();
+    benchmark->Unit(benchmark::kMillisecond);
+}
+BENCHMARK_CAPTURE(AcceptPasted, tablature, QStringLiteral("0-2-3-"))->Apply(PasteSizes);
 // A decomposed "é" (e and a combining acute) in every six characters.
-BENCHMARK_CAPTURE(AcceptPasted, decomposed_accents, QStringLiteral("e\u0301-2-3"))
-    ->Arg(1'000)->Arg(100'000)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AcceptPasted, decomposed_accents, QStringLiteral("e\u0301-2-3"))->Apply(PasteSizes);
 
 // The same seven rows the accepted tablature paste leaves: the pasted row,
 // spaces above it, "-" below it.
@@ -206,7 +211,7 @@ void FloorAccept(benchmark::State &state)
         [&] { ClickAndRepaint(window.Button); });
     state.counters["ns_per_char"] = NanosecondsEach(state, seconds, static_cast<double>(length));
 }
-BENCHMARK(FloorAccept)->Arg(1'000)->Arg(100'000)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorAccept)->Apply(PasteSizes);
 
 } // namespace
 

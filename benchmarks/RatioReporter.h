@@ -22,6 +22,16 @@
 
 using TRatio = std::pair<std::string, std::string>; // measured, baseline
 
+// A benchmark's name without the "/min_warmup_time:..." the library adds to
+// it, so that a ratio names its sides the same with or without a warm-up.
+inline std::string WithoutWarmUp(std::string name)
+{
+    const std::size_t start = name.find("/min_warmup_time:");
+    if (start != std::string::npos)
+        name.erase(start, name.find('/', start + 1) - start);
+    return name;
+}
+
 // How Google Benchmark reads a yes/no flag value.
 inline bool TruthyFlag(std::string value)
 {
@@ -68,9 +78,9 @@ public:
         // The median of the repetitions, when there are any, comes after them.
         for (const Run &run : runs) {
             if (run.run_type == Run::RT_Iteration)
-                RealTimes[run.benchmark_name()] = run.GetAdjustedRealTime();
+                RealTimes[WithoutWarmUp(run.benchmark_name())] = run.GetAdjustedRealTime();
             else if (run.aggregate_name == "median")
-                RealTimes[run.run_name.str()] = run.GetAdjustedRealTime();
+                RealTimes[WithoutWarmUp(run.run_name.str())] = run.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }

@@ -6,7 +6,7 @@
 # Usage: scripts/bench.sh [build-dir]   (default: build)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-"$root/build"}
+build=$(realpath -m "${1:-$root/build}")
 source "$root/scripts/deps.sh" xvfb xauth libxcb1-dev
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -17,7 +17,10 @@ echo "== machine: $(nproc) cores, $(sed -n 's/^model name[[:space:]]*: //p' /pro
 
 for program in core_benchmarks click_benchmarks startup_benchmarks; do
     echo "== $program"
-    "$build/benchmarks/$program" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+    # Repetitions in random order, so that a drift of the machine hits both
+    # sides of a ratio alike; the ratios are those of the medians.
+    "$build/benchmarks/$program" --benchmark_repetitions=3 --benchmark_enable_random_interleaving=true \
+        --benchmark_report_aggregates_only=true
 done
 
 echo "== start-up under Xvfb: A = Strumo, B = the floor (a bare Qt program, same dialog)"
