@@ -1,8 +1,9 @@
 // Times the start of two X programs against each other, in turns, on the X
 // display of $DISPLAY (a virtual one: see scripts/bench.sh). For each run:
 //  1. the time from exec to the first top-level window being mapped (the
-//     file dialog), taken from the server's MapNotify, and the resident
-//     memory at that moment;
+//     file dialog), taken from the server's MapNotify, the processor time
+//     the program has used by then (all its threads; on a busy machine it
+//     varies less than the time on the clock), and its resident memory;
 //  2. that window is closed as its own close button would (WM_DELETE_WINDOW),
 //     and the resident memory is read once the next top-level window (the
 //     main window) is mapped and has had a moment to settle.
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <poll.h>
@@ -39,6 +41,7 @@ constexpr auto SettleTime = std::chrono::milliseconds(1000);
 
 struct TRun {
     double FirstMapMs = 0;
+    double FirstMapCpuMs = 0;
     double FirstMapRssKiB = 0;
     double SettledRssKiB = 0;
 };
@@ -139,6 +142,21 @@ double ResidentKiB(pid_t pid)
     return 0;
 }
 
+// The processor time all threads of `pid` have run, from the scheduler's
+// own count in nanoseconds.
+double ProcessorMs(pid_t pid)
+{
+    double nanoseconds = 0;
+    std::error_code error;
+    for (const auto &task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double runTime = 0;
+        if (schedstat >> runTime)
+            nanoseconds += runTime;
+    }
+    return nanoseconds / 1e6;
+}
+
 pid_t Start(const std::string &program)
 {
     const pid_t pid = ::fork();
@@ -171,6 +189,7 @@ std::optional<TRun> MeasureOnce(TDisplay &display, const std::string &program)
         return std::nullopt;
     }
     run.FirstMapMs = std::chrono::duration<double, std::milli>(TClock::now() - start).count();
+    run.FirstMapCpuMs = ProcessorMs(pid);
     run.FirstMapRssKiB = ResidentKiB(pid);
 
     display.AskToClose(*dialog);
@@ -248,6 +267,7 @@ int main(int argc, char **argv)
     std::printf("%-34s %8s %8s %8s   %8s %8s %8s   %6s\n", "", "A median", "min", "max", "B median", "min",
                 "max", "A/B");
     PrintRow("first window mapped (ms)", results[0], results[1], &TRun::FirstMapMs, 1);
+    PrintRow("processor time by then (ms)", results[0], results[1], &TRun::FirstMapCpuMs, 1);
     PrintRow("resident then (MiB)", results[0], results[1], &TRun::FirstMapRssKiB, 1 / 1024.0);
     PrintRow("resident after the dialog (MiB)", results[0], results[1], &TRun::SettledRssKiB, 1 / 1024.0);
     return 0;
