@@ -3,7 +3,9 @@
 // Prints Google Benchmark's usual table, then each named pair's ratio of real
 // times: the two sides ran one after the other in this very run, so the ratio
 // holds on any machine even where the absolute figures do not. With
-// --benchmark_repetitions, the ratio is that of the medians.
+// --benchmark_repetitions, the ratio is that of the medians. Beside it, the
+// ratio of processor times, which a busy machine disturbs less; not for
+// benchmarks timed by hand, whose processor time counts their untimed part.
 
 #include <benchmark/benchmark.h>
 
@@ -78,9 +80,9 @@ public:
         // The median of the repetitions, when there are any, comes after them.
         for (const Run &run : runs) {
             if (run.run_type == Run::RT_Iteration)
-                RealTimes[WithoutWarmUp(run.benchmark_name())] = run.GetAdjustedRealTime();
+                Times[WithoutWarmUp(run.benchmark_name())] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
             else if (run.aggregate_name == "median")
-                RealTimes[WithoutWarmUp(run.run_name.str())] = run.GetAdjustedRealTime();
+                Times[WithoutWarmUp(run.run_name.str())] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -89,10 +91,14 @@ public:
     {
         std::printf("\n");
         for (const auto &[measured, baseline] : ratios) {
-            const auto m = RealTimes.find(measured);
-            const auto b = RealTimes.find(baseline);
-            if (m != RealTimes.end() && b != RealTimes.end() && b->second > 0)
-                std::printf("ratio %s / %s = %.2f\n", measured.c_str(), baseline.c_str(), m->second / b->second);
+            const auto m = Times.find(measured);
+            const auto b = Times.find(baseline);
+            if (m == Times.end() || b == Times.end() || b->second.Real <= 0 || b->second.Processor <= 0)
+                continue;
+            std::printf("ratio %s / %s = %.2f", measured.c_str(), baseline.c_str(), m->second.Real / b->second.Real);
+            if (measured.find("/manual_time") == std::string::npos)
+                std::printf(" (processor time: %.2f)", m->second.Processor / b->second.Processor);
+            std::printf("\n");
         }
         rusage usage{};
         ::getrusage(RUSAGE_SELF, &usage);
@@ -100,7 +106,10 @@ public:
     }
 
 private:
-    std::map<std::string, double> RealTimes;
+    struct TTimes {
+        double Real, Processor;
+    };
+    std::map<std::string, TTimes> Times;
 };
 
 inline int RunWithRatios(int argc, char **argv, const std::vector<TRatio> &ratios)
