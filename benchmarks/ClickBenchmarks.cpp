@@ -5,11 +5,13 @@
 //  - "Accepter la modification manuelle" on a row of 10^3, 10^5 and 10^6
 //    characters pasted into the e row, against the floor window putting the
 //    same seven rows into its fields; the cost per character beside shows
-//    whether growth is linear. The paste itself is not timed.
+//    whether growth is linear. The paste itself is not timed. Beside them,
+//    the program's own share: the pasted row turned into Windows-1252.
 #include "benchmarks/ManualTiming.h"
 #include "benchmarks/OffscreenMain.h"
 #include "ui/Dialogs.h"
 #include "ui/Look.h"
+#include "ui/TextCodec.h"
 #include "ui/Unit1.h"
 
 #include <QCheckBox>
@@ -186,6 +188,17 @@ void PasteSizes(benchmark::internal::Benchmark *benchmark)
 BENCHMARK_CAPTURE(AcceptPasted, tablature, QStringLiteral("0-2-3-"))->Apply(PasteSizes);
 // A decomposed "é" (e and a combining acute) in every six characters.
 BENCHMARK_CAPTURE(AcceptPasted, decomposed_accents, QStringLiteral("e\u0301-2-3"))->Apply(PasteSizes);
+
+void ConvertPasted(benchmark::State &state, const QString &unit)
+{
+    const qsizetype length = state.range(0);
+    const QString pasted = Pasted(unit, length);
+    const double seconds = TimeEach(
+        state, [] {}, [&] { benchmark::DoNotOptimize(ToWindows1252(pasted)); });
+    state.counters["ns_per_char"] = NanosecondsEach(state, seconds, static_cast<double>(length));
+}
+BENCHMARK_CAPTURE(ConvertPasted, tablature, QStringLiteral("0-2-3-"))->Apply(PasteSizes);
+BENCHMARK_CAPTURE(ConvertPasted, decomposed_accents, QStringLiteral("e\u0301-2-3"))->Apply(PasteSizes);
 
 // The same seven rows the accepted tablature paste leaves: the pasted row,
 // spaces above it, "-" below it.
