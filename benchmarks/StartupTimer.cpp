@@ -160,6 +160,10 @@ double ProcessorMs(pid_t pid)
 pid_t Start(const std::string &program)
 {
     const pid_t pid = ::fork();
+    if (pid < 0) {
+        std::perror("startup_timer: fork");
+        std::exit(1);
+    }
     if (pid == 0) {
         // Qt's start-up chatter would mix with the figures.
         const int null = ::open("/dev/null", O_WRONLY);
@@ -173,6 +177,8 @@ pid_t Start(const std::string &program)
 
 void Stop(pid_t pid)
 {
+    if (pid <= 0)
+        return; // kill() would take 0 or -1 for a whole group, or everything
     ::kill(pid, SIGKILL);
     ::waitpid(pid, nullptr, 0);
 }
