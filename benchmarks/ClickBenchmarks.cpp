@@ -178,6 +178,7 @@ void AcceptPasted(benchmark::State &state, const QString &unit)
         [&] { ClickAndRepaint(accept); });
     state.counters["ns_per_char"] = NanosecondsEach(state, seconds, static_cast<double>(length));
 }
+
 // Each size first runs untimed for a while: the first large texts of a
 // process cost page faults that later ones do not, whichever side comes first.
 void PasteSizes(benchmark::internal::Benchmark *benchmark)
@@ -189,6 +190,7 @@ BENCHMARK_CAPTURE(AcceptPasted, tablature, QStringLiteral("0-2-3-"))->Apply(Past
 // A decomposed "é" (e and a combining acute) in every six characters.
 BENCHMARK_CAPTURE(AcceptPasted, decomposed_accents, QStringLiteral("e\u0301-2-3"))->Apply(PasteSizes);
 
+// The program's own share of the accept: the pasted row into Windows-1252.
 void ConvertPasted(benchmark::State &state, const QString &unit)
 {
     const qsizetype length = state.range(0);
