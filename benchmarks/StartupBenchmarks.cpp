@@ -2,11 +2,10 @@
 // as many plain buttons as the main window has controls. Both are built and
 // shown offscreen, one after the other, in this run. The file dialog of the
 // main window is answered "cancel" in advance, as a user would at once.
-#include "benchmarks/RatioReporter.h"
+#include "benchmarks/OffscreenMain.h"
 #include "ui/Dialogs.h"
 #include "ui/Unit1.h"
 
-#include <QApplication>
 #include <QPushButton>
 
 namespace {
@@ -41,8 +40,5 @@ BENCHMARK(MainWindow)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    return RunWithRatios(argc, argv, {{"MainWindow", "BareWindow"}});
+    return RunOffscreen(argc, argv, {{"MainWindow", "BareWindow"}});
 }

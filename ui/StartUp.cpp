@@ -7,7 +7,26 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QPixmapCache>
 #include <QTranslator>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+
+// The file dialog of start-up is gone by now, but its icons stay in the
+// pixmap cache and the heap it freed stays with the process: give both back.
+void ReleaseDialogMemory()
+{
+    QPixmapCache::clear();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
 
 void PrepareApplication()
 {
@@ -31,6 +50,7 @@ void CreateWindows()
     // Only the main window's closing ends the program.
     AboutBox->setAttribute(Qt::WA_QuitOnClose, false);
     Form1->show();
+    ReleaseDialogMemory();
 }
 
 int RunMainWindow()

@@ -12,6 +12,7 @@ class TextCodecTest : public QObject {
 private slots:
     void toWindows1252_data();
     void toWindows1252();
+    void longTextComposesAsAWhole();
     void everyByteComesBackUnchanged();
     void undefinedBytesAreTheirC1Controls();
     void highBlockFollowsTheCodePage();
@@ -42,6 +43,26 @@ void TextCodecTest::toWindows1252()
 {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
+    QCOMPARE(QByteArray::fromStdString(ToWindows1252(text)), bytes);
+}
+
+void TextCodecTest::longTextComposesAsAWhole()
+{
+    // Long enough to be composed in many pieces, with decomposed letters on
+    // every offset around the pieces' ends; then long runs with nothing below
+    // U+0300: Cyrillic e with diaeresis, decomposed, and Hangul syllables as
+    // their three jamo, where vowel and final consonant compose with what
+    // comes before them.
+    QString text;
+    QByteArray bytes;
+    for (int i = 0; i < 20000; ++i) {
+        const int kind = i % 4;
+        text += kind == 0 ? QStringLiteral("e\u0301") : kind == 1 ? QStringLiteral("-")
+              : kind == 2 ? QStringLiteral("A\u030A") : QStringLiteral("q\u0301");
+        bytes += kind == 0 ? "\xe9" : kind == 1 ? "-" : kind == 2 ? "\xc5" : "q?";
+    }
+    text += QStringLiteral("\u0435\u0308").repeated(5000) + QStringLiteral("\u1100\u1161\u11A8").repeated(5000);
+    bytes += QByteArray(10000, '?');
     QCOMPARE(QByteArray::fromStdString(ToWindows1252(text)), bytes);
 }
 
