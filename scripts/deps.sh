@@ -10,10 +10,10 @@ build_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev qt6-translations-l10n fonts-liberation
 )
-# GoogleTest and Google Benchmark, then the Debian tools the packaging tests
+# GoogleTest, Google Benchmark and the X client library of the start-up timer, then the Debian tools the packaging tests
 # run: validators, lintian, man, the .deb builder's helpers, a virtual X server.
 test_packages=(
-    googletest libgtest-dev libbenchmark-dev
+    googletest libgtest-dev libbenchmark-dev libxcb1-dev
     desktop-file-utils appstream lintian man-db dpkg-dev file xvfb xauth x11-utils
 )
 
