@@ -1,8 +1,5 @@
 #include "ui/Dialogs.h"
 
-#include "ui/TextCodec.h"
-#include "output/FileError.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -99,12 +96,12 @@ std::optional<QString> TOpenDialog::Execute(QWidget *parent)
     return chosen;
 }
 
-void TOpenDialog::setNextFileName(const QString &path)
+void TOpenDialog::SetNextFileName(const QString &path)
 {
     NextFileAnswer = std::optional<QString>(path);
 }
 
-void TOpenDialog::setNextCancel()
+void TOpenDialog::SetNextCancel()
 {
     NextFileAnswer = std::optional<QString>();
 }
@@ -134,7 +131,7 @@ bool TConfirmBox::Ask(const QString &caption, const QString &text)
     return box.clickedButton() == ok;
 }
 
-void TConfirmBox::setNextAnswer(bool ok)
+void TConfirmBox::SetNextAnswer(bool ok)
 {
     NextConfirmAnswer = ok;
 }
@@ -151,26 +148,13 @@ void TErrorBox::Show(const QString &text)
     box.exec();
 }
 
-void TErrorBox::setRecording(bool on)
+void TErrorBox::SetRecording(bool on)
 {
     RecordingErrors = on;
     RecordedErrors.clear();
 }
 
-QStringList TErrorBox::takeShownTexts()
+QStringList TErrorBox::TakeShownTexts()
 {
     return std::exchange(RecordedErrors, {});
-}
-
-void RunGuarded(const std::function<void()> &handler)
-{
-    try {
-        handler();
-    } catch (const TFileError &error) {
-        TErrorBox::Show(FromWindows1252(error.Text()) + QLatin1Char('.'));
-    } catch (const std::exception &error) {
-        TErrorBox::Show(QString::fromLocal8Bit(error.what()));
-    } catch (...) {
-        TErrorBox::Show(QStringLiteral("Erreur inattendue."));
-    }
 }

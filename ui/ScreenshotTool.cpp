@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
     }
     PrepareApplication();
 
-    TOpenDialog::setNextCancel();
+    TOpenDialog::SetNextCancel();
     CreateWindows();
 
     // A few columns: Am with its name, a blank, an arpeggio of G, a bar.

@@ -1,8 +1,9 @@
 #include "ui/Unit1.h"
 
 #include "ProgramInfo.h"
-#include "ui/TextCodec.h"
+#include "ui/Guard.h"
 #include "ui/Keyboard.h"
+#include "ui/TextCodec.h"
 #include "ui/Unit2.h"
 
 #include <QCheckBox>

@@ -1,5 +1,6 @@
 #include "tests/ui/UiTestSupport.h"
 
+#include "ui/Guard.h"
 #include "ui/StartUp.h"
 #include "ui/TextCodec.h"
 #include "output/FileError.h"
@@ -55,7 +56,7 @@ void DialogsTest::initTestCase()
 
 void DialogsTest::init()
 {
-    TErrorBox::setRecording(false);
+    TErrorBox::SetRecording(false);
 }
 
 void DialogsTest::fileDialogAsksBeforeCreatingAMissingFile()
@@ -118,7 +119,7 @@ void DialogsTest::fileDialogOpensAtTheLastPath()
 {
     const QString path = Dir.filePath(QStringLiteral("last.txt"));
     TOpenDialog dialog;
-    TOpenDialog::setNextFileName(path);
+    TOpenDialog::SetNextFileName(path);
     QCOMPARE(dialog.Execute(nullptr), std::optional<QString>(path));
 
     QString folder, name;
@@ -196,12 +197,12 @@ void DialogsTest::errorBox()
 
 void DialogsTest::guardTurnsErrorsIntoTheErrorBox()
 {
-    TErrorBox::setRecording(true);
+    TErrorBox::SetRecording(true);
     RunGuarded([] { throw TFileError(CodeAccessDenied); });
     RunGuarded([] { throw TFileError(123); });
     RunGuarded([] { throw std::runtime_error("hors limites"); });
     RunGuarded([] {});
-    QCOMPARE(TErrorBox::takeShownTexts(),
+    QCOMPARE(TErrorBox::TakeShownTexts(),
              QStringList({QStringLiteral("Accès au fichier refusé."), FromWindows1252(ErrorText(123)) + ".",
                           QStringLiteral("hors limites")}));
 }
@@ -217,7 +218,7 @@ void DialogsTest::startUpErrorBoxComesBeforeTheWindow()
                               caption = box->windowTitle();
                               qobject_cast<QMessageBox *>(box)->buttons().first()->click();
                           }}});
-    TOpenDialog::setNextFileName(Dir.path()); // a folder cannot be the output file
+    TOpenDialog::SetNextFileName(Dir.path()); // a folder cannot be the output file
     auto form = std::make_unique<TForm1>();
     QVERIFY(script.Finished());
     QVERIFY(!windowShownFirst);

@@ -119,7 +119,7 @@ void KeyboardTest::altLetterClicksFromAnywhere()
     const QString before = Named(start)->property("text").toString();
     int clicks = 0;
     connect(Control<QPushButton>(Form.get(), clicked), &QPushButton::clicked, this, [&clicks] { ++clicks; });
-    TOpenDialog::setNextCancel(); // for Alt+S
+    TOpenDialog::SetNextCancel(); // for Alt+S
     Press(Qt::Key(key), Qt::AltModifier);
     QTRY_COMPARE(clicks, 1);
     QCOMPARE(Named(start)->property("text").toString(), before); // nothing typed

@@ -156,7 +156,7 @@ void MainWindowTest::arpeggioAndAutoAddOptionsAreRead()
 void MainWindowTest::fileButtonsWriteTheOutputFile()
 {
     const QString path = Dir.filePath(QStringLiteral("buttons.txt"));
-    TOpenDialog::setNextFileName(path);
+    TOpenDialog::SetNextFileName(path);
     Button("Button4")->click();
     QCOMPARE(Field("console")->text(), path + QStringLiteral(" ouvert"));
     const QByteArray banner = FileBytes(path);
@@ -168,14 +168,14 @@ void MainWindowTest::fileButtonsWriteTheOutputFile()
     QCOMPARE(Field("console")->text(), QStringLiteral("Ecriture terminee"));
     QCOMPARE(FileBytes(path), banner + "\r\n    \r\n\r\ne ||\r\nB ||\r\nG ||\r\nD ||\r\nA ||\r\nE ||\r\n\r\n");
 
-    TConfirmBox::setNextAnswer(false);
+    TConfirmBox::SetNextAnswer(false);
     Button("Button5")->click();
     QCOMPARE(Field("console")->text(), QStringLiteral("Ecriture terminee"));
-    TConfirmBox::setNextAnswer(true);
+    TConfirmBox::SetNextAnswer(true);
     Button("Button5")->click();
     QCOMPARE(Field("console")->text(), QStringLiteral("attention, pas de fichier !"));
     QVERIFY(FileBytes(path).endsWith("\r\n\r\n\r\n   \r\n\r\ne |\r\nB |\r\nG |\r\nD |\r\nA |\r\nE |\r\n\r\n"));
-    QCOMPARE(TErrorBox::takeShownTexts(), QStringList());
+    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList());
 }
 
 void MainWindowTest::quitWithoutFileClosesAtOnce()
@@ -201,7 +201,7 @@ void MainWindowTest::aboutButtonShowsTheOneBox()
 void MainWindowTest::fieldsReachTheFileAsTheyAreShown()
 {
     const QString path = Dir.filePath(QStringLiteral("accents.txt"));
-    TOpenDialog::setNextFileName(path);
+    TOpenDialog::SetNextFileName(path);
     Button("Button4")->click();
     const qsizetype bannerSize = FileBytes(path).size();
 
@@ -217,7 +217,7 @@ void MainWindowTest::fieldsReachTheFileAsTheyAreShown()
 void MainWindowTest::pathOutsideTheCodePageStillOpensTheFile()
 {
     const QString path = Dir.filePath(QStringLiteral("Жournal été.txt"));
-    TOpenDialog::setNextFileName(path);
+    TOpenDialog::SetNextFileName(path);
     Button("Button4")->click();
     // console shows the name as far as Windows-1252 can; the file is the real one
     QCOMPARE(Field("console")->text(), QString(path).replace(QChar(0x0416), QLatin1Char('?')) + " ouvert");
@@ -228,9 +228,9 @@ void MainWindowTest::fileErrorShowsTheErrorBoxAndGoesOn()
 {
     ShowAndActivate(Form.get());
     const QString missingFolder = Dir.filePath(QStringLiteral("no-such-folder/out.txt"));
-    TOpenDialog::setNextFileName(missingFolder);
+    TOpenDialog::SetNextFileName(missingFolder);
     Button("Button4")->click();
-    const QStringList shown = TErrorBox::takeShownTexts();
+    const QStringList shown = TErrorBox::TakeShownTexts();
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown.first().endsWith(QLatin1Char('.')), qPrintable(shown.first()));
     QVERIFY(Form->isVisible());
@@ -243,7 +243,7 @@ void MainWindowTest::consoleTextIsNeverRead()
     Field("console")->setText(QStringLiteral("n'importe quoi"));
     Button("Button3")->click();
     QCOMPARE(Field("console")->text(), QStringLiteral("n'importe quoi"));
-    TOpenDialog::setNextCancel();
+    TOpenDialog::SetNextCancel();
     Button("Button9")->click(); // no file: the dialog, cancelled here
     QCOMPARE(Field("console")->text(), QStringLiteral("attention, pas de fichier !"));
 }

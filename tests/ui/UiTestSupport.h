@@ -31,14 +31,14 @@ T *Control(const QObject *root, const QString &name)
 // A main window whose start-up dialog was cancelled: no output file.
 inline std::unique_ptr<TForm1> StartWithoutFile()
 {
-    TOpenDialog::setNextCancel();
+    TOpenDialog::SetNextCancel();
     return std::make_unique<TForm1>();
 }
 
 // A main window whose start-up dialog chose `path`.
 inline std::unique_ptr<TForm1> StartWithFile(const QString &path)
 {
-    TOpenDialog::setNextFileName(path);
+    TOpenDialog::SetNextFileName(path);
     return std::make_unique<TForm1>();
 }
 
@@ -56,13 +56,13 @@ protected:
 
     void StartForm()
     {
-        TErrorBox::setRecording(true);
+        TErrorBox::SetRecording(true);
         Form = StartWithoutFile();
     }
     void EndForm()
     {
         Form.reset();
-        TErrorBox::takeShownTexts();
+        TErrorBox::TakeShownTexts();
     }
     QLineEdit *Field(const char *name) const { return Control<QLineEdit>(Form.get(), QLatin1String(name)); }
     QPushButton *Button(const char *name) const { return Control<QPushButton>(Form.get(), QLatin1String(name)); }
