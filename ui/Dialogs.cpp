@@ -1,5 +1,7 @@
 #include "ui/Dialogs.h"
 
+#include "ui/Controls.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -8,7 +10,6 @@
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -56,12 +57,7 @@ protected:
     void showEvent(QShowEvent *event) override
     {
         QMessageBox::showEvent(event); // settles the box's size first
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        if (screen == nullptr)
-            return;
-        const QRect area = screen->geometry();
-        move(std::max(0, area.x() + (area.width() - width()) / 2),
-             std::max(0, area.y() + (area.height() - height()) / 2));
+        CentreOnScreen(this);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "ui/StartUp.h"
 #include "ui/TextCodec.h"
 #include "output/FileError.h"
+#include "output/TablatureFormat.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -246,7 +247,7 @@ void DialogsTest::startUpCreatesTheFileNamedInTheRealDialog()
     QVERIFY(script.Finished());
     QVERIFY(!windowShownFirst);
     QCOMPARE(Control<QLineEdit>(form.get(), "console")->text(), path + QStringLiteral(" ouvert"));
-    QVERIFY(FileBytes(path).startsWith(" --- Tablatures par Jov Strumo 1.0.1 ( "));
+    QCOMPARE(FileBytes(path), QByteArray::fromStdString(BannerLine()));
 }
 
 QTEST_MAIN(DialogsTest)

@@ -1,6 +1,8 @@
 #include "tests/ui/UiTestSupport.h"
 
 #include "editing/ChordPalette.h"
+#include "output/TablatureFormat.h"
+#include "ui/TextCodec.h"
 #include "ui/Unit2.h"
 
 #include <QCheckBox>
@@ -11,10 +13,10 @@
 class MainWindowTest : public TFormFixture {
     Q_OBJECT
 
-private slots:
-    void init();
-    void cleanup();
+public:
+    MainWindowTest() : TFormFixture(TStart::Hidden) {}
 
+private slots:
     void startUpPromptHasReplacedTheInitialStatus();
 
     void refreshShowsTheRowsAgain();
@@ -32,6 +34,7 @@ private slots:
     void fileErrorShowsTheErrorBoxAndGoesOn();
     void pathOutsideTheCodePageStillOpensTheFile();
     void consoleTextIsNeverRead();
+    void twoWindowsKeepTheirOwnLineAndFile();
 
 private:
     QTemporaryDir Dir;
@@ -44,16 +47,6 @@ QStringList MainWindowTest::LineView() const
     for (int i = 1; i <= 7; ++i)
         rows << Control<QLineEdit>(Form.get(), QStringLiteral("Edit%1").arg(i))->text();
     return rows;
-}
-
-void MainWindowTest::init()
-{
-    StartForm();
-}
-
-void MainWindowTest::cleanup()
-{
-    EndForm();
 }
 
 void MainWindowTest::startUpPromptHasReplacedTheInitialStatus()
@@ -129,10 +122,10 @@ void MainWindowTest::everyPaletteButtonPlacesItsChord()
     QFETCH(int, index);
     const TChordShape &chord = ChordPalette[static_cast<std::size_t>(index)];
     Button(QTest::currentDataTag())->click();
-    QCOMPARE(Field("Edit8")->text(), QString::fromStdString(chord.ChordName));
-    for (int string = 0; string < 6; ++string)
-        QCOMPARE(Field(qPrintable(QStringLiteral("Edit%1").arg(9 + string)))->text(),
-                 QString(QLatin1Char(chord.FretMarks[static_cast<std::size_t>(string)])));
+    QCOMPARE(Field("Edit8")->text(), FromWindows1252(chord.ChordName));
+    for (int stringIndex = 0; stringIndex < StringCount; ++stringIndex)
+        QCOMPARE(Field(qPrintable(QStringLiteral("Edit%1").arg(9 + stringIndex)))->text(),
+                 QString(QLatin1Char(chord.FretMarks[static_cast<std::size_t>(stringIndex)])));
     QCOMPARE(Field("Edit1")->text(), QString()); // Ajout Auto is off
 }
 
@@ -159,14 +152,14 @@ void MainWindowTest::fileButtonsWriteTheOutputFile()
     TOpenDialog::SetNextFileName(path);
     Button("Button4")->click();
     QCOMPARE(Field("console")->text(), path + QStringLiteral(" ouvert"));
-    const QByteArray banner = FileBytes(path);
-    QVERIFY(banner.startsWith(" --- Tablatures par Jov Strumo 1.0.1 ( "));
-    QVERIFY(banner.endsWith(" ) --- \r\n"));
+    const std::string banner = BannerLine();
+    QCOMPARE(FileBytes(path), QByteArray::fromStdString(banner));
 
     Button("Button8")->click();
     Button("Button9")->click();
     QCOMPARE(Field("console")->text(), QStringLiteral("Ecriture terminee"));
-    QCOMPARE(FileBytes(path), banner + "\r\n    \r\n\r\ne ||\r\nB ||\r\nG ||\r\nD ||\r\nA ||\r\nE ||\r\n\r\n");
+    const std::string firstLine = banner + LineBlock({" ", "|", "|", "|", "|", "|", "|"});
+    QCOMPARE(FileBytes(path), QByteArray::fromStdString(firstLine));
 
     TConfirmBox::SetNextAnswer(false);
     Button("Button5")->click();
@@ -174,7 +167,7 @@ void MainWindowTest::fileButtonsWriteTheOutputFile()
     TConfirmBox::SetNextAnswer(true);
     Button("Button5")->click();
     QCOMPARE(Field("console")->text(), QStringLiteral("attention, pas de fichier !"));
-    QVERIFY(FileBytes(path).endsWith("\r\n\r\n\r\n   \r\n\r\ne |\r\nB |\r\nG |\r\nD |\r\nA |\r\nE |\r\n\r\n"));
+    QCOMPARE(FileBytes(path), QByteArray::fromStdString(firstLine + LineBlock({})));
     QCOMPARE(TErrorBox::TakeShownTexts(), QStringList());
 }
 
@@ -211,7 +204,8 @@ void MainWindowTest::fieldsReachTheFileAsTheyAreShown()
     QCOMPARE(LineView().first(), QStringLiteral("\u00E9\u20AC?"));
     QCOMPARE(LineView().at(1), QStringLiteral("\u00C5--"));
     Button("Button9")->click();
-    QCOMPARE(FileBytes(path).mid(bannerSize, 20), QByteArray("\r\n   \xe9\x80?\r\n\r\ne |\xc5--\r\n"));
+    const std::string block = LineBlock({"\xe9\x80?", "\xc5--", "---", "---", "---", "---", "---"});
+    QCOMPARE(FileBytes(path).mid(bannerSize), QByteArray::fromStdString(block));
 }
 
 void MainWindowTest::pathOutsideTheCodePageStillOpensTheFile()
@@ -221,7 +215,7 @@ void MainWindowTest::pathOutsideTheCodePageStillOpensTheFile()
     Button("Button4")->click();
     // console shows the name as far as Windows-1252 can; the file is the real one
     QCOMPARE(Field("console")->text(), QString(path).replace(QChar(0x0416), QLatin1Char('?')) + " ouvert");
-    QVERIFY(FileBytes(path).startsWith(" --- Tablatures par Jov Strumo"));
+    QCOMPARE(FileBytes(path), QByteArray::fromStdString(BannerLine()));
 }
 
 void MainWindowTest::fileErrorShowsTheErrorBoxAndGoesOn()
@@ -230,9 +224,8 @@ void MainWindowTest::fileErrorShowsTheErrorBoxAndGoesOn()
     const QString missingFolder = Dir.filePath(QStringLiteral("no-such-folder/out.txt"));
     TOpenDialog::SetNextFileName(missingFolder);
     Button("Button4")->click();
-    const QStringList shown = TErrorBox::TakeShownTexts();
-    QCOMPARE(shown.size(), 1);
-    QVERIFY2(shown.first().endsWith(QLatin1Char('.')), qPrintable(shown.first()));
+    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList{QStringLiteral("Nom de fichier incorrect.")});
+    QCOMPARE(Field("console")->text(), QStringLiteral("attention, pas de fichier !"));
     QVERIFY(Form->isVisible());
     Button("Button3")->click();
     QCOMPARE(LineView().at(1), QStringLiteral("-"));
@@ -246,6 +239,37 @@ void MainWindowTest::consoleTextIsNeverRead()
     TOpenDialog::SetNextCancel();
     Button("Button9")->click(); // no file: the dialog, cancelled here
     QCOMPARE(Field("console")->text(), QStringLiteral("attention, pas de fichier !"));
+}
+
+void MainWindowTest::twoWindowsKeepTheirOwnLineAndFile()
+{
+    const QString firstPath = Dir.filePath(QStringLiteral("first.txt"));
+    const QString secondPath = Dir.filePath(QStringLiteral("second.txt"));
+    Form = StartWithFile(firstPath);
+    auto second = StartWithFile(secondPath);
+    const auto rowOf = [](const TForm1 *form, const char *name) {
+        return Control<QLineEdit>(form, QLatin1String(name))->text();
+    };
+
+    Button("Button8")->click();
+    Control<QPushButton>(second.get(), "Button3")->click();
+    Control<QPushButton>(second.get(), "Button3")->click();
+    QCOMPARE(rowOf(Form.get(), "Edit2"), QStringLiteral("|"));
+    QCOMPARE(rowOf(second.get(), "Edit2"), QStringLiteral("--"));
+
+    Button("Button9")->click(); // the first window's line, to the first window's file
+    QCOMPARE(rowOf(Form.get(), "Edit2"), QString());
+    QCOMPARE(rowOf(second.get(), "Edit2"), QStringLiteral("--"));
+    QCOMPARE(FileBytes(firstPath), QByteArray::fromStdString(BannerLine() + LineBlock({" ", "|", "|", "|", "|", "|", "|"})));
+    QCOMPARE(FileBytes(secondPath), QByteArray::fromStdString(BannerLine()));
+
+    Form.reset(); // the second window goes on with its own state
+    Control<QPushButton>(second.get(), "Button8")->click();
+    QCOMPARE(rowOf(second.get(), "Edit2"), QStringLiteral("--|"));
+    Control<QPushButton>(second.get(), "Button9")->click();
+    QCOMPARE(FileBytes(secondPath),
+             QByteArray::fromStdString(BannerLine() + LineBlock({"   ", "--|", "--|", "--|", "--|", "--|", "--|"})));
+    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList());
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -171,8 +171,7 @@ void StartUpTest::quitAsksThenWritesThePendingLineAndEnds()
         Form1->Button6->click();
     });
     QCOMPARE(result, 0);
-    QCOMPARE(FileBytes(path), QByteArray::fromStdString(BannerLine()) +
-                                  "\r\n    \r\n\r\ne ||\r\nB ||\r\nG ||\r\nD ||\r\nA ||\r\nE ||\r\n\r\n");
+    QCOMPARE(FileBytes(path), QByteArray::fromStdString(BannerLine() + LineBlock({" ", "|", "|", "|", "|", "|", "|"})));
 }
 
 QTEST_MAIN(StartUpTest)
