@@ -15,7 +15,8 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
+    TQtArguments qtArguments(argc, argv);
+    QApplication application(qtArguments.Count, qtArguments.Values);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <output.png>\n", argv[0]);
         return 2;
