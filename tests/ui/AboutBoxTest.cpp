@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 // The About box: its look, how it opens and closes, and its keyboard.
 class AboutBoxTest : public TFormFixture {
@@ -121,10 +120,7 @@ void AboutBoxTest::dialogBorderAndColours()
 void AboutBoxTest::firstShowingIsCentredLaterOnesWhereLeft()
 {
     Open();
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QRect outer = AboutBox->frameGeometry();
-    QCOMPARE(outer.left(), std::max(0, (screen.width() - outer.width()) / 2));
-    QCOMPARE(outer.top(), std::max(0, (screen.height() - outer.height()) / 2));
+    QVERIFY(CentredOnScreen(AboutBox));
 
     AboutBox->move(30, 40);
     qobject_cast<QPushButton *>(Named("OKButton"))->click();

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 
 #include <stdexcept>
 
@@ -164,9 +163,7 @@ void DialogsTest::confirmBox()
                               QVERIFY(okButton->mapToGlobal(QPoint()).x() < cancel->mapToGlobal(QPoint()).x());
                               QCOMPARE(box->defaultButton(), okButton);
                               QCOMPARE(box->escapeButton(), cancel);
-                              const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
-                              QVERIFY(qAbs(box->geometry().center().x() - centre.x()) <= 2);
-                              QVERIFY(qAbs(box->geometry().center().y() - centre.y()) <= 2);
+                              QVERIFY(CentredOnScreen(box));
                               if (answer == QLatin1String("Enter"))
                                   QTest::keyClick(box, Qt::Key_Return);
                               else if (answer == QLatin1String("Escape"))

@@ -11,10 +11,12 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -56,6 +58,16 @@ inline QByteArray FileBytes(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+// Whether a window stands in the middle of the screen by its outer size, each
+// coordinate raised to 0 if negative.
+inline bool CentredOnScreen(const QWidget *window)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect outer = window->frameGeometry();
+    return outer.topLeft() == screen.topLeft() + QPoint(std::max(0, (screen.width() - outer.width()) / 2),
+                                                        std::max(0, (screen.height() - outer.height()) / 2));
 }
 
 inline void ShowAndActivate(QWidget *window)
