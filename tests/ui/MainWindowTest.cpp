@@ -133,16 +133,21 @@ void MainWindowTest::arpeggioAndAutoAddOptionsAreRead()
 {
     Box("CheckBox4")->setChecked(false);
     Box("CheckBox5")->setChecked(true);
-    Button("Button12")->click(); // A
+    const TChordShape &first = ChordPalette[0];
+    Button("Button12")->click();
     QCOMPARE(Field("Edit8")->text(), QString());
-    QCOMPARE(Field("Edit13")->text(), QStringLiteral("--0---------------0"));
+    for (int stringIndex = 0; stringIndex < StringCount; ++stringIndex)
+        QCOMPARE(Field(qPrintable(QStringLiteral("Edit%1").arg(9 + stringIndex)))->text(),
+                 FromWindows1252(ArpeggioPattern(stringIndex, first.FretMarks[static_cast<std::size_t>(stringIndex)])));
 
     Box("CheckBox4")->setChecked(true);
     Box("CheckBox5")->setChecked(false);
     Box("CheckBox3")->setChecked(true);
-    Button("Button41")->click(); // Asus2, appended at once and cleared
-    QCOMPARE(LineView().first(), QStringLiteral("Asus2"));
-    QCOMPARE(LineView().at(1), QStringLiteral("0----"));
+    const TChordShape &last = ChordPalette[ChordCount - 1];
+    Button("Button46")->click(); // appended at once, then cleared
+    const QString name = FromWindows1252(last.ChordName);
+    QCOMPARE(LineView().first(), name);
+    QCOMPARE(LineView().at(1), QString(QLatin1Char(last.FretMarks[0])).leftJustified(name.size(), QLatin1Char('-')));
     QCOMPARE(Field("Edit8")->text(), QString());
 }
 
