@@ -118,7 +118,7 @@ public:
 
 void ChordClick(benchmark::State &state)
 {
-    TOpenDialog::setNextCancel();
+    TOpenDialog::SetNextCancel();
     TShownForm form;
     Named<QCheckBox>(form, QStringLiteral("CheckBox3"))->setChecked(true); // "Ajout Auto"
     QPushButton *am = Named<QPushButton>(form, QStringLiteral("Button19"));
@@ -162,7 +162,7 @@ QString Pasted(const QString &unit, qsizetype length)
 void AcceptPasted(benchmark::State &state, const QString &unit)
 {
     const qsizetype length = state.range(0);
-    TOpenDialog::setNextCancel();
+    TOpenDialog::SetNextCancel();
     TShownForm form;
     const auto fields = LineView(form);
     QPushButton *accept = Named<QPushButton>(form, QStringLiteral("Button11"));

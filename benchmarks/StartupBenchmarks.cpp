@@ -28,7 +28,7 @@ BENCHMARK(BareWindow)->Unit(benchmark::kMillisecond);
 void MainWindow(benchmark::State &state)
 {
     for (auto _ : state) {
-        TOpenDialog::setNextCancel();
+        TOpenDialog::SetNextCancel();
         TForm1 form;
         form.show();
         QCoreApplication::processEvents();

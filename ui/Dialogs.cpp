@@ -1,7 +1,6 @@
 #include "ui/Dialogs.h"
 
-#include "ui/TextCodec.h"
-#include "output/FileError.h"
+#include "ui/Controls.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,7 +10,6 @@
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -59,12 +57,7 @@ protected:
     void showEvent(QShowEvent *event) override
     {
         QMessageBox::showEvent(event); // settles the box's size first
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        if (screen == nullptr)
-            return;
-        const QRect area = screen->geometry();
-        move(std::max(0, area.x() + (area.width() - width()) / 2),
-             std::max(0, area.y() + (area.height() - height()) / 2));
+        CentreOnScreen(this);
     }
 };
 
@@ -99,12 +92,12 @@ std::optional<QString> TOpenDialog::Execute(QWidget *parent)
     return chosen;
 }
 
-void TOpenDialog::setNextFileName(const QString &path)
+void TOpenDialog::SetNextFileName(const QString &path)
 {
     NextFileAnswer = std::optional<QString>(path);
 }
 
-void TOpenDialog::setNextCancel()
+void TOpenDialog::SetNextCancel()
 {
     NextFileAnswer = std::optional<QString>();
 }
@@ -134,7 +127,7 @@ bool TConfirmBox::Ask(const QString &caption, const QString &text)
     return box.clickedButton() == ok;
 }
 
-void TConfirmBox::setNextAnswer(bool ok)
+void TConfirmBox::SetNextAnswer(bool ok)
 {
     NextConfirmAnswer = ok;
 }
@@ -151,26 +144,13 @@ void TErrorBox::Show(const QString &text)
     box.exec();
 }
 
-void TErrorBox::setRecording(bool on)
+void TErrorBox::SetRecording(bool on)
 {
     RecordingErrors = on;
     RecordedErrors.clear();
 }
 
-QStringList TErrorBox::takeShownTexts()
+QStringList TErrorBox::TakeShownTexts()
 {
     return std::exchange(RecordedErrors, {});
-}
-
-void RunGuarded(const std::function<void()> &handler)
-{
-    try {
-        handler();
-    } catch (const TFileError &error) {
-        TErrorBox::Show(FromWindows1252(error.Text()) + QLatin1Char('.'));
-    } catch (const std::exception &error) {
-        TErrorBox::Show(QString::fromLocal8Bit(error.what()));
-    } catch (...) {
-        TErrorBox::Show(QStringLiteral("Erreur inattendue."));
-    }
 }

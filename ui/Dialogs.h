@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 class QWidget;
@@ -25,8 +24,8 @@ public:
     // The full path chosen, or nullopt when cancelled.
     std::optional<QString> Execute(QWidget *parent);
 
-    static void setNextFileName(const QString &path);
-    static void setNextCancel();
+    static void SetNextFileName(const QString &path);
+    static void SetNextCancel();
 
 private:
     QString LastPath;
@@ -36,7 +35,7 @@ private:
 class TConfirmBox {
 public:
     static bool Ask(const QString &caption, const QString &text);
-    static void setNextAnswer(bool ok);
+    static void SetNextAnswer(bool ok);
 };
 
 // The error report, captioned with the application title.
@@ -44,10 +43,6 @@ class TErrorBox {
 public:
     static void Show(const QString &text);
     // While recording, Show only collects its texts instead of blocking.
-    static void setRecording(bool on);
-    static QStringList takeShownTexts();
+    static void SetRecording(bool on);
+    static QStringList TakeShownTexts();
 };
-
-// Runs one handler to its end. A file error, or any other exception, becomes
-// the error box here, so nothing ever crosses the event loop.
-void RunGuarded(const std::function<void()> &handler);

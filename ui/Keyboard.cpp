@@ -1,15 +1,49 @@
 #include "ui/Keyboard.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QWidget>
 
-TPanelArrows::TPanelArrows(QObject *parent, QList<QAbstractButton *> inTabOrder)
-    : QObject(parent), Controls(std::move(inTabOrder))
+namespace {
+
+// Every widget of `window` itself, not of the windows it owns.
+QList<QWidget *> WidgetsOf(QWidget *window)
 {
-    for (QAbstractButton *control : Controls)
-        control->installEventFilter(this);
+    QList<QWidget *> widgets{window};
+    for (QWidget *widget : window->findChildren<QWidget *>())
+        if (widget->window() == window)
+            widgets.append(widget);
+    return widgets;
+}
+
+bool TakesTabFocus(const QWidget *widget)
+{
+    return (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && !widget->isHidden();
+}
+
+// The next (or previous) control of `control`'s panel in the window's tab
+// order, going round the panel; the focus chain is itself a ring.
+QWidget *NeighbourInPanel(QWidget *control, bool forward)
+{
+    const QWidget *panel = control->parentWidget();
+    const auto step = [forward](QWidget *widget) {
+        return forward ? widget->nextInFocusChain() : widget->previousInFocusChain();
+    };
+    for (QWidget *widget = step(control); widget != control; widget = step(widget))
+        if (widget->parentWidget() == panel && TakesTabFocus(widget))
+            return widget;
+    return control;
+}
+
+} // namespace
+
+TPanelArrows::TPanelArrows(QWidget *window) : QObject(window)
+{
+    for (QAbstractButton *control : window->findChildren<QAbstractButton *>())
+        if (control->window() == window)
+            control->installEventFilter(this);
 }
 
 bool TPanelArrows::eventFilter(QObject *watched, QEvent *event)
@@ -19,51 +53,80 @@ bool TPanelArrows::eventFilter(QObject *watched, QEvent *event)
     const auto *key = static_cast<QKeyEvent *>(event);
     if (key->modifiers() & ~Qt::KeypadModifier)
         return false;
-    int step = 0;
+    bool forward = true;
     switch (key->key()) {
     case Qt::Key_Right:
     case Qt::Key_Down:
-        step = 1;
         break;
     case Qt::Key_Left:
     case Qt::Key_Up:
-        step = -1;
+        forward = false;
         break;
     default:
         return false;
     }
-    const auto here = Controls.indexOf(static_cast<QAbstractButton *>(watched));
-    if (here < 0)
-        return false;
-    const auto count = Controls.size();
-    Controls[(here + step + count) % count]->setFocus(Qt::TabFocusReason);
+    // A field reached this way has its text selected, as by Tab.
+    NeighbourInPanel(static_cast<QWidget *>(watched), forward)
+        ->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
 
 TLetterAccelerators::TLetterAccelerators(QWidget *window) : QObject(window), Window(window)
 {
-    for (QAbstractButton *control : window->findChildren<QAbstractButton *>())
-        control->installEventFilter(this);
+    // The key goes to whichever widget has the focus, so every one is watched.
+    for (QWidget *widget : WidgetsOf(window))
+        widget->installEventFilter(this);
+    Release.setSingleShot(true);
+    Release.setInterval(100);
+    connect(&Release, &QTimer::timeout, this, [this] {
+        // A mouse press on the button meanwhile owns its down state now.
+        if (ShownDown && !(ShownDown->underMouse() && QGuiApplication::mouseButtons() != Qt::NoButton))
+            ShownDown->setDown(false);
+    });
 }
 
-bool TLetterAccelerators::eventFilter(QObject *, QEvent *event)
+bool TLetterAccelerators::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress)
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
         return false;
-    const auto *key = static_cast<QKeyEvent *>(event);
-    if (key->modifiers() & ~Qt::ShiftModifier)
+    auto *key = static_cast<QKeyEvent *>(event);
+    QAbstractButton *button = ButtonFor(watched, *key);
+    if (button == nullptr)
         return false;
-    if (key->key() < Qt::Key_A || key->key() > Qt::Key_Z)
-        return false;
-    const QKeySequence wanted(QKeyCombination(Qt::AltModifier, Qt::Key(key->key())));
-    for (QAbstractButton *button : Window->findChildren<QAbstractButton *>()) {
-        // Child windows (the About box belongs to the main window) keep their own letters.
-        if (button->window() == Window && QKeySequence::mnemonic(button->text()) == wanted) {
-            button->click();
-            return true;
-        }
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Keep the key from Qt's own mnemonic, which clicks through a 100 ms
+        // animation and merges the presses that come faster; the key press
+        // then arrives here.
+        key->accept();
+        return true;
     }
-    return false;
+    button->click();
+    ShowPressed(button);
+    return true;
+}
+
+QAbstractButton *TLetterAccelerators::ButtonFor(const QObject *watched, const QKeyEvent &key) const
+{
+    if (key.key() < Qt::Key_A || key.key() > Qt::Key_Z)
+        return nullptr;
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::ShiftModifier;
+    const bool onButton = qobject_cast<const QAbstractButton *>(watched) != nullptr;
+    if (modifiers != Qt::AltModifier && !(modifiers == Qt::NoModifier && onButton))
+        return nullptr;
+    const QKeySequence wanted(QKeyCombination(Qt::AltModifier, Qt::Key(key.key())));
+    for (QAbstractButton *button : Window->findChildren<QAbstractButton *>())
+        if (button->window() == Window && QKeySequence::mnemonic(button->text()) == wanted)
+            return button;
+    return nullptr;
+}
+
+void TLetterAccelerators::ShowPressed(QAbstractButton *button)
+{
+    if (ShownDown && ShownDown != button)
+        ShownDown->setDown(false);
+    ShownDown = button;
+    button->setDown(true);
+    Release.start();
 }
 
 void SetTabOrder(const QList<QWidget *> &widgets)

@@ -2,12 +2,8 @@
 
 #include <QApplication>
 #include <QFontInfo>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
-
-#include <limits>
 
 static void InitAssetResources()
 {
@@ -76,6 +72,13 @@ QIcon ProgramIcon()
     return icon;
 }
 
+QIcon NoIcon()
+{
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    return QIcon(blank);
+}
+
 QPixmap Emblem()
 {
     InitAssetResources();
@@ -89,29 +92,6 @@ void PaintBackground(QWidget *widget, const QColor &colour)
     palette.setColor(QPalette::Window, colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
-}
-
-QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, QRect geometry)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-QLineEdit *MakeEdit(QWidget *parent, const char *name, QRect geometry, const QFont &font)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setGeometry(geometry);
-    edit->setFont(font);
-    // No limit of the field's own: Qt's default would cut a text at 32767.
-    edit->setMaxLength(std::numeric_limits<int>::max());
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, Silver);
-    edit->setPalette(palette);
-    return edit;
 }
 
 } // namespace Look

@@ -6,11 +6,8 @@
 #include <QIcon>
 #include <QPixmap>
 
-class QLabel;
-class QLineEdit;
-
 // The classic look both windows share: colours, fonts, bevelled panels and
-// the two pictures.
+// the pictures.
 namespace Look {
 
 inline const QColor Black(0, 0, 0);
@@ -20,14 +17,13 @@ inline const QColor Silver(192, 192, 192);
 QFont WindowFont();     // "MS Sans Serif", 11 px
 QFont TablatureFont();  // "Courier New", 13 px
 QIcon ProgramIcon();
+// A fully transparent icon, for a window that shows none: a null icon would
+// fall back to the program's.
+QIcon NoIcon();
 // The emblem at the style's standard (large) icon size, normally 32 px.
 QPixmap Emblem();
 
 void PaintBackground(QWidget *widget, const QColor &colour);
-
-// Controls placed at fixed positions, named after their field.
-QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, QRect geometry);
-QLineEdit *MakeEdit(QWidget *parent, const char *name, QRect geometry, const QFont &font = WindowFont());
 
 } // namespace Look
 

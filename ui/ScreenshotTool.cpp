@@ -15,14 +15,15 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
+    TQtArguments qtArguments(argc, argv);
+    QApplication application(qtArguments.Count, qtArguments.Values);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <output.png>\n", argv[0]);
         return 2;
     }
     PrepareApplication();
 
-    TOpenDialog::setNextCancel();
+    TOpenDialog::SetNextCancel();
     CreateWindows();
 
     // A few columns: Am with its name, a blank, an arpeggio of G, a bar.

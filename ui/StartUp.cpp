@@ -28,6 +28,13 @@ void ReleaseDialogMemory()
 
 } // namespace
 
+TQtArguments::TQtArguments(int argc, char *argv[])
+    : Count(argc > 0 ? 1 : 0), ProgramName(argc > 0 && argv[0] != nullptr ? argv[0] : "")
+{
+    Values[0] = Count > 0 ? ProgramName.data() : nullptr;
+    Values[1] = nullptr;
+}
+
 void PrepareApplication()
 {
     // The title names the application (task bar, window class, error boxes).

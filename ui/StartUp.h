@@ -1,7 +1,26 @@
 #pragma once
 
+#include <string>
+
 // The program's start-up, in its fixed order, split from main() so that the
 // tests run the very same sequence.
+
+// The command line QApplication is given: the program's name alone. The
+// program reads no argument, so Qt's own options (-reverse, -style, -platform
+// ...) are not obeyed either; Qt's environment variables still are.
+// QApplication keeps references to Count and Values: this must outlive it.
+class TQtArguments {
+public:
+    TQtArguments(int argc, char *argv[]);
+    TQtArguments(const TQtArguments &) = delete;
+    TQtArguments &operator=(const TQtArguments &) = delete;
+
+    int Count;
+    char *Values[2];
+
+private:
+    std::string ProgramName;
+};
 
 // Names the application "Strumo", sets its icon and loads Qt's French texts.
 void PrepareApplication();

@@ -120,9 +120,8 @@ private:
     void CreateEditZonePanel();
     void CreateFilePanel();
     void CreatePalettePanel();
-    void WireHandlers();
     void SetUpKeyboard();
-    void PlaceChordOfButton(int paletteIndex);
+    void PlaceChordOf(const QPushButton *button);
     std::array<QLineEdit *, RowCount> LineView() const;
     std::array<QLineEdit *, RowCount> EditZone() const;
 

@@ -34,7 +34,6 @@ public:
     void ShowInFront();
 
 protected:
-    void CentreOnScreen();
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 };

@@ -4,7 +4,8 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
+    TQtArguments qtArguments(argc, argv);
+    QApplication application(qtArguments.Count, qtArguments.Values);
     PrepareApplication();
     return RunMainWindow();
 }

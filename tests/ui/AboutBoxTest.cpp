@@ -8,16 +8,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 // The About box: its look, how it opens and closes, and its keyboard.
 class AboutBoxTest : public TFormFixture {
     Q_OBJECT
 
-private slots:
-    void init();
-    void cleanup();
+public:
+    AboutBoxTest() : TFormFixture(TStart::ShownWithAboutBox) {}
 
+private slots:
     void createdHiddenWithItsTexts_data();
     void createdHiddenWithItsTexts();
     void layout_data();
@@ -44,19 +43,6 @@ private:
         QTRY_COMPARE(QApplication::activeWindow(), AboutBox);
     }
 };
-
-void AboutBoxTest::init()
-{
-    StartForm();
-    AboutBox = new TAboutBox(Form.get());
-    ShowAndActivate(Form.get());
-}
-
-void AboutBoxTest::cleanup()
-{
-    EndForm();
-    QCOMPARE(AboutBox, nullptr);
-}
 
 void AboutBoxTest::createdHiddenWithItsTexts_data()
 {
@@ -115,6 +101,13 @@ void AboutBoxTest::dialogBorderAndColours()
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
     QCOMPARE(AboutBox->palette().color(QPalette::Window), QColor(0, 0, 0));
+    // No icon in the title bar: a transparent one of its own, not the program's.
+    const QImage icon = AboutBox->windowIcon().pixmap(QSize(32, 32)).toImage();
+    QVERIFY(!icon.isNull());
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x)
+            QCOMPARE(qAlpha(icon.pixel(x, y)), 0);
+    QVERIFY(!QApplication::windowIcon().isNull());
     QCOMPARE(Named("Panel1")->palette().color(QPalette::Window), QColor(128, 128, 128));
     QCOMPARE(Named("Edit1")->palette().color(QPalette::Base), QColor(192, 192, 192));
     QVERIFY(qobject_cast<QPushButton *>(Named("OKButton"))->isDefault());
@@ -127,10 +120,7 @@ void AboutBoxTest::dialogBorderAndColours()
 void AboutBoxTest::firstShowingIsCentredLaterOnesWhereLeft()
 {
     Open();
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QRect outer = AboutBox->frameGeometry();
-    QCOMPARE(outer.left(), std::max(0, (screen.width() - outer.width()) / 2));
-    QCOMPARE(outer.top(), std::max(0, (screen.height() - outer.height()) / 2));
+    QVERIFY(CentredOnScreen(AboutBox));
 
     AboutBox->move(30, 40);
     qobject_cast<QPushButton *>(Named("OKButton"))->click();
@@ -186,7 +176,11 @@ void AboutBoxTest::altOAndOAloneClose()
 {
     Open();
     Press(Qt::Key_O, Qt::AltModifier);
-    QTRY_VERIFY(!AboutBox->isVisible());
+    QVERIFY(!AboutBox->isVisible());
+
+    Open();
+    Press(Qt::Key_O, Qt::AltModifier | Qt::ShiftModifier);
+    QVERIFY(!AboutBox->isVisible());
 
     Open();
     Named("OKButton")->setFocus();
@@ -222,8 +216,13 @@ void AboutBoxTest::eachWindowKeepsItsOwnLetters()
     Press(Qt::Key_P); // "A &propos de"
     QTRY_COMPARE(QApplication::activeWindow(), AboutBox);
     Named("OKButton")->setFocus();
+    int chosen = 0;
+    connect(Control<QPushButton>(Form.get(), "Button4"), &QPushButton::clicked, this, [&chosen] { ++chosen; });
+    TOpenDialog::SetNextCancel();
     Press(Qt::Key_S); // "Fichier de &sortie" belongs to the main window
+    Press(Qt::Key_S, Qt::AltModifier);
     QVERIFY(AboutBox->isVisible());
+    QCOMPARE(chosen, 0);
     Press(Qt::Key_O);
     QVERIFY(!AboutBox->isVisible());
     QCOMPARE(AboutBox->result(), int(QDialog::Accepted));

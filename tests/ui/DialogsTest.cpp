@@ -1,15 +1,16 @@
 #include "tests/ui/UiTestSupport.h"
 
+#include "ui/Guard.h"
 #include "ui/StartUp.h"
 #include "ui/TextCodec.h"
 #include "output/FileError.h"
+#include "output/TablatureFormat.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 
 #include <stdexcept>
 
@@ -55,7 +56,7 @@ void DialogsTest::initTestCase()
 
 void DialogsTest::init()
 {
-    TErrorBox::setRecording(false);
+    TErrorBox::SetRecording(false);
 }
 
 void DialogsTest::fileDialogAsksBeforeCreatingAMissingFile()
@@ -118,7 +119,7 @@ void DialogsTest::fileDialogOpensAtTheLastPath()
 {
     const QString path = Dir.filePath(QStringLiteral("last.txt"));
     TOpenDialog dialog;
-    TOpenDialog::setNextFileName(path);
+    TOpenDialog::SetNextFileName(path);
     QCOMPARE(dialog.Execute(nullptr), std::optional<QString>(path));
 
     QString folder, name;
@@ -162,9 +163,7 @@ void DialogsTest::confirmBox()
                               QVERIFY(okButton->mapToGlobal(QPoint()).x() < cancel->mapToGlobal(QPoint()).x());
                               QCOMPARE(box->defaultButton(), okButton);
                               QCOMPARE(box->escapeButton(), cancel);
-                              const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
-                              QVERIFY(qAbs(box->geometry().center().x() - centre.x()) <= 2);
-                              QVERIFY(qAbs(box->geometry().center().y() - centre.y()) <= 2);
+                              QVERIFY(CentredOnScreen(box));
                               if (answer == QLatin1String("Enter"))
                                   QTest::keyClick(box, Qt::Key_Return);
                               else if (answer == QLatin1String("Escape"))
@@ -196,12 +195,12 @@ void DialogsTest::errorBox()
 
 void DialogsTest::guardTurnsErrorsIntoTheErrorBox()
 {
-    TErrorBox::setRecording(true);
+    TErrorBox::SetRecording(true);
     RunGuarded([] { throw TFileError(CodeAccessDenied); });
     RunGuarded([] { throw TFileError(123); });
     RunGuarded([] { throw std::runtime_error("hors limites"); });
     RunGuarded([] {});
-    QCOMPARE(TErrorBox::takeShownTexts(),
+    QCOMPARE(TErrorBox::TakeShownTexts(),
              QStringList({QStringLiteral("Accès au fichier refusé."), FromWindows1252(ErrorText(123)) + ".",
                           QStringLiteral("hors limites")}));
 }
@@ -217,7 +216,7 @@ void DialogsTest::startUpErrorBoxComesBeforeTheWindow()
                               caption = box->windowTitle();
                               qobject_cast<QMessageBox *>(box)->buttons().first()->click();
                           }}});
-    TOpenDialog::setNextFileName(Dir.path()); // a folder cannot be the output file
+    TOpenDialog::SetNextFileName(Dir.path()); // a folder cannot be the output file
     auto form = std::make_unique<TForm1>();
     QVERIFY(script.Finished());
     QVERIFY(!windowShownFirst);
@@ -245,7 +244,7 @@ void DialogsTest::startUpCreatesTheFileNamedInTheRealDialog()
     QVERIFY(script.Finished());
     QVERIFY(!windowShownFirst);
     QCOMPARE(Control<QLineEdit>(form.get(), "console")->text(), path + QStringLiteral(" ouvert"));
-    QVERIFY(FileBytes(path).startsWith(" --- Tablatures par Jov Strumo 1.0.1 ( "));
+    QCOMPARE(FileBytes(path), QByteArray::fromStdString(BannerLine()));
 }
 
 QTEST_MAIN(DialogsTest)

@@ -1,6 +1,8 @@
 #include "tests/ui/UiTestSupport.h"
 
 #include "editing/ChordPalette.h"
+#include "output/TablatureFormat.h"
+#include "ui/TextCodec.h"
 #include "ui/Unit2.h"
 
 #include <QCheckBox>
@@ -11,10 +13,10 @@
 class MainWindowTest : public TFormFixture {
     Q_OBJECT
 
-private slots:
-    void init();
-    void cleanup();
+public:
+    MainWindowTest() : TFormFixture(TStart::Hidden) {}
 
+private slots:
     void startUpPromptHasReplacedTheInitialStatus();
 
     void refreshShowsTheRowsAgain();
@@ -32,6 +34,7 @@ private slots:
     void fileErrorShowsTheErrorBoxAndGoesOn();
     void pathOutsideTheCodePageStillOpensTheFile();
     void consoleTextIsNeverRead();
+    void twoWindowsKeepTheirOwnLineAndFile();
 
 private:
     QTemporaryDir Dir;
@@ -44,16 +47,6 @@ QStringList MainWindowTest::LineView() const
     for (int i = 1; i <= 7; ++i)
         rows << Control<QLineEdit>(Form.get(), QStringLiteral("Edit%1").arg(i))->text();
     return rows;
-}
-
-void MainWindowTest::init()
-{
-    StartForm();
-}
-
-void MainWindowTest::cleanup()
-{
-    EndForm();
 }
 
 void MainWindowTest::startUpPromptHasReplacedTheInitialStatus()
@@ -129,10 +122,10 @@ void MainWindowTest::everyPaletteButtonPlacesItsChord()
     QFETCH(int, index);
     const TChordShape &chord = ChordPalette[static_cast<std::size_t>(index)];
     Button(QTest::currentDataTag())->click();
-    QCOMPARE(Field("Edit8")->text(), QString::fromStdString(chord.ChordName));
-    for (int string = 0; string < 6; ++string)
-        QCOMPARE(Field(qPrintable(QStringLiteral("Edit%1").arg(9 + string)))->text(),
-                 QString(QLatin1Char(chord.FretMarks[static_cast<std::size_t>(string)])));
+    QCOMPARE(Field("Edit8")->text(), FromWindows1252(chord.ChordName));
+    for (int stringIndex = 0; stringIndex < StringCount; ++stringIndex)
+        QCOMPARE(Field(qPrintable(QStringLiteral("Edit%1").arg(9 + stringIndex)))->text(),
+                 QString(QLatin1Char(chord.FretMarks[static_cast<std::size_t>(stringIndex)])));
     QCOMPARE(Field("Edit1")->text(), QString()); // Ajout Auto is off
 }
 
@@ -140,42 +133,47 @@ void MainWindowTest::arpeggioAndAutoAddOptionsAreRead()
 {
     Box("CheckBox4")->setChecked(false);
     Box("CheckBox5")->setChecked(true);
-    Button("Button12")->click(); // A
+    const TChordShape &first = ChordPalette[0];
+    Button("Button12")->click();
     QCOMPARE(Field("Edit8")->text(), QString());
-    QCOMPARE(Field("Edit13")->text(), QStringLiteral("--0---------------0"));
+    for (int stringIndex = 0; stringIndex < StringCount; ++stringIndex)
+        QCOMPARE(Field(qPrintable(QStringLiteral("Edit%1").arg(9 + stringIndex)))->text(),
+                 FromWindows1252(ArpeggioPattern(stringIndex, first.FretMarks[static_cast<std::size_t>(stringIndex)])));
 
     Box("CheckBox4")->setChecked(true);
     Box("CheckBox5")->setChecked(false);
     Box("CheckBox3")->setChecked(true);
-    Button("Button41")->click(); // Asus2, appended at once and cleared
-    QCOMPARE(LineView().first(), QStringLiteral("Asus2"));
-    QCOMPARE(LineView().at(1), QStringLiteral("0----"));
+    const TChordShape &last = ChordPalette[ChordCount - 1];
+    Button("Button46")->click(); // appended at once, then cleared
+    const QString name = FromWindows1252(last.ChordName);
+    QCOMPARE(LineView().first(), name);
+    QCOMPARE(LineView().at(1), QString(QLatin1Char(last.FretMarks[0])).leftJustified(name.size(), QLatin1Char('-')));
     QCOMPARE(Field("Edit8")->text(), QString());
 }
 
 void MainWindowTest::fileButtonsWriteTheOutputFile()
 {
     const QString path = Dir.filePath(QStringLiteral("buttons.txt"));
-    TOpenDialog::setNextFileName(path);
+    TOpenDialog::SetNextFileName(path);
     Button("Button4")->click();
     QCOMPARE(Field("console")->text(), path + QStringLiteral(" ouvert"));
-    const QByteArray banner = FileBytes(path);
-    QVERIFY(banner.startsWith(" --- Tablatures par Jov Strumo 1.0.1 ( "));
-    QVERIFY(banner.endsWith(" ) --- \r\n"));
+    const std::string banner = BannerLine();
+    QCOMPARE(FileBytes(path), QByteArray::fromStdString(banner));
 
     Button("Button8")->click();
     Button("Button9")->click();
     QCOMPARE(Field("console")->text(), QStringLiteral("Ecriture terminee"));
-    QCOMPARE(FileBytes(path), banner + "\r\n    \r\n\r\ne ||\r\nB ||\r\nG ||\r\nD ||\r\nA ||\r\nE ||\r\n\r\n");
+    const std::string firstLine = banner + LineBlock({" ", "|", "|", "|", "|", "|", "|"});
+    QCOMPARE(FileBytes(path), QByteArray::fromStdString(firstLine));
 
-    TConfirmBox::setNextAnswer(false);
+    TConfirmBox::SetNextAnswer(false);
     Button("Button5")->click();
     QCOMPARE(Field("console")->text(), QStringLiteral("Ecriture terminee"));
-    TConfirmBox::setNextAnswer(true);
+    TConfirmBox::SetNextAnswer(true);
     Button("Button5")->click();
     QCOMPARE(Field("console")->text(), QStringLiteral("attention, pas de fichier !"));
-    QVERIFY(FileBytes(path).endsWith("\r\n\r\n\r\n   \r\n\r\ne |\r\nB |\r\nG |\r\nD |\r\nA |\r\nE |\r\n\r\n"));
-    QCOMPARE(TErrorBox::takeShownTexts(), QStringList());
+    QCOMPARE(FileBytes(path), QByteArray::fromStdString(firstLine + LineBlock({})));
+    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList());
 }
 
 void MainWindowTest::quitWithoutFileClosesAtOnce()
@@ -201,7 +199,7 @@ void MainWindowTest::aboutButtonShowsTheOneBox()
 void MainWindowTest::fieldsReachTheFileAsTheyAreShown()
 {
     const QString path = Dir.filePath(QStringLiteral("accents.txt"));
-    TOpenDialog::setNextFileName(path);
+    TOpenDialog::SetNextFileName(path);
     Button("Button4")->click();
     const qsizetype bannerSize = FileBytes(path).size();
 
@@ -211,28 +209,28 @@ void MainWindowTest::fieldsReachTheFileAsTheyAreShown()
     QCOMPARE(LineView().first(), QStringLiteral("\u00E9\u20AC?"));
     QCOMPARE(LineView().at(1), QStringLiteral("\u00C5--"));
     Button("Button9")->click();
-    QCOMPARE(FileBytes(path).mid(bannerSize, 20), QByteArray("\r\n   \xe9\x80?\r\n\r\ne |\xc5--\r\n"));
+    const std::string block = LineBlock({"\xe9\x80?", "\xc5--", "---", "---", "---", "---", "---"});
+    QCOMPARE(FileBytes(path).mid(bannerSize), QByteArray::fromStdString(block));
 }
 
 void MainWindowTest::pathOutsideTheCodePageStillOpensTheFile()
 {
     const QString path = Dir.filePath(QStringLiteral("Жournal été.txt"));
-    TOpenDialog::setNextFileName(path);
+    TOpenDialog::SetNextFileName(path);
     Button("Button4")->click();
     // console shows the name as far as Windows-1252 can; the file is the real one
     QCOMPARE(Field("console")->text(), QString(path).replace(QChar(0x0416), QLatin1Char('?')) + " ouvert");
-    QVERIFY(FileBytes(path).startsWith(" --- Tablatures par Jov Strumo"));
+    QCOMPARE(FileBytes(path), QByteArray::fromStdString(BannerLine()));
 }
 
 void MainWindowTest::fileErrorShowsTheErrorBoxAndGoesOn()
 {
     ShowAndActivate(Form.get());
     const QString missingFolder = Dir.filePath(QStringLiteral("no-such-folder/out.txt"));
-    TOpenDialog::setNextFileName(missingFolder);
+    TOpenDialog::SetNextFileName(missingFolder);
     Button("Button4")->click();
-    const QStringList shown = TErrorBox::takeShownTexts();
-    QCOMPARE(shown.size(), 1);
-    QVERIFY2(shown.first().endsWith(QLatin1Char('.')), qPrintable(shown.first()));
+    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList{QStringLiteral("Nom de fichier incorrect.")});
+    QCOMPARE(Field("console")->text(), QStringLiteral("attention, pas de fichier !"));
     QVERIFY(Form->isVisible());
     Button("Button3")->click();
     QCOMPARE(LineView().at(1), QStringLiteral("-"));
@@ -243,9 +241,40 @@ void MainWindowTest::consoleTextIsNeverRead()
     Field("console")->setText(QStringLiteral("n'importe quoi"));
     Button("Button3")->click();
     QCOMPARE(Field("console")->text(), QStringLiteral("n'importe quoi"));
-    TOpenDialog::setNextCancel();
+    TOpenDialog::SetNextCancel();
     Button("Button9")->click(); // no file: the dialog, cancelled here
     QCOMPARE(Field("console")->text(), QStringLiteral("attention, pas de fichier !"));
+}
+
+void MainWindowTest::twoWindowsKeepTheirOwnLineAndFile()
+{
+    const QString firstPath = Dir.filePath(QStringLiteral("first.txt"));
+    const QString secondPath = Dir.filePath(QStringLiteral("second.txt"));
+    Form = StartWithFile(firstPath);
+    auto second = StartWithFile(secondPath);
+    const auto rowOf = [](const TForm1 *form, const char *name) {
+        return Control<QLineEdit>(form, QLatin1String(name))->text();
+    };
+
+    Button("Button8")->click();
+    Control<QPushButton>(second.get(), "Button3")->click();
+    Control<QPushButton>(second.get(), "Button3")->click();
+    QCOMPARE(rowOf(Form.get(), "Edit2"), QStringLiteral("|"));
+    QCOMPARE(rowOf(second.get(), "Edit2"), QStringLiteral("--"));
+
+    Button("Button9")->click(); // the first window's line, to the first window's file
+    QCOMPARE(rowOf(Form.get(), "Edit2"), QString());
+    QCOMPARE(rowOf(second.get(), "Edit2"), QStringLiteral("--"));
+    QCOMPARE(FileBytes(firstPath), QByteArray::fromStdString(BannerLine() + LineBlock({" ", "|", "|", "|", "|", "|", "|"})));
+    QCOMPARE(FileBytes(secondPath), QByteArray::fromStdString(BannerLine()));
+
+    Form.reset(); // the second window goes on with its own state
+    Control<QPushButton>(second.get(), "Button8")->click();
+    QCOMPARE(rowOf(second.get(), "Edit2"), QStringLiteral("--|"));
+    Control<QPushButton>(second.get(), "Button9")->click();
+    QCOMPARE(FileBytes(secondPath),
+             QByteArray::fromStdString(BannerLine() + LineBlock({"   ", "--|", "--|", "--|", "--|", "--|", "--|"})));
+    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList());
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -34,13 +34,13 @@ private:
 
 void StartUpTest::initTestCase()
 {
-    TErrorBox::setRecording(true);
+    TErrorBox::SetRecording(true);
     PrepareApplication();
 }
 
 void StartUpTest::cleanup()
 {
-    TErrorBox::takeShownTexts();
+    TErrorBox::TakeShownTexts();
 }
 
 int StartUpTest::RunProgram(const std::function<void()> &during)
@@ -61,7 +61,7 @@ void StartUpTest::chosenFileIsOpenedBeforeTheWindowShows()
     QVERIFY(!form->isVisible());
     QCOMPARE(Control<QLineEdit>(form.get(), "console")->text(), path + QStringLiteral(" ouvert"));
     QCOMPARE(FileBytes(path), QByteArray::fromStdString(BannerLine()));
-    QCOMPARE(TErrorBox::takeShownTexts(), QStringList());
+    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList());
 }
 
 void StartUpTest::cancelledDialogLeavesNoFile()
@@ -72,7 +72,7 @@ void StartUpTest::cancelledDialogLeavesNoFile()
         if (field->objectName().startsWith(QLatin1String("Edit")))
             QVERIFY(field->text().isEmpty());
     }
-    QCOMPARE(TErrorBox::takeShownTexts(), QStringList());
+    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList());
 }
 
 void StartUpTest::fileThatCannotBeWritten_data()
@@ -91,7 +91,7 @@ void StartUpTest::fileThatCannotBeWritten()
     auto form = StartWithFile(path);
     // The box was shown while the window was still being made, so before it
     // was ever visible; start-up then goes on.
-    QCOMPARE(TErrorBox::takeShownTexts(), QStringList{message});
+    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList{message});
     QVERIFY(!form->isVisible());
     ShowAndActivate(form.get());
     Control<QPushButton>(form.get(), "Button3")->click();
@@ -107,7 +107,7 @@ void StartUpTest::applicationIsNamedAndSpeaksFrench()
 
 void StartUpTest::mainWindowShowsAfterTheHiddenAboutBoxIsMade()
 {
-    TOpenDialog::setNextCancel();
+    TOpenDialog::SetNextCancel();
     bool checked = false;
     const int result = RunProgram([&checked] {
         QVERIFY(Form1 != nullptr && AboutBox != nullptr);
@@ -130,7 +130,7 @@ void StartUpTest::mainWindowShowsAfterTheHiddenAboutBoxIsMade()
 
 void StartUpTest::closingTheMainWindowEndsEvenWithTheAboutBoxOpen()
 {
-    TOpenDialog::setNextCancel();
+    TOpenDialog::SetNextCancel();
     const int result = RunProgram([] {
         Form1->Button7->click();
         QVERIFY(AboutBox->isVisible());
@@ -142,7 +142,7 @@ void StartUpTest::closingTheMainWindowEndsEvenWithTheAboutBoxOpen()
 void StartUpTest::closingFromTheTitleBarAsksNothingAndWritesNothing()
 {
     const QString path = Dir.filePath(QStringLiteral("closed.txt"));
-    TOpenDialog::setNextFileName(path);
+    TOpenDialog::SetNextFileName(path);
     bool asked = false;
     TModalScript noQuestion({{"QDialog", [&asked](QWidget *box) {
                                   asked = true;
@@ -164,15 +164,14 @@ void StartUpTest::closingFromTheTitleBarAsksNothingAndWritesNothing()
 void StartUpTest::quitAsksThenWritesThePendingLineAndEnds()
 {
     const QString path = Dir.filePath(QStringLiteral("quit.txt"));
-    TOpenDialog::setNextFileName(path);
-    TConfirmBox::setNextAnswer(true);
+    TOpenDialog::SetNextFileName(path);
+    TConfirmBox::SetNextAnswer(true);
     const int result = RunProgram([] {
         Form1->Button8->click();
         Form1->Button6->click();
     });
     QCOMPARE(result, 0);
-    QCOMPARE(FileBytes(path), QByteArray::fromStdString(BannerLine()) +
-                                  "\r\n    \r\n\r\ne ||\r\nB ||\r\nG ||\r\nD ||\r\nA ||\r\nE ||\r\n\r\n");
+    QCOMPARE(FileBytes(path), QByteArray::fromStdString(BannerLine() + LineBlock({" ", "|", "|", "|", "|", "|", "|"})));
 }
 
 QTEST_MAIN(StartUpTest)

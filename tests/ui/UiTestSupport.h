@@ -1,7 +1,9 @@
 #pragma once
 
 #include "ui/Dialogs.h"
+#include "ui/StartUp.h"
 #include "ui/Unit1.h"
+#include "ui/Unit2.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -9,10 +11,12 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -31,14 +35,14 @@ T *Control(const QObject *root, const QString &name)
 // A main window whose start-up dialog was cancelled: no output file.
 inline std::unique_ptr<TForm1> StartWithoutFile()
 {
-    TOpenDialog::setNextCancel();
+    TOpenDialog::SetNextCancel();
     return std::make_unique<TForm1>();
 }
 
 // A main window whose start-up dialog chose `path`.
 inline std::unique_ptr<TForm1> StartWithFile(const QString &path)
 {
-    TOpenDialog::setNextFileName(path);
+    TOpenDialog::SetNextFileName(path);
     return std::make_unique<TForm1>();
 }
 
@@ -48,27 +52,6 @@ inline void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 
-// Base of the tests that each want a fresh main window, started with its file
-// dialog cancelled and with error boxes recorded instead of shown.
-class TFormFixture : public QObject {
-protected:
-    std::unique_ptr<TForm1> Form;
-
-    void StartForm()
-    {
-        TErrorBox::setRecording(true);
-        Form = StartWithoutFile();
-    }
-    void EndForm()
-    {
-        Form.reset();
-        TErrorBox::takeShownTexts();
-    }
-    QLineEdit *Field(const char *name) const { return Control<QLineEdit>(Form.get(), QLatin1String(name)); }
-    QPushButton *Button(const char *name) const { return Control<QPushButton>(Form.get(), QLatin1String(name)); }
-    QCheckBox *Box(const char *name) const { return Control<QCheckBox>(Form.get(), QLatin1String(name)); }
-};
-
 inline QByteArray FileBytes(const QString &path)
 {
     QFile file(path);
@@ -77,11 +60,63 @@ inline QByteArray FileBytes(const QString &path)
     return file.readAll();
 }
 
+// Whether a window stands in the middle of the screen by its outer size, each
+// coordinate raised to 0 if negative.
+inline bool CentredOnScreen(const QWidget *window)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect outer = window->frameGeometry();
+    return outer.topLeft() == screen.topLeft() + QPoint(std::max(0, (screen.width() - outer.width()) / 2),
+                                                        std::max(0, (screen.height() - outer.height()) / 2));
+}
+
 inline void ShowAndActivate(QWidget *window)
 {
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window));
 }
+
+// Base of the window tests: every test function gets a fresh main window,
+// started as the program starts it but with its file dialog cancelled, and
+// with error boxes recorded instead of shown.
+class TFormFixture : public QObject {
+    Q_OBJECT
+
+protected:
+    enum class TStart {
+        Hidden,
+        Shown,
+        ShownWithAboutBox, // the About box made as at start-up, still hidden
+    };
+    explicit TFormFixture(TStart start) : Start(start) {}
+
+    std::unique_ptr<TForm1> Form;
+
+    QLineEdit *Field(const char *name) const { return Control<QLineEdit>(Form.get(), QLatin1String(name)); }
+    QPushButton *Button(const char *name) const { return Control<QPushButton>(Form.get(), QLatin1String(name)); }
+    QCheckBox *Box(const char *name) const { return Control<QCheckBox>(Form.get(), QLatin1String(name)); }
+
+private slots:
+    void initTestCase() { PrepareApplication(); }
+    void init()
+    {
+        TErrorBox::SetRecording(true);
+        Form = StartWithoutFile();
+        if (Start == TStart::ShownWithAboutBox)
+            AboutBox = new TAboutBox(Form.get());
+        if (Start != TStart::Hidden)
+            ShowAndActivate(Form.get());
+    }
+    void cleanup()
+    {
+        Form.reset(); // and with it the About box
+        QCOMPARE(AboutBox, nullptr);
+        TErrorBox::TakeShownTexts();
+    }
+
+private:
+    TStart Start;
+};
 
 // Answers real modal boxes as they come up: each step waits for an active
 // modal widget of its class, then acts on it. Steps run in order; the script

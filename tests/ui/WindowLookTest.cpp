@@ -1,5 +1,8 @@
 #include "tests/ui/UiTestSupport.h"
 
+#include "editing/ChordPalette.h"
+#include "ui/TextCodec.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,10 +14,10 @@
 class WindowLookTest : public TFormFixture {
     Q_OBJECT
 
-private slots:
-    void init();
-    void cleanup();
+public:
+    WindowLookTest() : TFormFixture(TStart::Hidden) {}
 
+private slots:
     void startsWithTheDescribedState();
     void layout_data();
     void layout();
@@ -27,16 +30,6 @@ private slots:
     void helpCursorOverAbout();
     void maximizingOnlyEnlargesTheBackground();
 };
-
-void WindowLookTest::init()
-{
-    StartForm();
-}
-
-void WindowLookTest::cleanup()
-{
-    EndForm();
-}
 
 void WindowLookTest::startsWithTheDescribedState()
 {
@@ -217,13 +210,9 @@ void WindowLookTest::captions_data()
     row("CheckBox3", QStringLiteral("Ajout Auto"));
     row("CheckBox4", QStringLiteral("Inclure le nom"));
     row("CheckBox5", QStringLiteral("Arpege"));
-    const char *chords[] = {"A",   "B",   "C",   "D",     "E",     "F",     "G",
-                            "Am",  "Bm",  "Cm",  "Dm",    "Em",    "Fm",    "Gm",
-                            "A7",  "B7",  "C7",  "D7",    "E7",    "F7",    "G7",
-                            "Ab",  "Bb",  "C#",  "Eb",    "F#",    "Bm7",   "Am7",
-                            "Em7", "Asus2", "Csus2", "C/B", "Dsus2", "Aadd9", "B?"};
-    for (int i = 0; i < 35; ++i)
-        row(qPrintable(QStringLiteral("Button%1").arg(12 + i)), QString::fromLatin1(chords[i]));
+    for (int i = 0; i < ChordCount; ++i)
+        row(qPrintable(QStringLiteral("Button%1").arg(12 + i)),
+            FromWindows1252(ChordPalette[static_cast<std::size_t>(i)].ChordName));
 }
 
 void WindowLookTest::captions()
@@ -251,7 +240,7 @@ void WindowLookTest::emblemDrawnAtIconSizeFromTopLeft()
     QCOMPARE(emblem.deviceIndependentSize().toSize(), QSize(32, 32));
     QCOMPARE(image->alignment(), Qt::AlignLeft | Qt::AlignTop);
     QVERIFY(!image->hasScaledContents());
-    QVERIFY(!Form->windowIcon().isNull());
+    QCOMPARE(Form->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey()); // the program's
 }
 
 void WindowLookTest::helpCursorOverAbout()
