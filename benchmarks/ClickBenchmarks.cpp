@@ -10,7 +10,7 @@
 #include "benchmarks/ManualTiming.h"
 #include "benchmarks/OffscreenMain.h"
 #include "ui/Dialogs.h"
-#include "ui/Look.h"
+#include "ui/Controls.h"
 #include "ui/TextCodec.h"
 #include "ui/Unit1.h"
 
@@ -97,7 +97,7 @@ public:
     {
         resize(700, 500);
         for (int row = 0; row < Rows; ++row)
-            Fields[row] = Look::MakeEdit(this, "Field", {8, 56 + 24 * row, 657, 24}, Look::TablatureFont());
+            Fields[row] = MakeEdit(this, "Field", {8, 56 + 24 * row, 657, 24}, Look::TablatureFont());
         Button = new QPushButton(QStringLiteral("Am"), this);
         Button->setGeometry(8, 8, 33, 25);
         connect(Button, &QPushButton::clicked, this, [this] { OnClick(); });
