@@ -1,6 +1,7 @@
 #include "ui/Unit1.h"
 
 #include "ProgramInfo.h"
+#include "ui/Accessibility.h"
 #include "ui/TextCodec.h"
 #include "ui/Keyboard.h"
 #include "ui/Unit2.h"
@@ -117,6 +118,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     CreateControls();
     WireHandlers();
     SetUpKeyboard();
+    DescribeMainWindow(this);
     FormCreate();
 }
 
@@ -382,6 +384,7 @@ bool TForm1::OptionTicked(TOption option) const
 void TForm1::SetConsoleText(const std::string &text)
 {
     ShowFromStart(console, FromWindows1252(text));
+    AnnounceStatus(console);
 }
 
 std::optional<TChosenFile> TForm1::RunOpenDialog()

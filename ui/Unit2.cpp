@@ -1,5 +1,6 @@
 #include "ui/Unit2.h"
 
+#include "ui/Accessibility.h"
 #include "ui/Keyboard.h"
 #include "ui/TextCodec.h"
 #include "ProgramInfo.h"
@@ -60,6 +61,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     SetTabOrder({Edit1, OKButton});
     Edit1->setFocus();
     new TLetterAccelerators(this);
+    DescribeAboutBox(this);
 }
 
 TAboutBox::~TAboutBox()
