@@ -2,6 +2,7 @@
 
 #include "ProgramInfo.h"
 #include "ui/Accessibility.h"
+#include "ui/PinnedColours.h"
 #include "ui/TextCodec.h"
 #include "ui/Keyboard.h"
 #include "ui/Unit2.h"
@@ -119,6 +120,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     WireHandlers();
     SetUpKeyboard();
     DescribeMainWindow(this);
+    PinTextColours(this);
     FormCreate();
 }
 

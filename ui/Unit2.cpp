@@ -2,6 +2,7 @@
 
 #include "ui/Accessibility.h"
 #include "ui/Keyboard.h"
+#include "ui/PinnedColours.h"
 #include "ui/TextCodec.h"
 #include "ProgramInfo.h"
 
@@ -62,6 +63,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     Edit1->setFocus();
     new TLetterAccelerators(this);
     DescribeAboutBox(this);
+    PinTextColours(this);
 }
 
 TAboutBox::~TAboutBox()
