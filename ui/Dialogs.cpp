@@ -1,5 +1,6 @@
 #include "ui/Dialogs.h"
 
+#include "ui/FrenchLocale.h"
 #include "ui/TextCodec.h"
 #include "output/FileError.h"
 
@@ -87,6 +88,7 @@ std::optional<QString> TOpenDialog::Execute(QWidget *parent)
         TCreatePromptDialog dialog(parent, Title, CreatePrompt);
         dialog.setObjectName(QStringLiteral("OpenDialog1"));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
+        ShowFileDetailsInFrench(dialog);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         if (!LastPath.isEmpty())

@@ -1,13 +1,12 @@
 #include "ui/StartUp.h"
 
 #include "ProgramInfo.h"
+#include "ui/FrenchLocale.h"
 #include "ui/Look.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 void PrepareApplication()
 {
@@ -19,9 +18,7 @@ void PrepareApplication()
     QApplication::setWindowIcon(Look::ProgramIcon());
 
     // Qt's own dialog texts (file dialog, Oui/Non) in French.
-    static QTranslator qtFrench;
-    if (qtFrench.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtFrench);
+    InstallFrench();
 }
 
 void CreateWindows()
