@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Renders the main window under a virtual X server into docs/screenshot.png.
+# Renders the main window under a virtual X server into docs/screenshot.png,
+# and as under a dark desktop theme into docs/screenshot-dark.png.
 # Usage: scripts/screenshot.sh [build-dir]   (default: build)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -9,6 +10,9 @@ source "$root/scripts/deps.sh" xvfb xauth
     -DSTRUMO_BUILD_TESTS=OFF -DSTRUMO_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" --target strumo_screenshot
 mkdir -p "$root/docs"
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" \
-    "$build/ui/strumo_screenshot" "$root/docs/screenshot.png"
-echo "wrote $root/docs/screenshot.png"
+for variant in "" --dark; do
+    target="$root/docs/screenshot${variant:+-dark}.png"
+    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" \
+        "$build/ui/strumo_screenshot" ${variant:+"$variant"} "$target"
+    echo "wrote $target"
+done

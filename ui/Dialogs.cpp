@@ -1,6 +1,7 @@
 #include "ui/Dialogs.h"
 
 #include "ui/Controls.h"
+#include "ui/FrenchLocale.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -80,6 +81,7 @@ std::optional<QString> TOpenDialog::Execute(QWidget *parent)
         TCreatePromptDialog dialog(parent, Title, CreatePrompt);
         dialog.setObjectName(QStringLiteral("OpenDialog1"));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
+        ShowFileDetailsInFrench(dialog);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         if (!LastPath.isEmpty())

@@ -1,7 +1,9 @@
-// Renders the main window, with a short line composed, into a PNG file.
-// Usage: strumo_screenshot <output.png>
+// Renders the main window, with a short line composed, into a PNG file;
+// with --dark, as under a dark desktop theme.
+// Usage: strumo_screenshot [--dark] <output.png>
 
 #include "ui/Dialogs.h"
+#include "ui/PinnedColours.h"
 #include "ui/StartUp.h"
 #include "ui/Unit1.h"
 
@@ -12,16 +14,21 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char *argv[])
 {
     TQtArguments qtArguments(argc, argv);
     QApplication application(qtArguments.Count, qtArguments.Values);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output.png>\n", argv[0]);
+    const bool dark = argc == 3 && std::strcmp(argv[1], "--dark") == 0;
+    if (argc != (dark ? 3 : 2)) {
+        std::fprintf(stderr, "usage: %s [--dark] <output.png>
+", argv[0]);
         return 2;
     }
     PrepareApplication();
+    if (dark)
+        QApplication::setPalette(DarkDesktopPalette());
 
     TOpenDialog::SetNextCancel();
     CreateWindows();
@@ -37,7 +44,7 @@ int main(int argc, char *argv[])
     Form1->CheckBox5->setChecked(false);
     Form1->Button14->click();
 
-    const QString target = QString::fromLocal8Bit(argv[1]);
+    const QString target = QString::fromLocal8Bit(argv[argc - 1]);
     int result = 1;
     QTimer::singleShot(500, [&result, &target] {
         result = Form1->grab().save(target) ? 0 : 1;

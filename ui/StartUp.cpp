@@ -1,14 +1,13 @@
 #include "ui/StartUp.h"
 
 #include "ProgramInfo.h"
+#include "ui/FrenchLocale.h"
 #include "ui/Look.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QPixmapCache>
-#include <QTranslator>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -45,9 +44,7 @@ void PrepareApplication()
     QApplication::setWindowIcon(Look::ProgramIcon());
 
     // Qt's own dialog texts (file dialog, Oui/Non) in French.
-    static QTranslator qtFrench;
-    if (qtFrench.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtFrench);
+    InstallFrench();
 }
 
 void CreateWindows()

@@ -1,9 +1,11 @@
 #include "ui/Unit1.h"
 
 #include "ProgramInfo.h"
+#include "ui/Accessibility.h"
 #include "ui/Controls.h"
 #include "ui/Guard.h"
 #include "ui/Keyboard.h"
+#include "ui/PinnedColours.h"
 #include "ui/TextCodec.h"
 #include "ui/Unit2.h"
 
@@ -89,6 +91,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 
     CreateControls();
     SetUpKeyboard();
+    DescribeMainWindow(this);
+    PinTextColours(this);
     FormCreate();
 }
 
@@ -322,6 +326,7 @@ bool TForm1::OptionTicked(TOption option) const
 void TForm1::SetConsoleText(const std::string &text)
 {
     ShowFromStart(console, FromWindows1252(text));
+    AnnounceStatus(console);
 }
 
 std::optional<TChosenFile> TForm1::RunOpenDialog()

@@ -1,8 +1,10 @@
 #include "ui/Unit2.h"
 
 #include "ProgramInfo.h"
+#include "ui/Accessibility.h"
 #include "ui/Controls.h"
 #include "ui/Keyboard.h"
+#include "ui/PinnedColours.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -48,6 +50,8 @@ TAboutBox::TAboutBox(QWidget *parent)
     SetTabOrder({Edit1, OKButton});
     Edit1->setFocus();
     new TLetterAccelerators(this);
+    DescribeAboutBox(this);
+    PinTextColours(this);
 }
 
 TAboutBox::~TAboutBox()

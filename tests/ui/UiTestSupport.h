@@ -87,6 +87,7 @@ protected:
         Hidden,
         Shown,
         ShownWithAboutBox, // the About box made as at start-up, still hidden
+        ByTheTest,         // the test calls StartForm itself, after its own set-up
     };
     explicit TFormFixture(TStart start) : Start(start) {}
 
@@ -96,23 +97,33 @@ protected:
     QPushButton *Button(const char *name) const { return Control<QPushButton>(Form.get(), QLatin1String(name)); }
     QCheckBox *Box(const char *name) const { return Control<QCheckBox>(Form.get(), QLatin1String(name)); }
 
+    // A main window with the About box, hidden, its start-up dialog cancelled.
+    void StartForm()
+    {
+        Form = StartWithoutFile();
+        AboutBox = new TAboutBox(Form.get());
+    }
+    void EndForm()
+    {
+        Form.reset(); // and with it the About box
+        QCOMPARE(AboutBox, nullptr);
+        TErrorBox::TakeShownTexts();
+    }
+
 private slots:
     void initTestCase() { PrepareApplication(); }
     void init()
     {
         TErrorBox::SetRecording(true);
+        if (Start == TStart::ByTheTest)
+            return;
         Form = StartWithoutFile();
         if (Start == TStart::ShownWithAboutBox)
             AboutBox = new TAboutBox(Form.get());
         if (Start != TStart::Hidden)
             ShowAndActivate(Form.get());
     }
-    void cleanup()
-    {
-        Form.reset(); // and with it the About box
-        QCOMPARE(AboutBox, nullptr);
-        TErrorBox::TakeShownTexts();
-    }
+    void cleanup() { EndForm(); }
 
 private:
     TStart Start;

@@ -1,0 +1,106 @@
+#include "ui/FrenchLocale.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace {
+
+const QLocale French(QLocale::French, QLocale::France);
+
+// Texts that Qt's French translation does not hold: the file dialog's type
+// names for a folder, a drive, a link and any other entry.
+class TMissingQtFrench : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char *context, const char *sourceText, const char * /*disambiguation*/,
+                      int /*n*/) const override
+    {
+        if (qstrcmp(context, "QAbstractFileIconProvider") != 0)
+            return {};
+        static const struct {
+            const char *English;
+            const char *French;
+        } Texts[] = {
+            {"Folder", "Dossier"},
+            {"Drive", "Lecteur"},
+            {"Shortcut", "Raccourci"},
+            {"Unknown", "Inconnu"},
+        };
+        for (const auto &text : Texts) {
+            if (qstrcmp(sourceText, text.English) == 0)
+                return QString::fromUtf8(text.French);
+        }
+        return {};
+    }
+};
+
+// The size and date columns of the dialog's file list, formatted in French
+// from the file system model's own figures.
+class TFrenchFileDetails : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (files == nullptr || role != Qt::DisplayRole)
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        switch (index.column()) {
+        case SizeColumn:
+            if (files->isDir(source))
+                break; // folders show no size
+            return French.formattedDataSize(files->size(source));
+        case DateColumn:
+            return French.toString(files->lastModified(source), QLocale::ShortFormat);
+        default:
+            break;
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    // QFileSystemModel's columns: name, size, type, date modified.
+    static constexpr int SizeColumn = 1;
+    static constexpr int DateColumn = 3;
+};
+
+} // namespace
+
+bool InstallFrench(const QString &translationsFolder)
+{
+    // File type names come from the MIME database in the default locale.
+    QLocale::setDefault(French);
+
+    const QString folder = translationsFolder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath)
+                                                        : translationsFolder;
+    auto *qtFrench = new QTranslator(QCoreApplication::instance());
+    const bool loaded = qtFrench->load(QStringLiteral("qtbase_fr"), folder);
+    if (loaded) {
+        QApplication::installTranslator(qtFrench);
+    } else {
+        delete qtFrench;
+        std::fprintf(stderr, "strumo: traduction française de Qt (qtbase_fr.qm) absente de %s ; "
+                             "elle est fournie par le paquet Debian qt6-translations-l10n\n",
+                     qPrintable(folder));
+    }
+
+    // Installed last, so asked first; it answers only what Qt's lacks.
+    static TMissingQtFrench missing;
+    QApplication::installTranslator(&missing);
+    return loaded;
+}
+
+void ShowFileDetailsInFrench(QFileDialog &dialog)
+{
+    dialog.setProxyModel(new TFrenchFileDetails(&dialog));
+}
