@@ -1,6 +1,7 @@
 #include "output/FileError.h"
 
 #include <cerrno>
+#include <utility>
 
 namespace {
 
@@ -14,8 +15,8 @@ std::string Describe(int code, const std::string &extra)
 
 } // namespace
 
-TFileError::TFileError(int code, std::string extra)
-    : std::runtime_error(Describe(code, extra))
+TFileError::TFileError(int code, TFailedCall call, std::string extra)
+    : std::runtime_error(Describe(code, extra)), FailedCall(std::move(call))
 {
 }
 
