@@ -3,7 +3,8 @@
 // The program's start-up, in its fixed order, split from main() so that the
 // tests run the very same sequence.
 
-// Names the application "Strumo", sets its icon and loads Qt's French texts.
+// Names the application "Strumo", sets its icon, loads Qt's French texts and
+// keeps SIGPIPE and SIGXFSZ from killing the program.
 void PrepareApplication();
 
 // Creates Form1 (whose FormCreate asks for the output file before anything is
