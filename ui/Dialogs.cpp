@@ -1,5 +1,6 @@
 #include "ui/Dialogs.h"
 
+#include "ui/ErrorLog.h"
 #include "ui/TextCodec.h"
 #include "output/FileError.h"
 
@@ -13,7 +14,22 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <climits>
+#include <unistd.h>
+
 namespace {
+
+// True when the last part of `path` is longer than its folder allows, in
+// characters (as Qt counts) or in bytes (as the system does).
+bool NameTooLong(const QString &path)
+{
+    const QFileInfo info(path);
+    long limit = ::pathconf(QFile::encodeName(info.path()).constData(), _PC_NAME_MAX);
+    if (limit < 0)
+        limit = NAME_MAX;
+    const QString name = info.fileName();
+    return name.size() > limit || QFile::encodeName(name).size() > limit;
+}
 
 // The create prompt: Qt's own dialog takes a missing name without asking.
 class TCreatePromptDialog : public QFileDialog {
@@ -26,6 +42,12 @@ public:
     void accept() override
     {
         const QString chosen = selectedFiles().value(0);
+        // Qt's own accept() silently ignores a name the file system cannot
+        // hold; handing it on makes the opening say "Nom de fichier incorrect."
+        if (!chosen.isEmpty() && NameTooLong(chosen)) {
+            QDialog::accept();
+            return;
+        }
         if (CreatePrompt && !chosen.isEmpty() && !QFileInfo::exists(chosen)) {
             const auto answer = QMessageBox::question(
                 this, windowTitle(),
@@ -167,10 +189,15 @@ void RunGuarded(const std::function<void()> &handler)
     try {
         handler();
     } catch (const TFileError &error) {
+        TErrorLog::Write(ErrorLogLine(error));
         TErrorBox::Show(FromWindows1252(error.Text()) + QLatin1Char('.'));
     } catch (const std::exception &error) {
-        TErrorBox::Show(QString::fromLocal8Bit(error.what()));
+        const QString text = QString::fromLocal8Bit(error.what());
+        TErrorLog::Write(ErrorLogLine(text));
+        TErrorBox::Show(text);
     } catch (...) {
-        TErrorBox::Show(QStringLiteral("Erreur inattendue."));
+        const QString text = QStringLiteral("Erreur inattendue.");
+        TErrorLog::Write(ErrorLogLine(text));
+        TErrorBox::Show(text);
     }
 }

@@ -49,5 +49,6 @@ public:
 };
 
 // Runs one handler to its end. A file error, or any other exception, becomes
-// the error box here, so nothing ever crosses the event loop.
+// the error box here, with its line on standard error (ui/ErrorLog.h), so
+// nothing ever crosses the event loop.
 void RunGuarded(const std::function<void()> &handler);
