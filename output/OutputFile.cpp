@@ -90,7 +90,7 @@ void TOutputFile::Open(const std::string &path)
     // is no reason to refuse the file.
     if (System.Flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         System.Close(fd);
-        Fail("verrouillage", path, EWOULDBLOCK);
+        throw TFileError(CodeAccessDenied, TFailedCall{"verrouillage", path, EWOULDBLOCK, {}});
     }
 
     struct stat opened {};
