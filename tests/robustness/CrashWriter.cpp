@@ -14,12 +14,13 @@
 
 namespace {
 
-// A kill loses nothing the kernel already holds, so the sync only slows the
+// A kill loses nothing the kernel already holds, so syncing only slows the
 // writer down, and would make most kills land in fdatasync() instead of in
 // write(), where they tear blocks.
 class TUnsyncedCalls : public TSystemCalls {
 public:
     int DataSync(int) override { return 0; }
+    int Sync(int) override { return 0; }
 };
 
 // Rows of one width: an annotation of letters and spaces, strings of frets.

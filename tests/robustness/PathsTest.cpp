@@ -36,6 +36,7 @@ private slots:
     void aDanglingLinkGetsItsTargetCreated_data();
     void aDanglingLinkGetsItsTargetCreated();
     void aLinkIntoAMissingFolderIsABadName();
+    void aNameTooLongIsABadNameWithoutThePrompt_data();
     void aNameTooLongIsABadNameWithoutThePrompt();
     void aFolderIsRefused();
     void aFileOnAReadOnlyMountIsRefused();
@@ -174,15 +175,23 @@ void PathsTest::aLinkIntoAMissingFolderIsABadName()
     ExpectRefused(link, QStringLiteral("Nom de fichier incorrect."), "cr\xC3\xA9" "ation", target, ENOENT);
 }
 
+void PathsTest::aNameTooLongIsABadNameWithoutThePrompt_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("too many characters") << QString(300, QLatin1Char('n')) + QStringLiteral(".txt");
+    QTest::newRow("too many bytes") << QString(200, QChar(u'\u00E9')) + QStringLiteral(".txt");
+}
+
 void PathsTest::aNameTooLongIsABadNameWithoutThePrompt()
 {
-    // Through the real dialog: Qt's own would keep it open, silently.
-    const QString path = In(QString(300, QLatin1Char('n')) + QStringLiteral(".txt"));
+    // Through the real dialog, whose own accept() would silently stay open.
+    QFETCH(QString, name);
+    const QString path = In(name);
     bool prompted = false;
     TModalScript script({{"QFileDialog", [&](QWidget *box) {
-                              auto *name = box->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-                              name->setText(path);
-                              QTest::keyClick(name, Qt::Key_Return);
+                              auto *field = box->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                              field->setText(path);
+                              QTest::keyClick(field, Qt::Key_Return);
                           }}});
     TModalScript noPrompt({{"QMessageBox", [&prompted](QWidget *box) {
                                 prompted = true;
