@@ -192,11 +192,9 @@ void TOutputFile::AppendToFile(std::string_view bytes)
     FailWrite(writeErr, written, bytes.size(), partLeft);
 }
 
-// Bytes that reached a pipe belong to its reader and cannot be taken back.
-// A write to a stream therefore never cuts anything back: when the reader has
-// gone (EPIPE) or stalls for StreamTimeout, the error says whether the start
-// of the block already went, and the line stays pending, so that the next
-// flush sends the whole block again. Nothing is synced: a stream has no disk.
+// Nothing here is ever cut back: bytes that reached a pipe are its reader's.
+// The caller keeps its line pending on failure, so a retry sends the whole
+// block again, after whatever start of it already went.
 void TOutputFile::AppendToStream(std::string_view bytes)
 {
     using Clock = std::chrono::steady_clock;

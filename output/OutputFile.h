@@ -50,10 +50,15 @@ void IgnoreWriteSignals();
 // - A process killed inside a write (SIGKILL, the out-of-memory killer, a
 //   crash) can leave a torn block: Linux copies a large write page by page,
 //   and a kill stops it at a page boundary. Nothing before that block is ever
-//   touched. Opening a non-empty file whose last two bytes are not CR LF first
-//   adds CR LF, so the banner starts on a line of its own; bytes are only ever
-//   added, never removed, outside a failed Append.
-// On a pipe, a terminal or any other stream, see AppendToStream.
+//   touched. When the file Open found was not empty and did not end with
+//   CR LF, the first Append writes CR LF before its bytes (all or nothing with
+//   them), so the banner starts on a line of its own. Bytes already in a file
+//   are never changed or removed; only a failed Append takes back its own,
+//   and only Abandon removes a file, and only one that Open created.
+// What holds for a pipe, a terminal or any other stream: Append waits at most
+// StreamTimeout for the reader, then fails. Bytes already in a pipe belong to
+// its reader and cannot be taken back, so a failure part-way leaves the start
+// of the block with the reader (the error says so), and nothing is synced.
 class TOutputFile {
 public:
     // The longest a write to a stream may wait for its reader.
@@ -68,6 +73,7 @@ public:
 
     // Needs no file open: Close or Abandon the previous one first.
     void Open(const std::string &path);
+    // Adds `bytes` at the end; what a failure leaves is said above.
     void Append(const std::string &bytes);
     // Syncs, then closes. A failed sync keeps the file open; after a failed
     // close() the descriptor is gone all the same.

@@ -43,7 +43,8 @@ std::size_t RandomWidth(std::mt19937 &random)
     return random() % 4 == 0 ? 600 + random() % 1400 : 1 + random() % 300;
 }
 
-// A bound, so that a writer nobody kills cannot fill the disk.
+// A bound, so that a writer the test is slow to kill cannot fill the disk;
+// past it, the writer waits for its kill.
 constexpr int MaxBlocks = 5000;
 
 } // namespace
@@ -69,6 +70,8 @@ int main(int argc, char **argv)
             editor.Editing.AcceptManualEdit();
             editor.Output.NewLine();
         }
+        while (untilKilled)
+            ::pause();
         editor.Output.QuitProgram();
     } catch (const TFileError &error) {
         std::fprintf(stderr, "crash_writer: %s\n", error.Text().c_str());
