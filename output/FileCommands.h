@@ -16,7 +16,8 @@ public:
     // open; a failure after it leaves no file open.
     void ChooseOutputFile();
     // Writes the pending line as a block (with a file open) and empties it. A
-    // failed write keeps the line, its width and the file as they were.
+    // failed write keeps the line and its width; TOutputFile says what the
+    // file keeps.
     void FlushLine() override;
     void NewLine();
     // A failure keeps the file open when the block or the sync failed; after a

@@ -1,6 +1,7 @@
 #include "output/FileError.h"
 
 #include <cerrno>
+#include <utility>
 
 namespace {
 
@@ -14,8 +15,8 @@ std::string Describe(int code, const std::string &extra)
 
 } // namespace
 
-TFileError::TFileError(int code, std::string extra)
-    : std::runtime_error(Describe(code, extra))
+TFileError::TFileError(int code, TFailedCall call, std::string extra)
+    : std::runtime_error(Describe(code, extra)), FailedCall(std::move(call))
 {
 }
 
@@ -36,8 +37,8 @@ std::string ErrorText(int code)
 // ENOENT in a missing folder, ENOTDIR,
 //   ENAMETOOLONG, ELOOP                            3
 // EMFILE, ENFILE                                   4
-// EACCES, EPERM, EROFS, EISDIR, ETXTBSY,
-//   EWOULDBLOCK (locked by another copy)           5
+// EACCES, EPERM, EROFS, EISDIR, ETXTBSY            5
+//   (a file locked by another copy gives 5 too)
 // ENOSPC, EDQUOT, EFBIG (and a write of 0 bytes)   101
 // EIO                                              29, the write fault of the
 //                                                  same numbering: as itself
@@ -56,8 +57,7 @@ int CodeForErrno(int err, bool folderExists)
     case EPERM:
     case EROFS:
     case EISDIR:
-    case ETXTBSY:
-    case EWOULDBLOCK: return CodeAccessDenied;
+    case ETXTBSY: return CodeAccessDenied;
     case ENOSPC:
     case EDQUOT:
     case EFBIG: return CodeDiskFull;

@@ -3,15 +3,28 @@
 #include <stdexcept>
 #include <string>
 
+// The system call behind an error, for the line that explains it to a person
+// asking for help.
+struct TFailedCall {
+    std::string Operation; // a French noun, Windows-1252: "ouverture", "\xE9criture"...
+    std::string Path;      // as handed to the system
+    int Errno = 0;         // 0 when the call failed without one
+    std::string Detail;    // Windows-1252; what happened, when Errno is 0
+};
+
 // An input/output error on the output file. Code follows the classic DOS
 // numbering the messages are known by (2, 3, 4, 5, 101); any other code is
 // shown as "Erreur E/S <code>".
 class TFileError : public std::runtime_error {
 public:
-    explicit TFileError(int code, std::string extra = {});
+    explicit TFileError(int code, TFailedCall call = {}, std::string extra = {});
 
     // Windows-1252 text for the error box, without its closing full stop.
     std::string Text() const { return what(); }
+    const TFailedCall &Call() const { return FailedCall; }
+
+private:
+    TFailedCall FailedCall;
 };
 
 constexpr int CodeFileNotFound = 2;

@@ -1,5 +1,7 @@
 #include "ui/Controls.h"
 
+#include "ui/SingleLineField.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -102,6 +104,7 @@ QLineEdit *MakeEdit(QWidget *parent, const char *name, QRect geometry, const QFo
     edit->setFont(font);
     // No limit of the field's own: Qt's default would cut a text at 32767.
     edit->setMaxLength(std::numeric_limits<int>::max());
+    KeepToOneLine(edit); // no line break or NUL ever reaches a row
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, Look::Silver);
     edit->setPalette(palette);

@@ -12,7 +12,22 @@
 #include <QProxyStyle>
 #include <QPushButton>
 
+#include <climits>
+#include <unistd.h>
+
 namespace {
+
+// True when the last part of `path` is longer than its folder allows, in
+// characters (as Qt counts) or in bytes (as the system does).
+bool NameTooLong(const QString &path)
+{
+    const QFileInfo info(path);
+    long limit = ::pathconf(QFile::encodeName(info.path()).constData(), _PC_NAME_MAX);
+    if (limit < 0)
+        limit = NAME_MAX;
+    const QString name = info.fileName();
+    return name.size() > limit || QFile::encodeName(name).size() > limit;
+}
 
 // The create prompt: Qt's own dialog takes a missing name without asking.
 class TCreatePromptDialog : public QFileDialog {
@@ -25,6 +40,12 @@ public:
     void accept() override
     {
         const QString chosen = selectedFiles().value(0);
+        // Qt's own accept() silently ignores a name the file system cannot
+        // hold; handing it on makes the opening say "Nom de fichier incorrect."
+        if (!chosen.isEmpty() && NameTooLong(chosen)) {
+            QDialog::accept();
+            return;
+        }
         if (CreatePrompt && !chosen.isEmpty() && !QFileInfo::exists(chosen)) {
             const auto answer = QMessageBox::question(
                 this, windowTitle(),

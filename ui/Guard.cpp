@@ -2,6 +2,7 @@
 
 #include "output/FileError.h"
 #include "ui/Dialogs.h"
+#include "ui/ErrorLog.h"
 #include "ui/TextCodec.h"
 
 #include <exception>
@@ -11,10 +12,15 @@ void RunGuarded(const std::function<void()> &handler)
     try {
         handler();
     } catch (const TFileError &error) {
+        TErrorLog::Write(ErrorLogLine(error));
         TErrorBox::Show(FromWindows1252(error.Text()) + QLatin1Char('.'));
     } catch (const std::exception &error) {
-        TErrorBox::Show(QString::fromLocal8Bit(error.what()));
+        const QString text = QString::fromLocal8Bit(error.what());
+        TErrorLog::Write(ErrorLogLine(text));
+        TErrorBox::Show(text);
     } catch (...) {
-        TErrorBox::Show(QStringLiteral("Erreur inattendue."));
+        const QString text = QStringLiteral("Erreur inattendue.");
+        TErrorLog::Write(ErrorLogLine(text));
+        TErrorBox::Show(text);
     }
 }

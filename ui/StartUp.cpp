@@ -1,6 +1,7 @@
 #include "ui/StartUp.h"
 
 #include "ProgramInfo.h"
+#include "output/OutputFile.h"
 #include "ui/FrenchLocale.h"
 #include "ui/Look.h"
 #include "ui/Unit1.h"
@@ -42,6 +43,8 @@ void PrepareApplication()
     QApplication::setApplicationName(QStringLiteral("Strumo"));
     QGuiApplication::setDesktopFileName(QLatin1String(DesktopId));
     QApplication::setWindowIcon(Look::ProgramIcon());
+    // A pipe whose reader left, or a file-size limit, then gives an error box.
+    IgnoreWriteSignals();
 
     // Qt's own dialog texts (file dialog, Oui/Non) in French.
     InstallFrench();

@@ -22,7 +22,8 @@ private:
     std::string ProgramName;
 };
 
-// Names the application "Strumo", sets its icon and loads Qt's French texts.
+// Names the application "Strumo", sets its icon, loads Qt's French texts and
+// keeps SIGPIPE and SIGXFSZ from killing the program.
 void PrepareApplication();
 
 // Creates Form1 (whose FormCreate asks for the output file before anything is

@@ -199,7 +199,7 @@ TEST(FileError, CodesAndTexts)
     const std::pair<int, int> codes[] = {
         {ENOENT, 2}, {ENOTDIR, 3}, {ENAMETOOLONG, 3}, {EMFILE, 4},   {ENFILE, 4},  {EACCES, 5},
         {EPERM, 5},  {EROFS, 5},   {EISDIR, 5},       {ETXTBSY, 5},  {ENOSPC, 101}, {EDQUOT, 101},
-        {EFBIG, 101}, {EIO, 29},   {ENXIO, ENXIO},
+        {EFBIG, 101}, {EIO, 29},   {ENXIO, ENXIO}, {EAGAIN, EAGAIN}, // a stream that stalls
     };
     for (const auto &[err, code] : codes)
         EXPECT_EQ(CodeForErrno(err), code) << err;

@@ -2,14 +2,11 @@
 
 #include "tests/editing/FakeView.h"
 #include "output/FileError.h"
+#include "tests/output/TempFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 // System calls that fail on demand. A "torn" failure first writes half of the
@@ -21,6 +18,8 @@ public:
     int WriteErrno = 0;
     bool TruncateFails = false;
     int SyncErrno = 0;
+    int DataSyncErrno = 0;
+    int DataSyncs = 0;
     int CloseErrno = 0;
 
     ssize_t Write(int fd, const void *data, size_t size) override
@@ -50,6 +49,15 @@ public:
         }
         return TSystemCalls::Sync(fd);
     }
+    int DataSync(int fd) override
+    {
+        ++DataSyncs;
+        if (DataSyncErrno) {
+            errno = DataSyncErrno;
+            return -1;
+        }
+        return TSystemCalls::DataSync(fd);
+    }
     int Close(int fd) override
     {
         if (CloseErrno) {
@@ -60,28 +68,6 @@ public:
         return TSystemCalls::Close(fd);
     }
 };
-
-class TempDir {
-public:
-    TempDir()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "strumo-test-XXXXXX").string();
-        Dir = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() { std::filesystem::remove_all(Dir); }
-    std::string operator/(const std::string &name) const { return (Dir / name).string(); }
-
-private:
-    std::filesystem::path Dir;
-};
-
-inline std::string ReadBytes(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 inline std::string Golden(const std::string &name) { return ReadBytes(std::string(GOLDEN_DIR) + "/" + name); }
 
@@ -100,16 +86,22 @@ protected:
     }
     void Open() { Open(FilePath); }
 
-    // Expects `action` to throw a TFileError and returns its text.
+    // Expects `action` to throw a TFileError and returns it.
     template <typename Action>
-    std::string FailureOf(Action action)
+    TFileError ErrorOf(Action action)
     {
         try {
             action();
         } catch (const TFileError &error) {
-            return error.Text();
+            return error;
         }
         ADD_FAILURE() << "no TFileError";
-        return {};
+        return TFileError(0);
+    }
+    // Expects `action` to throw a TFileError and returns its text.
+    template <typename Action>
+    std::string FailureOf(Action action)
+    {
+        return ErrorOf(action).Text();
     }
 };

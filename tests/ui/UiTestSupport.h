@@ -97,9 +97,11 @@ protected:
     QPushButton *Button(const char *name) const { return Control<QPushButton>(Form.get(), QLatin1String(name)); }
     QCheckBox *Box(const char *name) const { return Control<QCheckBox>(Form.get(), QLatin1String(name)); }
 
-    // A main window with the About box, hidden, its start-up dialog cancelled.
+    // A main window with the About box, hidden, its start-up dialog cancelled
+    // and its error boxes recorded.
     void StartForm()
     {
+        TErrorBox::SetRecording(true);
         Form = StartWithoutFile();
         AboutBox = new TAboutBox(Form.get());
     }

@@ -1,0 +1,128 @@
+#include "output/TablatureFormat.h"
+#include "tests/output/OutputFixture.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace {
+
+// The rows of a line of one bar.
+TRows Bar() { return {" ", "|", "|", "|", "|", "|", "|"}; }
+
+// Each block is synced to the disk before the flush reports it written.
+TEST_F(OutputTest, EveryBlockIsSyncedBeforeItIsReportedWritten)
+{
+    Open();
+    EXPECT_EQ(Calls.DataSyncs, 1); // the banner
+    Editor.Editing.AddBarColumn();
+    Editor.Output.NewLine();
+    EXPECT_EQ(Calls.DataSyncs, 2);
+    EXPECT_EQ(View.Console(), "Ecriture terminee");
+}
+
+// A sync that fails takes the block back out and keeps the line pending; one
+// that the file system cannot do (EINVAL, EROFS) is no failure.
+TEST_F(OutputTest, AFailedSyncTakesTheBlockBackAndKeepsTheLine)
+{
+    Open();
+    Editor.Editing.AddBarColumn();
+    Calls.DataSyncErrno = EIO;
+    EXPECT_EQ(FailureOf([&] { Editor.Output.NewLine(); }), "Erreur E/S 29");
+    EXPECT_EQ(ReadBytes(FilePath), BannerLine());
+    EXPECT_EQ(Editor.Editing.Line().Rows, Bar());
+
+    for (int refused : {EINVAL, EROFS}) {
+        Calls.DataSyncErrno = refused;
+        Editor.Output.NewLine();
+        Editor.Editing.AddBarColumn();
+    }
+    EXPECT_EQ(ReadBytes(FilePath), BannerLine() + LineBlock(Bar()) + LineBlock(Bar()));
+}
+
+// Opening a file whose last bytes are not CR LF adds CR LF before the banner
+// and nothing else; the CR LF goes with the banner or not at all.
+TEST_F(OutputTest, TheBannerStartsOnALineOfItsOwnAfterATornTail)
+{
+    const std::pair<std::string, std::string> tails[] = {
+        {"", ""},
+        {"\r\n", ""},
+        {"e |0-2", "\r\n"},
+        {"x", "\r\n"},
+        {"E |--\r", "\r\n"},
+        {"unix text\n", "\r\n"},
+        {BannerLine() + LineBlock(Bar()), ""},
+    };
+    for (const auto &[before, added] : tails) {
+        std::filesystem::remove(FilePath);
+        if (!before.empty())
+            std::ofstream(FilePath, std::ios::binary) << before;
+        Open();
+        View.ConfirmAnswers = {true};
+        Editor.Output.CloseOutputFile();
+        EXPECT_EQ(ReadBytes(FilePath), before + added + BannerLine() + LineBlock({})) << before;
+    }
+
+    std::ofstream(FilePath, std::ios::binary | std::ios::trunc) << "torn";
+    Calls.WriteFault = TFaultyCalls::TWriteFault::Fail;
+    Calls.WriteErrno = ENOSPC;
+    FailureOf([&] { Open(); });
+    EXPECT_EQ(ReadBytes(FilePath), "torn");
+}
+
+// A dangling symbolic link gets its target created, as any create would; the
+// links stay as they were, and a failed banner removes only the new target.
+TEST_F(OutputTest, ADanglingLinkGetsItsTargetCreated)
+{
+    const std::string link = Temp / "link.txt", middle = Temp / "middle.txt", target = Temp / "target.txt";
+    ASSERT_EQ(::symlink("middle.txt", link.c_str()), 0);
+    ASSERT_EQ(::symlink(target.c_str(), middle.c_str()), 0);
+
+    Calls.WriteFault = TFaultyCalls::TWriteFault::Fail;
+    Calls.WriteErrno = ENOSPC;
+    FailureOf([&] { Open(link); });
+    EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_TRUE(std::filesystem::is_symlink(link) && std::filesystem::is_symlink(middle));
+
+    Calls.WriteFault = TFaultyCalls::TWriteFault::None;
+    Open(link);
+    EXPECT_EQ(View.Console(), link + " ouvert");
+    EXPECT_EQ(ReadBytes(target), BannerLine());
+    EXPECT_TRUE(std::filesystem::is_symlink(link) && std::filesystem::is_symlink(middle));
+}
+
+// Every failure names its system call, its path and its errno, for the line
+// on standard error; a write that stops without an errno says so.
+TEST_F(OutputTest, EveryFailureNamesItsCall)
+{
+    const std::string fifo = Temp / "fifo", linkOut = Temp / "out.txt", missing = Temp / "missing/tabs.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(::symlink(missing.c_str(), linkOut.c_str()), 0);
+    struct TCase {
+        std::string path;
+        std::string text;
+        TFailedCall call;
+    };
+    const TCase cases[] = {
+        {fifo, "Erreur E/S 6", {"ouverture", fifo, ENXIO, ""}},
+        {Temp / "", "Acc\xE8s au fichier refus\xE9", {"ouverture", Temp / "", EISDIR, ""}},
+        {linkOut, "Nom de fichier incorrect", {"cr\xE9" "ation", missing, ENOENT, ""}},
+    };
+    for (const TCase &c : cases) {
+        View.WillChoose(c.path);
+        const TFileError error = ErrorOf([&] { Editor.Output.ChooseOutputFile(); });
+        EXPECT_EQ(error.Text(), c.text);
+        EXPECT_EQ(error.Call().Operation, c.call.Operation);
+        EXPECT_EQ(error.Call().Path, c.call.Path);
+        EXPECT_EQ(error.Call().Errno, c.call.Errno);
+    }
+
+    Open();
+    Calls.WriteFault = TFaultyCalls::TWriteFault::Zero;
+    const TFileError error = ErrorOf([&] { Editor.Output.NewLine(); });
+    EXPECT_EQ(error.Text(), "Disque plein");
+    EXPECT_EQ(error.Call().Operation, "\xE9" "criture");
+    EXPECT_EQ(error.Call().Errno, 0);
+    EXPECT_EQ(error.Call().Detail, "0 octets \xE9" "crits sur " + std::to_string(LineBlock({}).size()));
+}
+
+} // namespace

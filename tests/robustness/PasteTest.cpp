@@ -1,0 +1,223 @@
+#include "tests/robustness/OutputShape.h"
+#include "tests/ui/UiTestSupport.h"
+
+#include "output/TablatureFormat.h"
+#include "ui/StartUp.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
+
+// Whatever is pasted, dropped or set into a field, CR, LF, VT, FF and NUL
+// never reach it, a paste keeps what comes before its first line break, and
+// every block written stays ten CR LF lines.
+class PasteTest : public TFormFixture {
+    Q_OBJECT
+
+public:
+    PasteTest() : TFormFixture(TStart::ByTheTest) {}
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void pastedTextKeepsItsFirstLine_data();
+    void pastedTextKeepsItsFirstLine();
+    void aMegabytePasteGoesThroughWhole();
+    void typedControlCharactersNeverEnter();
+    void theRestOfTheFieldAndTheCursorStay();
+
+private:
+    QTemporaryDir Dir;
+    QString Path;
+    // The one block the file holds after the banner, checked for its shape.
+    TRows OnlyBlock();
+};
+
+namespace {
+
+// What each text becomes in a row of the file: the first line, in Windows-1252.
+struct TPasteCase {
+    const char *Name;
+    QString Pasted;
+    QByteArray Written;
+};
+
+const TPasteCase PasteCases[] = {
+    {"CR LF at the end", QStringLiteral("Am  G  C\r\n"), "Am  G  C"},
+    {"LF", QStringLiteral("x\ny\nz"), "x"},
+    {"CR", QStringLiteral("ab\rcd"), "ab"},
+    {"NUL", QString::fromUtf16(u"a\0b", 3), "a"},
+    {"VT", QStringLiteral("a\vb"), "a"},
+    {"FF", QStringLiteral("a\fb"), "a"},
+    {"tab", QStringLiteral("a\tb"), "a\tb"},
+    {"emoji", QStringLiteral("A\U0001F600B"), "A?B"},
+    {"combining mark", QStringLiteral("e\u0301te"), "\xE9te"},
+    {"euro sign", QStringLiteral("5 \u20AC"), "5 \x80"},
+    {"line break first", QStringLiteral("\r\nlost"), ""},
+};
+
+// Every way text enters a field. A middle click pastes the X11 selection
+// through QLineEdit::insert; the offscreen platform has no selection, so the
+// test makes that very call.
+const char *const Ways[] = {"Ctrl+V", "Shift+Insert", "context menu", "middle click", "drop", "input method", "setText"};
+
+void Enter(QLineEdit *field, const QString &way, const QString &text)
+{
+    if (way == QLatin1String("setText")) {
+        field->setText(text);
+    } else if (way == QLatin1String("middle click")) {
+        field->insert(text);
+    } else if (way == QLatin1String("drop")) {
+        // As a drag does: enter the field, then drop on it.
+        QMimeData mime;
+        mime.setText(text);
+        QDragEnterEvent enter(QPoint(4, 4), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &enter);
+        QDropEvent drop(QPointF(4, 4), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &drop);
+    } else if (way == QLatin1String("input method")) {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(field, &commit);
+    } else {
+        QGuiApplication::clipboard()->setText(text);
+        if (way == QLatin1String("Ctrl+V")) {
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == QLatin1String("Shift+Insert")) {
+            QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+        } else {
+            std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+            QAction *paste = nullptr;
+            for (QAction *action : menu->actions()) {
+                if (action->text().remove(QLatin1Char('&')).startsWith(QLatin1String("Coller")))
+                    paste = action;
+            }
+            QVERIFY2(paste != nullptr && paste->isEnabled(), "no \"Coller\" in the context menu");
+            paste->trigger();
+        }
+    }
+}
+
+bool HoldsLineEnd(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c == u'\r' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\0';
+    });
+}
+
+} // namespace
+
+void PasteTest::initTestCase()
+{
+    PrepareApplication(); // French texts, as in the program
+}
+
+void PasteTest::init()
+{
+    StartForm();
+    static int files = 0;
+    Path = Dir.filePath(QStringLiteral("paste-%1.txt").arg(++files));
+    TOpenDialog::SetNextFileName(Path);
+    Button("Button4")->click();
+    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList());
+}
+
+void PasteTest::cleanup()
+{
+    EndForm();
+}
+
+TRows PasteTest::OnlyBlock()
+{
+    const QByteArray bytes = FileBytes(Path);
+    const TOutputShape shape = ReadOutputShape(bytes.toStdString(), BannerLine());
+    [&] {
+        QCOMPARE(QString::fromStdString(shape.Problem), QString());
+        QCOMPARE(shape.TornBlocks, 0);
+        QCOMPARE(shape.Blocks.size(), std::size_t{1});
+    }();
+    return shape.Blocks.empty() ? TRows{} : shape.Blocks.front();
+}
+
+void PasteTest::pastedTextKeepsItsFirstLine_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QByteArray>("written");
+    // Edit8, the annotation entry field, goes in by "! Ajouter"; Edit2, the
+    // e string of the pending line, by "Accepter la modification manuelle".
+    for (const char *field : {"Edit8", "Edit2"}) {
+        for (const char *way : Ways) {
+            for (const TPasteCase &c : PasteCases) {
+                QTest::addRow("%s, %s, %s", field, way, c.Name)
+                    << QString::fromLatin1(field) << QString::fromLatin1(way) << c.Pasted << c.Written;
+            }
+        }
+    }
+}
+
+void PasteTest::pastedTextKeepsItsFirstLine()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, way);
+    QFETCH(QString, pasted);
+    QFETCH(QByteArray, written);
+    const bool entry = field == QLatin1String("Edit8");
+    QLineEdit *edit = Field(field.toLatin1().constData());
+    Enter(edit, way, pasted);
+    QVERIFY2(!HoldsLineEnd(edit->text()), qPrintable(edit->text()));
+
+    Button(entry ? "Button2" : "Button11")->click();
+    Button("Button9")->click();
+    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList());
+    QCOMPARE(QByteArray::fromStdString(OnlyBlock()[entry ? 0 : 1]), written);
+}
+
+void PasteTest::aMegabytePasteGoesThroughWhole()
+{
+    const QString megabyte(1 << 20, QLatin1Char('7'));
+    QGuiApplication::clipboard()->setText(megabyte + QStringLiteral("\r\nand more"));
+    QTest::keyClick(Field("Edit2"), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Field("Edit2")->text().size(), megabyte.size());
+    Button("Button11")->click();
+    Button("Button9")->click();
+    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList());
+    QVERIFY(OnlyBlock()[1] == megabyte.toStdString());
+}
+
+void PasteTest::typedControlCharactersNeverEnter()
+{
+    QLineEdit *edit = Field("Edit8");
+    for (const QChar c : QString::fromUtf16(u"a\rb\nc\vd\fe\0f", 11)) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &press);
+    }
+    QCOMPARE(edit->text(), QStringLiteral("abcdef"));
+}
+
+void PasteTest::theRestOfTheFieldAndTheCursorStay()
+{
+    QLineEdit *edit = Field("Edit8");
+    QGuiApplication::clipboard()->setText(QStringLiteral("x\ny"));
+    edit->setText(QStringLiteral("abcd"));
+    edit->setCursorPosition(2);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QStringLiteral("abxcd"));
+    QCOMPARE(edit->cursorPosition(), 3);
+
+    edit->setSelection(1, 3); // "bxc" gives way to the paste
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QStringLiteral("axd"));
+    QCOMPARE(edit->cursorPosition(), 2);
+
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier); // no undo brings a line break back
+    QVERIFY(!HoldsLineEnd(edit->text()));
+}
+
+QTEST_MAIN(PasteTest)
+#include "PasteTest.moc"

@@ -1,0 +1,101 @@
+#include "tests/ui/UiTestSupport.h"
+
+#include "output/FileError.h"
+#include "ui/ErrorLog.h"
+#include "ui/Guard.h"
+#include "ui/StartUp.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// Beside every error box, one line on standard error that says what failed,
+// on which path, and why in the system's own words.
+class ErrorLogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void aFailingOpenWritesExactlyOneLineOnStandardError();
+    void lines_data();
+    void lines();
+};
+
+void ErrorLogTest::initTestCase()
+{
+    PrepareApplication();
+    TErrorBox::SetRecording(true);
+}
+
+void ErrorLogTest::aFailingOpenWritesExactlyOneLineOnStandardError()
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("tab.txt"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    auto form = StartWithoutFile();
+
+    // Standard error itself, caught in a file for the length of one click.
+    const QString caught = dir.filePath(QStringLiteral("stderr"));
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    const int file = ::open(QFile::encodeName(caught).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    QVERIFY(saved >= 0 && file >= 0);
+    ::dup2(file, STDERR_FILENO);
+    ::close(file);
+    TOpenDialog::SetNextFileName(fifo);
+    Control<QPushButton>(form.get(), QStringLiteral("Button4"))->click();
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+
+    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList{QStringLiteral("Erreur E/S 6.")});
+    QList<QByteArray> ours;
+    for (const QByteArray &line : FileBytes(caught).split('\n')) {
+        if (line.startsWith("strumo:"))
+            ours.append(line);
+    }
+    const QByteArray expected =
+        "strumo: ouverture de " + QFile::encodeName(fifo) + ": " + std::strerror(ENXIO) + " (errno 6)";
+    QCOMPARE(ours, QList<QByteArray>{expected});
+}
+
+void ErrorLogTest::lines_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QByteArray>("line");
+    // The operation's "é" arrives as Windows-1252 and leaves as UTF-8; the
+    // path leaves byte for byte.
+    QTest::newRow("write stopped without an errno")
+        << QStringLiteral("short") << QByteArray("strumo: \xC3\xA9" "criture de /tmp/\xC3\xA9t\xC3\xA9.txt: "
+                                                 "0 octets \xC3\xA9" "crits sur 12 (sans errno)");
+    QTest::newRow("sync with an errno")
+        << QStringLiteral("sync") << "strumo: synchronisation de /tmp/t.txt: " + QByteArray(std::strerror(EIO)) + " (errno 5)";
+    QTest::newRow("no system call") << QStringLiteral("logic") << QByteArray("strumo: hors limites");
+    QTest::newRow("a file error with no call") << QStringLiteral("bare") << QByteArray("strumo: Disque plein");
+}
+
+void ErrorLogTest::lines()
+{
+    QFETCH(QString, what);
+    QFETCH(QByteArray, line);
+    TErrorLog::SetRecording(true);
+    RunGuarded([&what] {
+        if (what == QLatin1String("short"))
+            throw TFileError(CodeDiskFull, {"\xE9" "criture", "/tmp/\xC3\xA9t\xC3\xA9.txt", 0, "0 octets \xE9" "crits sur 12"});
+        if (what == QLatin1String("sync"))
+            throw TFileError(CodeWriteFault, {"synchronisation", "/tmp/t.txt", EIO, {}});
+        if (what == QLatin1String("logic"))
+            throw std::logic_error("hors limites");
+        throw TFileError(CodeDiskFull);
+    });
+    QCOMPARE(TErrorLog::TakeWrittenLines(), QList<QByteArray>{line});
+    QCOMPARE(TErrorBox::TakeShownTexts().size(), 1);
+    TErrorLog::SetRecording(false);
+}
+
+QTEST_MAIN(ErrorLogTest)
+#include "ErrorLogTest.moc"
