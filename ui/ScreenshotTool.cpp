@@ -22,8 +22,7 @@ int main(int argc, char *argv[])
     QApplication application(qtArguments.Count, qtArguments.Values);
     const bool dark = argc == 3 && std::strcmp(argv[1], "--dark") == 0;
     if (argc != (dark ? 3 : 2)) {
-        std::fprintf(stderr, "usage: %s [--dark] <output.png>
-", argv[0]);
+        std::fprintf(stderr, "usage: %s [--dark] <output.png>\n", argv[0]);
         return 2;
     }
     PrepareApplication();
