@@ -33,8 +33,8 @@ TEST(ChordPalette, ArpeggioGoesUpAndDownEverySecondPosition)
         "--m---------------m",
         "m-------------------m",
     };
-    for (int string = 0; string < 6; ++string)
-        EXPECT_EQ(ArpeggioPattern(string, 'm'), expected[string]) << "string " << string;
+    for (int stringIndex = 0; stringIndex < StringCount; ++stringIndex)
+        EXPECT_EQ(ArpeggioPattern(stringIndex, 'm'), expected[stringIndex]) << "string " << StringNames[stringIndex];
 }
 
 const TChordShape &Chord(const std::string &name)
