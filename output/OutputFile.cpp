@@ -96,7 +96,7 @@ void TOutputFile::Open(const std::string &path)
     struct stat opened {};
     Regular = System.Fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
     Fd = fd;
-    StartOnNewLine = Regular && opened.st_size > 0 && !EndsWithLineEnd(opened);
+    LineEndFirst = Regular ? MissingLineEnd(opened) : std::string();
 }
 
 int TOutputFile::Create(const std::string &path)
@@ -130,34 +130,38 @@ std::string TOutputFile::FinalTarget(const std::string &path)
     Fail("ouverture", path, ELOOP);
 }
 
-bool TOutputFile::EndsWithLineEnd(const struct stat &opened)
+std::string TOutputFile::MissingLineEnd(const struct stat &opened)
 {
-    if (opened.st_size < 2)
-        return false;
+    if (opened.st_size == 0)
+        return {};
     // The output descriptor is write-only: a second one, on the very same
     // file, reads the tail. Closing it leaves our flock alone.
     const int reader = System.Open(BoundPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0);
     if (reader < 0)
-        return true; // cannot tell: add nothing to what may be a whole file
+        return {}; // cannot tell: add nothing to what may be a whole file
     struct stat info {};
     char tail[2] = {};
+    const off_t length = opened.st_size < 2 ? opened.st_size : 2;
     const bool sameFile =
         System.Fstat(reader, &info) == 0 && info.st_dev == opened.st_dev && info.st_ino == opened.st_ino;
-    const bool read = sameFile && System.Pread(reader, tail, 2, opened.st_size - 2) == 2;
+    const bool read = sameFile && System.Pread(reader, tail, static_cast<size_t>(length),
+                                               opened.st_size - length) == static_cast<ssize_t>(length);
     System.Close(reader);
-    return !read || (tail[0] == '\r' && tail[1] == '\n');
+    if (!read || (length == 2 && tail[0] == '\r' && tail[1] == '\n'))
+        return {};
+    return tail[length - 1] == '\r' ? "\n" : "\r\n";
 }
 
 void TOutputFile::Append(const std::string &bytes)
 {
     // A torn block left by a kill gets its line end before the next banner.
-    const std::string withLineEnd = StartOnNewLine ? "\r\n" + bytes : std::string();
-    const std::string_view text = StartOnNewLine ? std::string_view(withLineEnd) : std::string_view(bytes);
+    const std::string withLineEnd = LineEndFirst.empty() ? std::string() : LineEndFirst + bytes;
+    const std::string_view text = LineEndFirst.empty() ? std::string_view(bytes) : std::string_view(withLineEnd);
     if (Regular)
         AppendToFile(text);
     else
         AppendToStream(text);
-    StartOnNewLine = false;
+    LineEndFirst.clear();
 }
 
 void TOutputFile::AppendToFile(std::string_view bytes)

@@ -51,8 +51,9 @@ void IgnoreWriteSignals();
 //   crash) can leave a torn block: Linux copies a large write page by page,
 //   and a kill stops it at a page boundary. Nothing before that block is ever
 //   touched. When the file Open found was not empty and did not end with
-//   CR LF, the first Append writes CR LF before its bytes (all or nothing with
-//   them), so the banner starts on a line of its own. Bytes already in a file
+//   CR LF, the first Append ends that last line before its bytes (LF after a
+//   lone CR, CR LF otherwise; all or nothing with them), so the banner starts
+//   on a line of its own. Bytes already in a file
 //   are never changed or removed; only a failed Append takes back its own,
 //   and only Abandon removes a file, and only one that Open created.
 // What holds for a pipe, a terminal or any other stream: Append waits at most
@@ -86,8 +87,9 @@ private:
     int Create(const std::string &path);
     // Where the chain of symbolic links starting at `path` ends.
     std::string FinalTarget(const std::string &path);
-    // False only when the file's tail was read and is not CR LF.
-    bool EndsWithLineEnd(const struct stat &opened);
+    // What the file's tail lacks to end a line: nothing, LF after a lone CR,
+    // or CR LF; nothing when the tail cannot be read.
+    std::string MissingLineEnd(const struct stat &opened);
     void AppendToFile(std::string_view bytes);
     void AppendToStream(std::string_view bytes);
     // The size of the open regular file, or -1 when fstat fails.
@@ -99,7 +101,7 @@ private:
     TSystemCalls &System;
     int Fd = -1;
     bool Regular = false;
-    bool StartOnNewLine = false;
+    std::string LineEndFirst; // goes before the next bytes appended, once
     std::string BoundPath;
     std::string CreatedPath; // the file Open created, empty when it opened one
 };

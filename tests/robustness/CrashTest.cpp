@@ -55,12 +55,18 @@ int WaitFor(pid_t pid)
     return status;
 }
 
-bool EndsWithLineEnd(const std::string &bytes) { return bytes.size() >= 2 && bytes.ends_with("\r\n"); }
+// What a reopening adds before its banner: the end of a torn last line.
+std::string MissingLineEnd(const std::string &bytes)
+{
+    if (bytes.empty() || bytes.ends_with("\r\n"))
+        return "";
+    return bytes.ends_with('\r') ? "\n" : "\r\n";
+}
 
 } // namespace
 
 // A SIGKILL at any moment leaves the banner, whole blocks and at most one torn
-// block; the next opening adds CR LF only after a torn tail, so its banner
+// block; the next opening ends a torn last line first, so its banner
 // starts on a line of its own, and changes nothing before it.
 TEST(Crash, AKillLeavesWholeBlocksAndAtMostOneTornOneThatTheNextBannerSkipsPast)
 {
@@ -90,7 +96,7 @@ TEST(Crash, AKillLeavesWholeBlocksAndAtMostOneTornOneThatTheNextBannerSkipsPast)
         const int reopened = WaitFor(StartWriter(path, "", nullptr));
         ASSERT_TRUE(WIFEXITED(reopened) && WEXITSTATUS(reopened) == 0);
         const std::string after = ReadBytes(path);
-        const std::string expectedStart = killed + (EndsWithLineEnd(killed) ? "" : "\r\n") + BannerLine();
+        const std::string expectedStart = killed + MissingLineEnd(killed) + BannerLine();
         ASSERT_EQ(after.substr(0, expectedStart.size()), expectedStart) << path;
         const TOutputShape again = ReadOutputShape(after, BannerLine());
         ASSERT_EQ(again.Problem, "") << path;

@@ -39,8 +39,9 @@ TEST_F(OutputTest, AFailedSyncTakesTheBlockBackAndKeepsTheLine)
     EXPECT_EQ(ReadBytes(FilePath), BannerLine() + LineBlock(Bar()) + LineBlock(Bar()));
 }
 
-// Opening a file whose last bytes are not CR LF adds CR LF before the banner
-// and nothing else; the CR LF goes with the banner or not at all.
+// Opening a file whose last bytes are not CR LF adds what the last line lacks
+// before the banner (LF after a lone CR, CR LF otherwise) and nothing else;
+// it goes with the banner or not at all.
 TEST_F(OutputTest, TheBannerStartsOnALineOfItsOwnAfterATornTail)
 {
     const std::pair<std::string, std::string> tails[] = {
@@ -48,7 +49,8 @@ TEST_F(OutputTest, TheBannerStartsOnALineOfItsOwnAfterATornTail)
         {"\r\n", ""},
         {"e |0-2", "\r\n"},
         {"x", "\r\n"},
-        {"E |--\r", "\r\n"},
+        {"E |--\r", "\n"},
+        {"\r", "\n"},
         {"unix text\n", "\r\n"},
         {BannerLine() + LineBlock(Bar()), ""},
     };
