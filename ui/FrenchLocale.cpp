@@ -1,5 +1,7 @@
 #include "ui/FrenchLocale.h"
 
+#include "ui/ErrorLog.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -7,7 +9,6 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include <cstdio>
 
 namespace {
 
@@ -89,9 +90,9 @@ bool InstallFrench(const QString &translationsFolder)
         QApplication::installTranslator(qtFrench);
     } else {
         delete qtFrench;
-        std::fprintf(stderr, "strumo: traduction française de Qt (qtbase_fr.qm) absente de %s ; "
-                             "elle est fournie par le paquet Debian qt6-translations-l10n\n",
-                     qPrintable(folder));
+        TErrorLog::Write(ErrorLogLine(QStringLiteral("traduction française de Qt (qtbase_fr.qm) absente de %1 ; "
+                                                     "elle est fournie par le paquet Debian qt6-translations-l10n")
+                                          .arg(folder)));
     }
 
     // Installed last, so asked first; it answers only what Qt's lacks.

@@ -7,6 +7,12 @@
 
 #include <exception>
 
+namespace {
+
+const QString UnexpectedError = QStringLiteral("Erreur inattendue");
+
+} // namespace
+
 void RunGuarded(const std::function<void()> &handler)
 {
     try {
@@ -15,12 +21,12 @@ void RunGuarded(const std::function<void()> &handler)
         TErrorLog::Write(ErrorLogLine(error));
         TErrorBox::Show(FromWindows1252(error.Text()) + QLatin1Char('.'));
     } catch (const std::exception &error) {
-        const QString text = QString::fromLocal8Bit(error.what());
-        TErrorLog::Write(ErrorLogLine(text));
-        TErrorBox::Show(text);
+        // The library's own words are English: they go to the log, for whoever
+        // helps; the person at the window reads French.
+        TErrorLog::Write(ErrorLogLine(UnexpectedError + QStringLiteral(" : ") + QString::fromLocal8Bit(error.what())));
+        TErrorBox::Show(UnexpectedError + QLatin1Char('.'));
     } catch (...) {
-        const QString text = QStringLiteral("Erreur inattendue.");
-        TErrorLog::Write(ErrorLogLine(text));
-        TErrorBox::Show(text);
+        TErrorLog::Write(ErrorLogLine(UnexpectedError));
+        TErrorBox::Show(UnexpectedError + QLatin1Char('.'));
     }
 }

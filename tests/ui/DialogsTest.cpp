@@ -202,7 +202,7 @@ void DialogsTest::guardTurnsErrorsIntoTheErrorBox()
     RunGuarded([] {});
     QCOMPARE(TErrorBox::TakeShownTexts(),
              QStringList({QStringLiteral("Accès au fichier refusé."), FromWindows1252(ErrorText(123)) + ".",
-                          QStringLiteral("hors limites")}));
+                          QStringLiteral("Erreur inattendue.")}));
 }
 
 void DialogsTest::startUpErrorBoxComesBeforeTheWindow()

@@ -74,7 +74,7 @@ void ErrorLogTest::lines_data()
                                                  "0 octets \xC3\xA9" "crits sur 12 (sans errno)");
     QTest::newRow("sync with an errno")
         << QStringLiteral("sync") << "strumo: synchronisation de /tmp/t.txt: " + QByteArray(std::strerror(EIO)) + " (errno 5)";
-    QTest::newRow("no system call") << QStringLiteral("logic") << QByteArray("strumo: hors limites");
+    QTest::newRow("no system call") << QStringLiteral("logic") << QByteArray("strumo: Erreur inattendue : hors limites");
     QTest::newRow("a file error with no call") << QStringLiteral("bare") << QByteArray("strumo: Disque plein");
 }
 
