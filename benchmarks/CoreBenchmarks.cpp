@@ -8,7 +8,7 @@
 //    the data sync skipped;
 //  - growth: 10^5 and 10^6 columns appended with a file open, with every
 //    flush they bring, and the cost of one append beside.
-#include "benchmarks/BenchView.h"
+#include "tests/editing/BareView.h"
 #include "benchmarks/ManualTiming.h"
 #include "benchmarks/RatioReporter.h"
 #include "output/TablatureFormat.h"
@@ -50,7 +50,7 @@ public:
 
 void AppendBlankColumn(benchmark::State &state)
 {
-    TBenchView view;
+    TBareView view;
     TEditor editor(view);
     for (auto _ : state)
         editor.Editing.AddBlankColumn();
@@ -59,7 +59,7 @@ BENCHMARK(AppendBlankColumn);
 
 void PlaceArpeggioChordWithAutoAdd(benchmark::State &state)
 {
-    TBenchView view;
+    TBareView view;
     view.Tick(TOption::AutoAdd, true);
     view.Tick(TOption::Arpeggio, true);
     TEditor editor(view);
@@ -70,7 +70,7 @@ void PlaceArpeggioChordWithAutoAdd(benchmark::State &state)
 BENCHMARK(PlaceArpeggioChordWithAutoAdd);
 
 // A line 79 characters wide, the widest an automatic flush writes.
-void FillLine(TEditor &editor, TBenchView &view)
+void FillLine(TEditor &editor, TBareView &view)
 {
     view.LineView = {};
     view.LineView[1] = std::string(79, '5');
@@ -81,7 +81,7 @@ void FillLine(TEditor &editor, TBenchView &view)
 // file open; only the flush is timed.
 void FlushFullLines(benchmark::State &state, TSystemCalls &system, const TScratchFile *file)
 {
-    TBenchView view;
+    TBareView view;
     TEditor editor(view, system);
     if (file != nullptr) {
         view.ChosenPath = file->Path;
@@ -130,7 +130,7 @@ void AppendsWithTheirFlushes(benchmark::State &state)
     const auto count = state.range(0);
     TScratchFile file;
     TNoDataSync system;
-    TBenchView view;
+    TBareView view;
     view.ChosenPath = file.Path;
     TEditor editor(view, system);
     editor.Output.ChooseOutputFile();

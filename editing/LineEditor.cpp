@@ -48,6 +48,13 @@ void TLineEditor::AcceptManualEdit()
     ShowLine();
 }
 
+void TLineEditor::EmptyLine()
+{
+    ClearLine();
+    ShowLine();
+    StaffLine.LineWidth = 0;
+}
+
 void TLineEditor::ClearLine()
 {
     for (std::string &row : StaffLine.Rows)

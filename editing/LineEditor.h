@@ -26,8 +26,8 @@ public:
     void Backspace();
     void AcceptManualEdit();
     void ClearLine();
-    // What a flush does after ClearLine and ShowLine.
-    void ResetLineWidth() { StaffLine.LineWidth = 0; }
+    // What a flush leaves: ClearLine, ShowLine, and LineWidth back to 0.
+    void EmptyLine();
 
     // Column commands (editing/ColumnCommands.cpp)
     void AddEntryColumn();

@@ -29,9 +29,7 @@ void TFileCommands::FlushLine()
         View.SetConsoleText("Erreur: pas de fichier!");
     }
 
-    Editing.ClearLine();
-    Editing.ShowLine();
-    Editing.ResetLineWidth();
+    Editing.EmptyLine();
     if (writing)
         View.SetConsoleText("Ecriture terminee");
 }

@@ -13,7 +13,7 @@ public:
 
     // Closes the open file (asking first), then opens the one the user picks
     // and writes its banner. A failure before the dialog keeps the old file
-    // open; a failure after it leaves no file open.
+    // open, unless close() itself failed; a failure after it leaves no file open.
     void ChooseOutputFile();
     // Writes the pending line as a block (with a file open) and empties it. A
     // failed write keeps the line and its width; TOutputFile says what the

@@ -6,14 +6,14 @@
 #include <string>
 
 // A window with no display, light enough to run millions of operations
-// through: fields are plain strings, console keeps only its last text and a
+// through and to hold steady memory over a long run: fields are plain strings, console keeps only its last text and a
 // count, the file dialog picks the one path it was given (or cancels) and
 // every question is answered "OK".
-class TBenchView : public TEditorView {
+class TBareView : public TEditorView {
 public:
     std::array<std::string, RowCount> LineView;
     std::array<std::string, RowCount> EditZone;
-    TBenchView()
+    TBareView()
     {
         // As the window starts.
         Tick(TOption::AutoClear, true);

@@ -5,7 +5,7 @@
 //   crash_writer PATH        open again, write one block, close, exit
 #include "output/Editor.h"
 #include "output/FileError.h"
-#include "tests/robustness/BareView.h"
+#include "tests/editing/BareView.h"
 
 #include <cstdio>
 #include <random>

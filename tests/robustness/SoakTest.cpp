@@ -1,7 +1,7 @@
 #include "output/Editor.h"
 #include "output/TablatureFormat.h"
 #include "tests/output/TempFiles.h"
-#include "tests/robustness/BareView.h"
+#include "tests/editing/BareView.h"
 #include "tests/robustness/OutputShape.h"
 
 #include <gtest/gtest.h>
@@ -50,8 +50,8 @@ void RandomAppend(std::mt19937 &random, TBareView &view, TEditor &editor)
     case 1: editor.Editing.AddBlankColumn(); break;
     case 2: editor.Editing.AddBarColumn(); break;
     default:
-        view.Options[static_cast<std::size_t>(TOption::AutoAdd)] = true;
-        view.Options[static_cast<std::size_t>(TOption::Arpeggio)] = random() % 2 == 0;
+        view.Tick(TOption::AutoAdd, true);
+        view.Tick(TOption::Arpeggio, random() % 2 == 0);
         editor.Editing.PlaceChord(ChordPalette[random() % ChordPalette.size()]);
         break;
     }
