@@ -2,6 +2,7 @@
 
 #include "output/TablatureFormat.h"
 
+#include <set>
 #include <sys/stat.h>
 
 namespace {
@@ -186,24 +187,59 @@ TEST(OutputFile, OpeningTwiceIsRefusedAndKeepsTheFirstFile)
     EXPECT_EQ(ReadBytes(temp / "first.txt"), "x");
 }
 
+// Every errno the output file can meet, with the code it shows as.
+const std::pair<int, int> ErrnoCodes[] = {
+    {ENOENT, 2}, {ENOTDIR, 3}, {ENAMETOOLONG, 3}, {ELOOP, 3}, {EMFILE, 4}, {ENFILE, 4},
+    {EACCES, 5}, {EPERM, 5}, {EROFS, 5}, {EISDIR, 5}, {ETXTBSY, 5},
+    {ENOSPC, 101}, {EDQUOT, 101}, {EFBIG, 101},
+    // a medium that failed or went away
+    {EIO, 29}, {ENODEV, 29}, {ENOMEDIUM, 29}, {ENOTCONN, 29}, {ESTALE, 29}, {EREMOTEIO, 29}, {EUCLEAN, 29},
+    {ENETDOWN, 29}, {ENETUNREACH, 29}, {ENETRESET, 29}, {ECONNABORTED, 29}, {ECONNRESET, 29},
+    {EHOSTDOWN, 29}, {EHOSTUNREACH, 29}, {ETIMEDOUT, 29}, {ENOLINK, 29}, {ECOMM, 29},
+    // streams
+    {ENXIO, 6}, {EAGAIN, 11}, {EPIPE, 32},
+};
+
 TEST(FileError, CodesAndTexts)
 {
     const std::pair<int, std::string> texts[] = {
         {2, "Fichier introuvable"},       {3, "Nom de fichier incorrect"}, {4, "Trop de fichiers ouverts"},
         {5, "Acc\xE8s au fichier refus\xE9"}, {101, "Disque plein"},       {29, "Erreur E/S 29"},
-        {6, "Erreur E/S 6"},
+        {6, "Erreur E/S 6"},              {1004, "Erreur E/S 1004"},
     };
     for (const auto &[code, text] : texts)
         EXPECT_EQ(TFileError(code).Text(), text);
 
-    const std::pair<int, int> codes[] = {
-        {ENOENT, 2}, {ENOTDIR, 3}, {ENAMETOOLONG, 3}, {EMFILE, 4},   {ENFILE, 4},  {EACCES, 5},
-        {EPERM, 5},  {EROFS, 5},   {EISDIR, 5},       {ETXTBSY, 5},  {ENOSPC, 101}, {EDQUOT, 101},
-        {EFBIG, 101}, {EIO, 29},   {ENXIO, ENXIO}, {EAGAIN, EAGAIN}, // a stream that stalls
-    };
-    for (const auto &[err, code] : codes)
+    for (const auto &[err, code] : ErrnoCodes)
         EXPECT_EQ(CodeForErrno(err), code) << err;
-    EXPECT_EQ(CodeForErrno(ENOENT, false), 3);
+    // What only an opening means: a name the file system refuses, a folder
+    // that is not there.
+    EXPECT_EQ(CodeForErrno(EINVAL, TFileStep::Opening), 3);
+    EXPECT_EQ(CodeForErrno(EILSEQ, TFileStep::Opening), 3);
+    EXPECT_EQ(CodeForErrno(ENOENT, TFileStep::Opening, false), 3);
+    EXPECT_EQ(CodeForErrno(EINVAL), EINVAL);
+}
+
+// An errno with no code of its own never passes for another error by its
+// number: it shows as itself, or as 1000 more when its number is a code
+// (EINTR is 4, ESRCH 3, ESPIPE 29).
+TEST(FileError, NoErrnoPassesForAnotherByItsNumber)
+{
+    std::set<int> codes, listed;
+    for (const auto &[err, code] : ErrnoCodes) {
+        codes.insert(code);
+        listed.insert(err);
+    }
+    codes.insert(CodeBadFileName);
+    for (int err = 1; err < 4096; ++err) {
+        if (listed.count(err))
+            continue;
+        const int code = CodeForErrno(err);
+        EXPECT_EQ(code, codes.count(err) ? 1000 + err : err) << err;
+        EXPECT_EQ(codes.count(code), 0u) << err;
+    }
+    EXPECT_EQ(TFileError(CodeForErrno(EINTR)).Text(), "Erreur E/S 1004");
+    EXPECT_EQ(TFileError(CodeForErrno(ESRCH)).Text(), "Erreur E/S 1003");
 }
 
 } // namespace

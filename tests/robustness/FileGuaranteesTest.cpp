@@ -2,6 +2,8 @@
 #include "tests/output/OutputFixture.h"
 
 #include <fcntl.h>
+#include <functional>
+#include <utility>
 #include <sys/stat.h>
 
 namespace {
@@ -20,23 +22,113 @@ TEST_F(OutputTest, EveryBlockIsSyncedBeforeItIsReportedWritten)
     EXPECT_EQ(View.Console(), "Ecriture terminee");
 }
 
-// A sync that fails takes the block back out and keeps the line pending; one
-// that the file system cannot do (EINVAL, EROFS) is no failure.
+// A sync that fails takes the block back out and keeps the line pending,
+// whatever its errno: a file system gone read-only (EROFS) or a medium gone
+// (ENOTCONN, ESTALE) is a failed write. Only a file that cannot be synced by
+// its nature (EINVAL) skips the sync, at each block and at the closing.
 TEST_F(OutputTest, AFailedSyncTakesTheBlockBackAndKeepsTheLine)
 {
     Open();
     Editor.Editing.AddBarColumn();
+    const std::pair<int, std::string> failures[] = {
+        {EIO, "Erreur E/S 29"},
+        {EROFS, "Acc\xE8s au fichier refus\xE9"},
+        {ENOTCONN, "Erreur E/S 29"},
+        {ESTALE, "Erreur E/S 29"},
+    };
+    for (const auto &[err, text] : failures) {
+        Calls.DataSyncErrno = err;
+        EXPECT_EQ(FailureOf([&] { Editor.Output.NewLine(); }), text) << err;
+        EXPECT_EQ(ReadBytes(FilePath), BannerLine()) << err;
+        EXPECT_EQ(Editor.Editing.Line().Rows, Bar()) << err;
+    }
+
+    Calls.DataSyncErrno = EINVAL;
+    Editor.Output.NewLine();
+    Editor.Editing.AddBarColumn();
+    Editor.Output.NewLine();
+    EXPECT_EQ(ReadBytes(FilePath), BannerLine() + LineBlock(Bar()) + LineBlock(Bar()));
+
+    Calls.SyncErrno = EROFS;
+    View.ConfirmAnswers = {true};
+    EXPECT_EQ(FailureOf([&] { Editor.Output.CloseOutputFile(); }), "Acc\xE8s au fichier refus\xE9");
+    EXPECT_TRUE(Editor.Output.FileOpen());
+    Calls.SyncErrno = EINVAL;
+    View.ConfirmAnswers = {true};
+    Editor.Output.CloseOutputFile();
+    EXPECT_FALSE(Editor.Output.FileOpen());
+}
+
+// After a failed sync only Strumo's own bytes come back out: bytes another
+// program appended before them stay, and when it appended after them nothing
+// is cut at all, and the box says that the block stayed.
+TEST_F(OutputTest, AFailedSyncCutsBackOnlyItsOwnBytes)
+{
+    struct TCase {
+        const char *name;
+        std::function<void()> TFaultyCalls::*when;
+        std::string expected; // after the banner
+        std::string text;
+    };
+    const std::string other = "another program\r\n";
+    const TCase cases[] = {
+        {"before our write", &TFaultyCalls::BeforeWrite, other, "Erreur E/S 29"},
+        {"after our write", &TFaultyCalls::BeforeDataSync, LineBlock(Bar()) + other,
+         "Erreur E/S 29 ; le bloc est rest\xE9 dans le fichier"},
+    };
+    for (const TCase &c : cases) {
+        std::filesystem::remove(FilePath);
+        Open();
+        Editor.Editing.AddBarColumn();
+        bool once = true;
+        Calls.*c.when = [&] {
+            if (std::exchange(once, false))
+                std::ofstream(FilePath, std::ios::binary | std::ios::app) << other;
+        };
+        Calls.DataSyncErrno = EIO;
+        EXPECT_EQ(FailureOf([&] { Editor.Output.NewLine(); }), c.text) << c.name;
+        EXPECT_EQ(ReadBytes(FilePath), BannerLine() + c.expected) << c.name;
+        EXPECT_EQ(Editor.Editing.Line().Rows, Bar()) << c.name;
+
+        Calls.*c.when = nullptr;
+        Calls.DataSyncErrno = 0;
+        View.ConfirmAnswers = {true};
+        Editor.Output.CloseOutputFile();
+    }
+}
+
+// A signal that interrupts a system call (EINTR) is no error: every call that
+// can be interrupted is made again, except close(), which Linux has done all
+// the same and which is never repeated.
+TEST_F(OutputTest, AnInterruptedCallIsMadeAgain)
+{
+    using TCall = TFaultyCalls::TCall;
+    int closesUninterrupted = 0;
+    for (TCall call : {TCall::None, TCall::Open, TCall::Flock, TCall::Fstat, TCall::Stat, TCall::Pread, TCall::Write,
+                       TCall::DataSync, TCall::Sync, TCall::Close}) {
+        const int kind = static_cast<int>(call);
+        std::ofstream(FilePath, std::ios::binary | std::ios::trunc) << "old"; // the tail is read
+        Calls.Interrupted = call;
+        Calls.Closes = 0;
+        Open();
+        Editor.Editing.AddBarColumn();
+        Editor.Output.NewLine();
+        View.ConfirmAnswers = {true};
+        Editor.Output.CloseOutputFile();
+        EXPECT_EQ(View.Console(), "attention, pas de fichier !") << kind;
+        EXPECT_EQ(ReadBytes(FilePath), "old\r\n" + BannerLine() + LineBlock(Bar()) + LineBlock({})) << kind;
+        if (call == TCall::None)
+            closesUninterrupted = Calls.Closes;
+        EXPECT_EQ(Calls.Closes, closesUninterrupted) << kind;
+    }
+
+    // The cut after a failed sync, too.
+    Calls.Interrupted = TCall::Truncate;
+    std::filesystem::remove(FilePath);
+    Open();
     Calls.DataSyncErrno = EIO;
     EXPECT_EQ(FailureOf([&] { Editor.Output.NewLine(); }), "Erreur E/S 29");
     EXPECT_EQ(ReadBytes(FilePath), BannerLine());
-    EXPECT_EQ(Editor.Editing.Line().Rows, Bar());
-
-    for (int refused : {EINVAL, EROFS}) {
-        Calls.DataSyncErrno = refused;
-        Editor.Output.NewLine();
-        Editor.Editing.AddBarColumn();
-    }
-    EXPECT_EQ(ReadBytes(FilePath), BannerLine() + LineBlock(Bar()) + LineBlock(Bar()));
 }
 
 // Opening a file whose last bytes are not CR LF adds what the last line lacks

@@ -1,0 +1,136 @@
+#include "output/TablatureFormat.h"
+#include "tests/output/OutputFixture.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <functional>
+#include <sys/file.h>
+
+namespace {
+
+// The rows of a line of one bar.
+TRows Bar() { return {" ", "|", "|", "|", "|", "|", "|"}; }
+
+// What another program does to the file at `path` while Strumo has it open,
+// and what the path must hold once Strumo has written its next block, given
+// what it held after that change.
+struct TReplacement {
+    const char *name;
+    std::function<void(const std::string &path)> change;
+    std::function<std::string(const std::string &before)> expected;
+};
+
+void PrintTo(const TReplacement &c, std::ostream *os) { *os << c.name; }
+
+void WriteFile(const std::string &path, const std::string &bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+const TReplacement Replacements[] = {
+    // A GLib editor writes the whole text to a new file and renames it over
+    // the old one; this one saves a last line without its line end.
+    {"RenamedOverAsEditorsSave",
+     [](const std::string &path) {
+         WriteFile(path + ".new", ReadBytes(path) + "Am  G");
+         ASSERT_EQ(std::rename((path + ".new").c_str(), path.c_str()), 0);
+     },
+     [](const std::string &changed) { return changed + "\r\n" + LineBlock(Bar()); }},
+    {"EditedWithSedInPlace",
+     [](const std::string &path) {
+         ASSERT_EQ(std::system(("sed -i 's/Tablatures/TABLATURES/' '" + path + "'").c_str()), 0);
+         ASSERT_NE(ReadBytes(path).find("TABLATURES"), std::string::npos);
+     },
+     [](const std::string &changed) { return changed + LineBlock(Bar()); }},
+    // A file that holds nothing gets the banner, as any file Strumo writes.
+    {"Deleted", [](const std::string &path) { ASSERT_EQ(std::remove(path.c_str()), 0); },
+     [](const std::string &) { return BannerLine() + LineBlock(Bar()); }},
+    {"EmptiedBySavingNothing", [](const std::string &path) {
+         WriteFile(path + ".new", "");
+         ASSERT_EQ(std::rename((path + ".new").c_str(), path.c_str()), 0);
+     },
+     [](const std::string &) { return BannerLine() + LineBlock(Bar()); }},
+    {"MovedAway", [](const std::string &path) { ASSERT_EQ(std::rename(path.c_str(), (path + ".old").c_str()), 0); },
+     [](const std::string &) { return BannerLine() + LineBlock(Bar()); }},
+    {"MovedAwayAndReplaced",
+     [](const std::string &path) {
+         ASSERT_EQ(std::rename(path.c_str(), (path + ".old").c_str()), 0);
+         WriteFile(path, "new song\r\n");
+     },
+     [](const std::string &) { return "new song\r\n" + LineBlock(Bar()); }},
+};
+
+class ReplacedFileTest : public OutputTest, public ::testing::WithParamInterface<TReplacement> {};
+
+// What Strumo reports written is in the file at the path the user chose,
+// whatever happened to the file it opened there; the file it reopens is
+// locked as any opening's, and the closing block goes there too.
+TEST_P(ReplacedFileTest, TheNextBlockGoesToTheFileNowAtThePath)
+{
+    const TReplacement &c = GetParam();
+    Open();
+    Editor.Output.NewLine();
+    const std::string before = ReadBytes(FilePath);
+    c.change(FilePath);
+    const std::string changed = ReadBytes(FilePath);
+
+    Editor.Editing.AddBarColumn();
+    Editor.Output.NewLine();
+    EXPECT_EQ(View.Console(), "Ecriture terminee");
+    EXPECT_EQ(ReadBytes(FilePath), c.expected(changed));
+    EXPECT_EQ(Editor.Editing.Line().Rows, TRows{});
+
+    const int other = ::open(FilePath.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), -1); // a second copy is refused it
+    ::close(other);
+
+    View.ConfirmAnswers = {true};
+    Editor.Output.CloseOutputFile();
+    EXPECT_EQ(ReadBytes(FilePath), c.expected(changed) + LineBlock({}));
+    if (std::filesystem::exists(FilePath + ".old")) {
+        EXPECT_EQ(ReadBytes(FilePath + ".old"), before); // what was moved away keeps what it had
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReplacedFileTest, ::testing::ValuesIn(Replacements),
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
+
+// With its folder gone, the path names nothing that can be made: the error
+// box, the line stays pending and the old file stays open; once the folder is
+// back, the next flush writes the line there, after a banner.
+TEST_F(OutputTest, AFileWhoseFolderWasRemovedWaitsForItsFolder)
+{
+    const std::string folder = Temp / "songs", path = folder + "/tabs.txt";
+    std::filesystem::create_directory(folder);
+    Open(path);
+    std::filesystem::remove_all(folder);
+
+    Editor.Editing.AddBarColumn();
+    EXPECT_EQ(FailureOf([&] { Editor.Output.NewLine(); }), "Nom de fichier incorrect");
+    EXPECT_EQ(Editor.Editing.Line().Rows, Bar());
+    EXPECT_EQ(View.Console(), "Ecriture dans le fichier");
+    EXPECT_TRUE(Editor.Output.FileOpen());
+
+    std::filesystem::create_directory(folder);
+    Editor.Output.NewLine();
+    EXPECT_EQ(ReadBytes(path), BannerLine() + LineBlock(Bar()));
+}
+
+// A reopening whose write fails changes nothing: no new file stays behind,
+// the line stays pending, and the next flush tries the path again.
+TEST_F(OutputTest, AFailedReopeningLeavesNoTrace)
+{
+    Open();
+    ASSERT_EQ(std::remove(FilePath.c_str()), 0);
+    Editor.Editing.AddBarColumn();
+    Calls.WriteFault = TFaultyCalls::TWriteFault::Fail;
+    Calls.WriteErrno = ENOSPC;
+    EXPECT_EQ(FailureOf([&] { Editor.Output.NewLine(); }), "Disque plein");
+    EXPECT_FALSE(std::filesystem::exists(FilePath));
+    EXPECT_EQ(Editor.Editing.Line().Rows, Bar());
+
+    Calls.WriteFault = TFaultyCalls::TWriteFault::None;
+    Editor.Output.NewLine();
+    EXPECT_EQ(ReadBytes(FilePath), BannerLine() + LineBlock(Bar()));
+}
+
+} // namespace
