@@ -2,15 +2,19 @@
 // repainted line (the click, then the event loop's pass that paints it):
 //  - the chord "Am" clicked with "Ajout Auto" ticked, against a floor window
 //    whose button appends the same column to the same seven fields;
-//  - "Accepter la modification manuelle" on a row of 10^3, 10^5 and 10^6
-//    characters pasted into the e row, against the floor window putting the
-//    same seven rows into its fields; the cost per character beside shows
-//    whether growth is linear. The paste itself is not timed. Beside them,
-//    the program's own share: the pasted row turned into Windows-1252.
+//  - "Accepter la modification manuelle" on a row of 10^3, 10^4 and
+//    FieldLimit characters pasted into the e row, against the floor window
+//    putting the same seven rows into its fields; the cost per character
+//    beside shows whether growth is linear. The paste itself is not timed.
+//    Beside them, the program's own share: the pasted row turned into
+//    Windows-1252;
+//  - the slowest accept there can be: all seven rows FieldLimit long, with
+//    the process's peak resident memory (peak_rss_MiB) once it has run.
 #include "benchmarks/ManualTiming.h"
 #include "benchmarks/OffscreenMain.h"
 #include "ui/Dialogs.h"
 #include "ui/Controls.h"
+#include "ui/SingleLineField.h"
 #include "ui/TextCodec.h"
 #include "ui/Unit1.h"
 
@@ -22,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <sys/resource.h>
 
 namespace {
 
@@ -183,12 +188,36 @@ void AcceptPasted(benchmark::State &state, const QString &unit)
 // process cost page faults that later ones do not, whichever side comes first.
 void PasteSizes(benchmark::internal::Benchmark *benchmark)
 {
-    benchmark->Arg(1'000)->Arg(100'000)->Arg(1'000'000)->MinWarmUpTime(1)->UseManualTime();
+    benchmark->Arg(1'000)->Arg(10'000)->Arg(FieldLimit)->MinWarmUpTime(1)->UseManualTime();
     benchmark->Unit(benchmark::kMillisecond);
 }
 BENCHMARK_CAPTURE(AcceptPasted, tablature, QStringLiteral("0-2-3-"))->Apply(PasteSizes);
 // A decomposed "é" (e and a combining acute) in every six characters.
 BENCHMARK_CAPTURE(AcceptPasted, decomposed_accents, QStringLiteral("e\u0301-2-3"))->Apply(PasteSizes);
+
+// Every row of the pending line as long as a field takes: the slowest the
+// accept can be. Run alone, peak_rss_MiB is the most memory it takes.
+void AcceptSevenFullRows(benchmark::State &state)
+{
+    TOpenDialog::SetNextCancel();
+    TShownForm form;
+    const auto fields = LineView(form);
+    QPushButton *accept = Named<QPushButton>(form, QStringLiteral("Button11"));
+    const QString full = Pasted(QStringLiteral("0-2-3-"), FieldLimit);
+    const double seconds = TimeEach(
+        state,
+        [&] {
+            for (QLineEdit *field : fields)
+                field->setText(full);
+            QCoreApplication::processEvents();
+        },
+        [&] { ClickAndRepaint(accept); });
+    state.counters["ns_per_char"] = NanosecondsEach(state, seconds, double{Rows} * FieldLimit);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(AcceptSevenFullRows)->MinWarmUpTime(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The program's own share of the accept: the pasted row into Windows-1252.
 void ConvertPasted(benchmark::State &state, const QString &unit)
@@ -233,7 +262,7 @@ BENCHMARK(FloorAccept)->Apply(PasteSizes);
 int main(int argc, char **argv)
 {
     std::vector<TRatio> ratios{{"ChordClick", "FloorClick"}};
-    for (const char *length : {"1000", "100000", "1000000"})
+    for (const std::string &length : {std::string("1000"), std::string("10000"), std::to_string(FieldLimit)})
         ratios.emplace_back(std::string("AcceptPasted/tablature/") + length + "/manual_time",
                             std::string("FloorAccept/") + length + "/manual_time");
     return RunOffscreen(argc, argv, ratios);

@@ -16,8 +16,12 @@ void TLineEditor::AppendColumn(TStaffColumn &column)
         View.SetConsoleText("Nouvelle ligne!");
     }
 
+    // Grown in a copy: should memory run out half-way, no row is longer than
+    // the others.
+    TRows grown = StaffLine.Rows;
     for (int row = 0; row < RowCount; ++row)
-        StaffLine.Rows[row] += column.Cells[row];
+        grown[row] += column.Cells[row];
+    StaffLine.Rows.swap(grown);
     StaffLine.LineWidth += width;
     ShowLine();
 }
@@ -42,9 +46,13 @@ void TLineEditor::Backspace()
 
 void TLineEditor::AcceptManualEdit()
 {
+    // Read into a copy: should memory run out half-way, the line stays whole.
+    TRows edited;
     for (int row = 0; row < RowCount; ++row)
-        StaffLine.Rows[row] = View.LineViewText(row);
-    StaffLine.LineWidth = PadRows(StaffLine.Rows);
+        edited[row] = View.LineViewText(row);
+    const int width = PadRows(edited);
+    StaffLine.Rows.swap(edited);
+    StaffLine.LineWidth = width;
     ShowLine();
 }
 

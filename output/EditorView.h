@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+class TFileError;
+
 // What the file dialog answers when the user picks a file.
 struct TChosenFile {
     std::string Path;     // the file-system path, in the system's own encoding
@@ -20,4 +22,10 @@ public:
     // Modal OK/Annuler box; true only for OK.
     virtual bool AskOkCancel(const std::string &caption, const std::string &text) = 0;
     virtual void CloseMainWindow() = 0;
+    // Shows a file error as the event loop would, for a command that goes on
+    // after it: the error box, and its line for whoever helps.
+    virtual void ShowFileError(const TFileError &error) = 0;
+    // True while a call on the output file runs, which a failing medium can
+    // hold for long; false once it has returned or failed.
+    virtual void ShowBusy(bool busy) { static_cast<void>(busy); }
 };

@@ -3,14 +3,29 @@
 #include "output/FileError.h"
 #include "output/TablatureFormat.h"
 
+#include <memory>
+
 namespace {
 
 constexpr const char *NoFileMessage = "attention, pas de fichier !";
 
+// The window shows it is busy for as long as a call on the file runs: on a
+// medium that stopped answering, that can be long.
+class TBusyWhile {
+public:
+    explicit TBusyWhile(TEditorView &view) : View(view) { View.ShowBusy(true); }
+    ~TBusyWhile() { View.ShowBusy(false); }
+    TBusyWhile(const TBusyWhile &) = delete;
+    TBusyWhile &operator=(const TBusyWhile &) = delete;
+
+private:
+    TEditorView &View;
+};
+
 } // namespace
 
 TFileCommands::TFileCommands(TEditorView &view, TLineEditor &editing, TSystemCalls &system)
-    : View(view), Editing(editing), OutputFile(system)
+    : View(view), Editing(editing), System(system), OutputFile(system)
 {
 }
 
@@ -24,6 +39,7 @@ void TFileCommands::FlushLine()
     const bool writing = FileOpen();
     if (writing) {
         View.SetConsoleText("Ecriture dans le fichier");
+        const TBusyWhile busy(View);
         OutputFile.Append(LineBlock(Editing.Line().Rows)); // throws before the line is touched
     } else {
         View.SetConsoleText("Erreur: pas de fichier!");
@@ -40,6 +56,7 @@ bool TFileCommands::CloseFileIfConfirmed()
         return false;
     FlushLine(); // the pending line goes into the file that is still open
     try {
+        const TBusyWhile busy(View);
         OutputFile.Close();
     } catch (const TFileError &) {
         // A failed sync keeps the file open for another try; a failed close()
@@ -51,10 +68,36 @@ bool TFileCommands::CloseFileIfConfirmed()
     return true;
 }
 
+void TFileCommands::CloseOrGiveUpFile()
+{
+    try {
+        FlushLine(); // the pending line goes into the file that is still open
+        const TBusyWhile busy(View);
+        OutputFile.Close();
+    } catch (const TFileError &error) {
+        // A medium that is gone fails every flush and every closing: keeping
+        // the file would keep the line from any other file. The line stays
+        // pending, and the dialog that follows lets it go elsewhere.
+        GiveUpFile();
+        View.SetConsoleText(NoFileMessage);
+        View.ShowFileError(error);
+    }
+}
+
+void TFileCommands::GiveUpFile()
+{
+    // Closes whatever close() says and removes nothing: the banner is in the
+    // file, so Abandon no longer counts it as one this run may take back.
+    OutputFile.Abandon();
+}
+
 void TFileCommands::ChooseOutputFile()
 {
-    if (FileOpen() && !CloseFileIfConfirmed())
-        return;
+    if (FileOpen()) {
+        if (!ConfirmClose())
+            return;
+        CloseOrGiveUpFile();
+    }
 
     const std::optional<TChosenFile> chosen = View.RunOpenDialog();
     if (!chosen) {
@@ -64,6 +107,7 @@ void TFileCommands::ChooseOutputFile()
 
     View.SetConsoleText(chosen->PathText + " ouvert");
     try {
+        const TBusyWhile busy(View);
         OutputFile.Open(chosen->Path);
         OutputFile.Append(BannerLine());
     } catch (const TFileError &) {

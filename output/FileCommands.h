@@ -12,8 +12,9 @@ public:
     TFileCommands(TEditorView &view, TLineEditor &editing, TSystemCalls &system);
 
     // Closes the open file (asking first), then opens the one the user picks
-    // and writes its banner. A failure before the dialog keeps the old file
-    // open, unless close() itself failed; a failure after it leaves no file open.
+    // and writes its banner. When the old file fails its last block or its
+    // closing, it is given up, the error is shown and the dialog still opens,
+    // with the line pending; a failure after the dialog leaves no file open.
     void ChooseOutputFile();
     // Writes the pending line as a block (with a file open) and empties it. A
     // failed write keeps the line and its width; TOutputFile says what the
@@ -31,8 +32,15 @@ public:
 private:
     // Asks, writes the pending line and closes the file; false on "Annuler".
     bool CloseFileIfConfirmed();
+    // Writes the pending line and closes the file, or gives the file up when
+    // either fails, keeping the line and showing the error.
+    void CloseOrGiveUpFile();
+    // Forgets a file that can take nothing more, without a sync, keeping
+    // every byte it holds.
+    void GiveUpFile();
 
     TEditorView &View;
     TLineEditor &Editing;
+    TSystemCalls &System;
     TOutputFile OutputFile;
 };

@@ -94,7 +94,8 @@ public:
     // Syncs, then closes. A failed sync keeps the file open; after a failed
     // close() the descriptor is gone all the same.
     void Close();
-    // Gives up a file whose first write failed; removes it if Open created it.
+    // Closes without a sync, ignoring close()'s answer; removes the file only
+    // if Open created it and nothing was written to it yet.
     void Abandon();
 
 private:

@@ -9,7 +9,6 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -102,8 +101,11 @@ QLineEdit *MakeEdit(QWidget *parent, const char *name, QRect geometry, const QFo
 {
     auto *edit = Place(new QLineEdit(parent), name, geometry);
     edit->setFont(font);
-    // No limit of the field's own: Qt's default would cut a text at 32767.
-    edit->setMaxLength(std::numeric_limits<int>::max());
+    // Qt cuts whatever comes in to this length before it lays anything out,
+    // so even a paste of megabytes costs little; one character past the limit
+    // lets the program show its longest row, and KeepToOneLine see that a
+    // person's paste went past the limit, and refuse it whole.
+    edit->setMaxLength(FieldLimit + 1);
     KeepToOneLine(edit); // no line break or NUL ever reaches a row
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, Look::Silver);

@@ -3,8 +3,10 @@
 #include "output/FileError.h"
 #include "ui/TextCodec.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
 #include <utility>
 
 namespace {
@@ -14,8 +16,38 @@ const QByteArray Prefix = QByteArrayLiteral("strumo: ");
 bool Recording = false;
 QList<QByteArray> RecordedLines;
 
-// Core text is Windows-1252; standard error takes the system's encoding.
-QByteArray SystemText(const std::string &windows1252) { return FromWindows1252(windows1252).toLocal8Bit(); }
+// One character in the encoding of the C library's locale, the one strerror
+// speaks; false when the locale has no such character.
+bool AppendInLocale(QByteArray &bytes, char32_t c)
+{
+    char encoded[MB_LEN_MAX];
+    std::mbstate_t state{};
+    const std::size_t length = std::wcrtomb(encoded, static_cast<wchar_t>(c), &state);
+    if (length == static_cast<std::size_t>(-1))
+        return false;
+    bytes.append(encoded, static_cast<qsizetype>(length));
+    return true;
+}
+
+// Text for standard error, in the same encoding as strerror's words beside it
+// (Qt's toLocal8Bit gives UTF-8 whatever the locale). A letter the locale
+// cannot hold loses its accent ("e" for "é" in the C locale), and anything
+// else becomes "?".
+QByteArray SystemText(const QString &text)
+{
+    QByteArray bytes;
+    for (const char32_t c : text.toUcs4()) {
+        if (AppendInLocale(bytes, c))
+            continue;
+        const QString decomposed = QChar::decomposition(c);
+        if (decomposed.isEmpty() || !AppendInLocale(bytes, decomposed.front().unicode()))
+            bytes.append('?');
+    }
+    return bytes;
+}
+
+// Core text is Windows-1252.
+QByteArray SystemText(const std::string &windows1252) { return SystemText(FromWindows1252(windows1252)); }
 
 } // namespace
 
@@ -27,7 +59,7 @@ QByteArray ErrorLogLine(const TFileError &error)
     // The path goes out byte for byte, as the system knows it.
     QByteArray line = Prefix + SystemText(call.Operation) + " de " + QByteArray::fromStdString(call.Path) + ": ";
     if (call.Errno != 0) {
-        // strerror speaks the system's language, in the system's encoding.
+        // strerror speaks the locale's language, in the locale's encoding.
         line += QByteArray(std::strerror(call.Errno)) + " (errno " + QByteArray::number(call.Errno) + ')';
     } else {
         line += SystemText(call.Detail) + " (sans errno)";
@@ -40,7 +72,7 @@ QByteArray ErrorLogLine(const QString &boxText)
     QString text = boxText;
     if (text.endsWith(QLatin1Char('.')))
         text.chop(1);
-    return Prefix + text.toLocal8Bit();
+    return Prefix + SystemText(text);
 }
 
 void TErrorLog::Write(const QByteArray &line)

@@ -7,7 +7,8 @@
 class TFileError;
 
 // Beside every error box, one line on standard error for a person asking for
-// help or a packager reading the journal, in the system's encoding:
+// help or a packager reading the journal, wholly in the encoding of the
+// locale, which is that of the system's own words in it:
 // "strumo: ouverture de /tmp/tab.txt: No such device or address (errno 6)".
 QByteArray ErrorLogLine(const TFileError &error);
 // For an error that carries no system call: its box text, full stop dropped.

@@ -1,7 +1,10 @@
 #include "ui/SingleLineField.h"
 
+#include "ui/Guard.h"
+
 #include <QLineEdit>
 #include <QObject>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -15,6 +18,8 @@ bool EndsLine(QChar c)
 
 bool HoldsLineEnd(const QString &text) { return std::any_of(text.cbegin(), text.cend(), EndsLine); }
 
+const QString TooLong = QStringLiteral("Texte refusé : un champ prend au plus 32\u00A0767 caractères.");
+
 // Remembers the field's last clean text, so that it can tell what came in.
 class TOneLineGuard : public QObject {
 public:
@@ -27,7 +32,10 @@ public:
 private:
     void TextChanged(const QString &text)
     {
-        if (!HoldsLineEnd(text)) {
+        // Qt counts as the person's every edit since the last setText; the
+        // program's own texts come by setText.
+        const bool byPerson = Field->isModified();
+        if (!HoldsLineEnd(text) && (text.size() <= FieldLimit || !byPerson)) {
             Clean = text;
             return;
         }
@@ -45,10 +53,19 @@ private:
 
         QString added = text.mid(front, text.size() - behind - front);
         added.truncate(std::find_if(added.cbegin(), added.cend(), EndsLine) - added.cbegin());
+        const QString kept = text.left(front) + added + text.right(behind);
+        if (byPerson && kept.size() > FieldLimit) {
+            Field->setText(Clean);
+            Field->setCursorPosition(static_cast<int>(front));
+            // The box waits for the edit to end: a drop, for one, must answer
+            // the program it came from first.
+            QTimer::singleShot(0, Field, [] { ShowError(TooLong); });
+            return;
+        }
         // The text before and after came from the old, clean text; so setText
         // brings this function back only to store the result. The undo history
         // goes with it, which keeps an undo from bringing the line end back.
-        Field->setText(text.left(front) + added + text.right(behind));
+        Field->setText(kept);
         Field->setCursorPosition(static_cast<int>(front + added.size()));
     }
 

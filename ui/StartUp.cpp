@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QPixmapCache>
+#include <QSettings>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -24,6 +25,19 @@ void ReleaseDialogMemory()
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
+}
+
+// The program keeps nothing between runs, but Qt's file dialog saves its
+// history and last folder in ~/.config/QtProject.conf and reads them back.
+// Settings that live under /dev/null can be neither made nor read, by anyone,
+// root included; QSettings then quietly keeps them in memory.
+void KeepNoSettings()
+{
+    const QString nowhere = QStringLiteral("/dev/null");
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(format, scope, nowhere);
+    }
 }
 
 } // namespace
@@ -45,6 +59,7 @@ void PrepareApplication()
     QApplication::setWindowIcon(Look::ProgramIcon());
     // A pipe whose reader left, or a file-size limit, then gives an error box.
     IgnoreWriteSignals();
+    KeepNoSettings();
 
     // Qt's own dialog texts (file dialog, Oui/Non) in French.
     InstallFrench();

@@ -22,8 +22,9 @@ private:
     std::string ProgramName;
 };
 
-// Names the application "Strumo", sets its icon, loads Qt's French texts and
-// keeps SIGPIPE and SIGXFSZ from killing the program.
+// Names the application "Strumo", sets its icon, loads Qt's French texts,
+// keeps SIGPIPE and SIGXFSZ from killing the program and Qt from keeping any
+// settings file.
 void PrepareApplication();
 
 // Creates Form1 (whose FormCreate asks for the output file before anything is

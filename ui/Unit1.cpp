@@ -9,6 +9,7 @@
 #include "ui/TextCodec.h"
 #include "ui/Unit2.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -347,6 +348,22 @@ bool TForm1::AskOkCancel(const std::string &caption, const std::string &text)
 void TForm1::CloseMainWindow()
 {
     close();
+}
+
+void TForm1::ShowFileError(const TFileError &error)
+{
+    ::ShowFileError(error);
+}
+
+void TForm1::ShowBusy(bool busy)
+{
+    // No event is handled while a call on the file runs, so nothing repaints;
+    // the pointer is the display server's to draw, and the change of shape
+    // goes out at once (see docs/RELIABILITY.md, "A file system that hangs").
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)

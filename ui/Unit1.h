@@ -110,6 +110,8 @@ public:
     std::optional<TChosenFile> RunOpenDialog() override;
     bool AskOkCancel(const std::string &caption, const std::string &text) override;
     void CloseMainWindow() override;
+    void ShowFileError(const TFileError &error) override;
+    void ShowBusy(bool busy) override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

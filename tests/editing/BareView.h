@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/Editor.h"
+#include "output/FileError.h"
 
 #include <array>
 #include <string>
@@ -24,6 +25,7 @@ public:
     std::string Console;
     long ConsoleMessages = 0;
     std::string ChosenPath; // empty: the dialog is cancelled
+    std::string LastError;  // what the last error box a command went on after said
 
     void Tick(TOption option, bool on) { Options[static_cast<std::size_t>(option)] = on; }
 
@@ -46,4 +48,5 @@ public:
     }
     bool AskOkCancel(const std::string &, const std::string &) override { return true; }
     void CloseMainWindow() override {}
+    void ShowFileError(const TFileError &error) override { LastError = error.Text(); }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/Editor.h"
+#include "output/FileError.h"
 
 #include <deque>
 #include <map>
@@ -20,6 +21,8 @@ public:
     std::vector<std::string> ConsoleHistory;
     std::deque<std::optional<TChosenFile>> DialogAnswers; // empty queue: cancel
     std::deque<bool> ConfirmAnswers;                      // empty queue: Annuler
+    std::vector<std::string> ShownErrors; // the texts of the error boxes a command showed and went on
+    std::vector<bool> BusyHistory;        // every ShowBusy, in order
     int DialogRuns = 0;
     int ConfirmRuns = 0;
     bool MainWindowClosed = false;
@@ -56,6 +59,9 @@ public:
     }
 
     void CloseMainWindow() override { MainWindowClosed = true; }
+    void ShowFileError(const TFileError &error) override { ShownErrors.push_back(error.Text()); }
+    void ShowBusy(bool busy) override { BusyHistory.push_back(busy); }
+    bool Busy() const { return !BusyHistory.empty() && BusyHistory.back(); }
 
     void WillChoose(const std::string &path) { DialogAnswers.push_back(TChosenFile{path, path}); }
 

@@ -1,5 +1,7 @@
 #include "tests/editing/EditorFixture.h"
 
+#include <new>
+
 namespace {
 
 struct AppendCase {
@@ -138,6 +140,31 @@ TEST_F(EditorTest, AcceptManualEditIgnoresAutoBlankAndTakesBytesAsTheyAre)
     EXPECT_EQ(Rows()[0], "Am\xE9 |");
     EXPECT_EQ(Rows()[6], "-----");
     EXPECT_EQ(Width(), 5);
+}
+
+// Memory that runs out half-way through reading the fields leaves the line
+// as it was, every row of it, for the error box to report.
+TEST(PendingLine, AnAllocationFailureInAcceptManualEditKeepsTheLine)
+{
+    struct TNoMemoryView : TFakeView {
+        int FailingRow = -1;
+        std::string LineViewText(int row) const override
+        {
+            if (row == FailingRow)
+                throw std::bad_alloc();
+            return TFakeView::LineViewText(row);
+        }
+    } view;
+    TEditor editor{view};
+    view.LineView[1] = "0-2";
+    editor.Editing.AcceptManualEdit();
+    const TRows before = editor.Editing.Line().Rows;
+
+    view.LineView = {"Am", "x", "y", "z", "w", "v", "u"};
+    view.FailingRow = 4;
+    EXPECT_THROW(editor.Editing.AcceptManualEdit(), std::bad_alloc);
+    EXPECT_EQ(editor.Editing.Line().Rows, before);
+    EXPECT_EQ(editor.Editing.Line().LineWidth, 3);
 }
 
 } // namespace

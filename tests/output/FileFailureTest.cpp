@@ -78,12 +78,13 @@ TEST_F(OutputTest, FailedFlushAtTheLimitKeepsTheEntryZone)
     EXPECT_EQ(View.Console(), "Ecriture dans le fichier");
 }
 
-TEST_F(OutputTest, FailedFlushStopsCloseQuitAndChoose)
+// "Fichier de sortie" goes on to its dialog instead (tests/robustness/MediumGoneTest.cpp).
+TEST_F(OutputTest, FailedFlushStopsCloseAndQuit)
 {
     Open();
     Calls.WriteFault = TWriteFault::Fail;
     Calls.WriteErrno = ENOSPC;
-    for (auto command : {&TFileCommands::ChooseOutputFile, &TFileCommands::CloseOutputFile, &TFileCommands::QuitProgram}) {
+    for (auto command : {&TFileCommands::CloseOutputFile, &TFileCommands::QuitProgram}) {
         View.ConfirmAnswers = {true};
         FailureOf([&] { (Editor.Output.*command)(); });
     }

@@ -2,6 +2,7 @@
 #include "tests/ui/UiTestSupport.h"
 
 #include "output/TablatureFormat.h"
+#include "ui/SingleLineField.h"
 #include "ui/StartUp.h"
 
 #include <QAction>
@@ -12,7 +13,8 @@
 
 // Whatever is pasted, dropped or set into a field, CR, LF, VT, FF and NUL
 // never reach it, a paste keeps what comes before its first line break, and
-// every block written stays ten CR LF lines.
+// every block written stays ten CR LF lines. A person's edit that would leave
+// a field longer than FieldLimit is refused whole, with an error box.
 class PasteTest : public TFormFixture {
     Q_OBJECT
 
@@ -26,7 +28,10 @@ private slots:
 
     void pastedTextKeepsItsFirstLine_data();
     void pastedTextKeepsItsFirstLine();
-    void aMegabytePasteGoesThroughWhole();
+    void aPasteUpToTheLimitGoesThroughWhole();
+    void aPastePastTheLimitIsRefusedWhole_data();
+    void aPastePastTheLimitIsRefusedWhole();
+    void theProgramsLongestRowShowsWhole();
     void typedControlCharactersNeverEnter();
     void theRestOfTheFieldAndTheCursorStay();
 
@@ -178,16 +183,78 @@ void PasteTest::pastedTextKeepsItsFirstLine()
     QCOMPARE(QByteArray::fromStdString(OnlyBlock()[entry ? 0 : 1]), written);
 }
 
-void PasteTest::aMegabytePasteGoesThroughWhole()
+const QString TooLong = QStringLiteral("Texte refusé : un champ prend au plus 32\u00A0767 caractères.");
+
+void PasteTest::aPasteUpToTheLimitGoesThroughWhole()
 {
-    const QString megabyte(1 << 20, QLatin1Char('7'));
-    QGuiApplication::clipboard()->setText(megabyte + QStringLiteral("\r\nand more"));
+    const QString full(FieldLimit, QLatin1Char('7'));
+    QGuiApplication::clipboard()->setText(full + QStringLiteral("\r\nand more"));
     QTest::keyClick(Field("Edit2"), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(Field("Edit2")->text().size(), megabyte.size());
+    QCOMPARE(Field("Edit2")->text(), full);
+    Button("Button11")->click();
+    Button("Button9")->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList());
+    QVERIFY(OnlyBlock()[1] == full.toStdString());
+}
+
+void PasteTest::aPastePastTheLimitIsRefusedWhole_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("pasted");
+    const QString tenMegabytes(10 << 20, QLatin1Char('7'));
+    // "setText" is the program's own way, not a person's: it is not bounded.
+    for (const QString way : Ways) {
+        if (way != QLatin1String("setText"))
+            QTest::newRow(qPrintable(way + QStringLiteral(", 10 MB"))) << way << tenMegabytes;
+    }
+    QTest::addRow("one character too many")
+        << QStringLiteral("Ctrl+V") << QString(FieldLimit - 3, QLatin1Char('7'));
+    QTest::addRow("10 MB before a line break")
+        << QStringLiteral("Ctrl+V") << tenMegabytes + QStringLiteral("\r\nshort");
+}
+
+// The field keeps its text and the line stays as it was; the error box comes
+// once the paste has ended.
+void PasteTest::aPastePastTheLimitIsRefusedWhole()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, pasted);
+    QLineEdit *edit = Field("Edit2");
+    edit->setText(QStringLiteral("0-2-"));
+    Button("Button11")->click();
+    edit->setCursorPosition(2);
+
+    Enter(edit, way, pasted);
+    QCOMPARE(edit->text(), QStringLiteral("0-2-"));
+    QCoreApplication::processEvents();
+    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList{TooLong});
+
     Button("Button11")->click();
     Button("Button9")->click();
     QCOMPARE(TErrorBox::TakeShownTexts(), QStringList());
-    QVERIFY(OnlyBlock()[1] == megabyte.toStdString());
+    QVERIFY(OnlyBlock()[1] == "0-2-");
+}
+
+// A column as wide as a field can be, with "Blancs Auto" ticked, is one
+// character wider: the program shows it whole, and it goes into the file so.
+void PasteTest::theProgramsLongestRowShowsWhole()
+{
+    const QString full(FieldLimit, QLatin1Char('7'));
+    QGuiApplication::clipboard()->setText(full);
+    QTest::keyClick(Field("Edit9"), Qt::Key_V, Qt::ControlModifier);
+    Box("CheckBox1")->setChecked(true);
+    Button("Button2")->click();
+    QCOMPARE(Field("Edit2")->text(), full + QLatin1Char('-'));
+    Button("Button11")->click();
+    Button("Button9")->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList());
+    // The column was too wide for the line: an empty block went first.
+    const TOutputShape shape = ReadOutputShape(FileBytes(Path).toStdString(), BannerLine());
+    QCOMPARE(QString::fromStdString(shape.Problem), QString());
+    QCOMPARE(shape.Blocks.size(), std::size_t{2});
+    QVERIFY(shape.Blocks.back()[1] == (full + QLatin1Char('-')).toStdString());
 }
 
 void PasteTest::typedControlCharactersNeverEnter()

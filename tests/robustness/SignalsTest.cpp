@@ -3,6 +3,7 @@
 #include "output/OutputFile.h"
 #include "output/TablatureFormat.h"
 #include "ui/ErrorLog.h"
+#include "ui/SingleLineField.h"
 #include "ui/StartUp.h"
 
 #include <QElapsedTimer>
@@ -28,6 +29,7 @@ private slots:
     void cleanup();
 
     void aReaderThatLeavesGivesAnErrorNotSigpipe();
+    void fichierDeSortieLeavesAPipeWhoseReaderLeft();
     void aFileSizeLimitGivesDiskFullNotSigxfsz();
     void aReaderThatNeverReadsGivesAnErrorWithinSeconds();
     void aBlockLargerThanThePipeLeavesItsStartWithTheReader();
@@ -126,6 +128,32 @@ void SignalsTest::aReaderThatLeavesGivesAnErrorNotSigpipe()
     LineStaysPendingAndProgramGoesOn(QStringLiteral("0-2"));
 }
 
+// As a medium that went away: the pipe is given up without the block, the box
+// says why, the dialog opens all the same, and the line goes to the file
+// chosen there. The busy pointer of the writes is gone again.
+void SignalsTest::fichierDeSortieLeavesAPipeWhoseReaderLeft()
+{
+    Choose(Fifo);
+    Drain();
+    ::close(Reader);
+    Reader = -1;
+    PendRow(QStringLiteral("0-2"));
+    const QString elsewhere = Dir.filePath(QStringLiteral("elsewhere.txt"));
+    TConfirmBox::SetNextAnswer(true);
+    TOpenDialog::SetNextFileName(elsewhere);
+    Button("Button4")->click();
+    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList{QStringLiteral("Erreur E/S 32.")});
+    QCOMPARE(TErrorLog::TakeWrittenLines().size(), 1);
+    QCOMPARE(Field("console")->text(), elsewhere + QStringLiteral(" ouvert"));
+    QCOMPARE(Field("Edit2")->text(), QStringLiteral("0-2"));
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+
+    Button("Button9")->click();
+    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList());
+    QCOMPARE(FileBytes(elsewhere),
+             QByteArray::fromStdString(BannerLine() + LineBlock({"   ", "0-2", "---", "---", "---", "---", "---"})));
+}
+
 void SignalsTest::aFileSizeLimitGivesDiskFullNotSigxfsz()
 {
     const QString path = Dir.filePath(QStringLiteral("limited.txt"));
@@ -174,8 +202,10 @@ void SignalsTest::aReaderThatNeverReadsGivesAnErrorWithinSeconds()
 void SignalsTest::aBlockLargerThanThePipeLeavesItsStartWithTheReader()
 {
     Choose(Fifo);
+    // As small as Linux makes a pipe, for a row a field can hold to outgrow it.
+    ::fcntl(Reader, F_SETPIPE_SZ, 4096);
     const int capacity = ::fcntl(Reader, F_GETPIPE_SZ);
-    QVERIFY(capacity > 0);
+    QVERIFY(capacity > 0 && capacity < FieldLimit);
     const QString row(capacity, QLatin1Char('9'));
     PendRow(row);
     NewLineTimed("a block larger than the pipe");

@@ -5,10 +5,14 @@
 #include "ui/Guard.h"
 #include "ui/StartUp.h"
 
+#include <QProcess>
+
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,12 +27,15 @@ private slots:
     void aFailingOpenWritesExactlyOneLineOnStandardError();
     void lines_data();
     void lines();
+    void aLatin1LocaleGetsTheWholeLineInLatin1();
 };
 
 void ErrorLogTest::initTestCase()
 {
     PrepareApplication();
     TErrorBox::SetRecording(true);
+    // The lines below are spelt in UTF-8, whatever locale the tests run in.
+    QVERIFY(std::setlocale(LC_ALL, "C.UTF-8") != nullptr);
 }
 
 void ErrorLogTest::aFailingOpenWritesExactlyOneLineOnStandardError()
@@ -76,6 +83,7 @@ void ErrorLogTest::lines_data()
         << QStringLiteral("sync") << "strumo: synchronisation de /tmp/t.txt: " + QByteArray(std::strerror(EIO)) + " (errno 5)";
     QTest::newRow("no system call") << QStringLiteral("logic") << QByteArray("strumo: Erreur inattendue : hors limites");
     QTest::newRow("a file error with no call") << QStringLiteral("bare") << QByteArray("strumo: Disque plein");
+    QTest::newRow("out of memory") << QStringLiteral("memory") << QByteArray("strumo: M\xC3\xA9moire insuffisante");
 }
 
 void ErrorLogTest::lines()
@@ -90,11 +98,41 @@ void ErrorLogTest::lines()
             throw TFileError(CodeWriteFault, {"synchronisation", "/tmp/t.txt", EIO, {}});
         if (what == QLatin1String("logic"))
             throw std::logic_error("hors limites");
+        if (what == QLatin1String("memory"))
+            throw std::bad_alloc();
         throw TFileError(CodeDiskFull);
     });
     QCOMPARE(TErrorLog::TakeWrittenLines(), QList<QByteArray>{line});
     QCOMPARE(TErrorBox::TakeShownTexts().size(), 1);
     TErrorLog::SetRecording(false);
+}
+
+// Under a Latin-1 locale strerror speaks Latin-1, and so does the rest of the
+// line: "é" is the one byte E9, never the UTF-8 pair C3 A9. The locale is
+// built for the test from the sources of Debian's "locales" package.
+void ErrorLogTest::aLatin1LocaleGetsTheWholeLineInLatin1()
+{
+    QTemporaryDir locales;
+    const QString name = QStringLiteral("fr_FR.ISO-8859-1");
+    QProcess localedef;
+    localedef.start(QStringLiteral("localedef"), {QStringLiteral("-i"), QStringLiteral("fr_FR"), QStringLiteral("-f"),
+                                                  QStringLiteral("ISO-8859-1"), locales.filePath(name)});
+    if (!localedef.waitForFinished(120000) || localedef.exitCode() != 0)
+        QSKIP("cannot build fr_FR.ISO-8859-1 (localedef and Debian's \"locales\" package are needed)");
+    qputenv("LOCPATH", QFile::encodeName(locales.path()));
+    const bool latin1 = std::setlocale(LC_ALL, name.toLatin1().constData()) != nullptr;
+    qunsetenv("LOCPATH");
+    if (!latin1)
+        QSKIP("the C library refuses the locale built for the test");
+
+    const QByteArray line = ErrorLogLine(TFileError(CodeWriteFault, {"\xE9" "criture", "/tmp/t.txt", ENODEV, {}}));
+    const QByteArray words = std::strerror(ENODEV); // in French, when the C library's translations are there
+    const QByteArray box = ErrorLogLine(QStringLiteral("Mémoire insuffisante."));
+    std::setlocale(LC_ALL, "C.UTF-8");
+
+    QCOMPARE(line, "strumo: \xE9" "criture de /tmp/t.txt: " + words + " (errno 19)");
+    QVERIFY2(!line.contains("\xC3"), line.constData());
+    QCOMPARE(box, QByteArray("strumo: M\xE9moire insuffisante"));
 }
 
 QTEST_MAIN(ErrorLogTest)

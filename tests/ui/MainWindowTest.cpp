@@ -2,6 +2,7 @@
 
 #include "editing/ChordPalette.h"
 #include "output/TablatureFormat.h"
+#include "ui/SingleLineField.h"
 #include "ui/TextCodec.h"
 #include "ui/Unit2.h"
 
@@ -102,12 +103,15 @@ void MainWindowTest::backspaceAndManualEdit()
     QCOMPARE(LineView(), QStringList({"   ", "---", "5h7", "---", "---", "---", "---"}));
 }
 
+// The longest row the program can make (a full field's column with "Blancs
+// Auto") is longer than Qt's own default limit of 32767, and stays whole.
 void MainWindowTest::longRowsAreNotCut()
 {
-    Field("Edit4")->setText(QString(40000, QLatin1Char('7')));
+    const int longest = FieldLimit + 1;
+    Field("Edit4")->setText(QString(longest, QLatin1Char('7')));
     Button("Button11")->click();
-    QCOMPARE(Field("Edit1")->text(), QString(40000, QLatin1Char(' ')));
-    QCOMPARE(Field("Edit4")->text().size(), 40000);
+    QCOMPARE(Field("Edit1")->text(), QString(longest, QLatin1Char(' ')));
+    QCOMPARE(Field("Edit4")->text().size(), longest);
 }
 
 void MainWindowTest::everyPaletteButtonPlacesItsChord_data()

@@ -1,6 +1,7 @@
 #include "tests/ui/UiTestSupport.h"
 
 #include "editing/ChordPalette.h"
+#include "ui/SingleLineField.h"
 #include "ui/TextCodec.h"
 
 #include <QCheckBox>
@@ -8,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <limits>
 
 // The main window as it starts: its controls, layout, colours and fonts.
 class WindowLookTest : public TFormFixture {
@@ -144,7 +144,7 @@ void WindowLookTest::coloursAndFonts()
     for (QLineEdit *field : Form->findChildren<QLineEdit *>()) {
         QCOMPARE(field->palette().color(QPalette::Base), silver);
         QVERIFY(!field->isReadOnly());
-        QCOMPARE(field->maxLength(), std::numeric_limits<int>::max());
+        QCOMPARE(field->maxLength(), FieldLimit + 1); // the program's longest row; a person gets FieldLimit
     }
     for (int i = 1; i <= 14; ++i) {
         const QFont font = Field(qPrintable(QStringLiteral("Edit%1").arg(i)))->font();

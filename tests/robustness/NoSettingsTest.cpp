@@ -1,0 +1,97 @@
+#include "tests/ui/UiTestSupport.h"
+
+#include <QDirIterator>
+#include <QLineEdit>
+
+#include <cstdlib>
+
+// The program writes nothing but the file the user chose: no settings file,
+// no history of the file dialog, no last folder. The test runs with a home
+// folder of its own, made empty before the application starts, and walks
+// the real dialog through two choices.
+class NoSettingsTest : public QObject {
+    Q_OBJECT
+
+public:
+    explicit NoSettingsTest(QString home) : Home(std::move(home)) {}
+
+private slots:
+    void initTestCase();
+    void theDialogLeavesTheHomeFolderEmpty();
+
+private:
+    QString Home;
+};
+
+namespace {
+
+// Everything under `folder`, hidden files included.
+QStringList Contents(const QString &folder)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found.append(it.next());
+    return found;
+}
+
+// Types `path` into the real dialog's name field and presses Enter.
+TModalStep ChooseInTheDialog(const QString &path)
+{
+    return {"QFileDialog", [path](QWidget *dialog) {
+                auto *name = Control<QLineEdit>(dialog, QStringLiteral("fileNameEdit"));
+                name->setText(path);
+                QTest::keyClick(name, Qt::Key_Return);
+            }};
+}
+
+} // namespace
+
+void NoSettingsTest::initTestCase()
+{
+    PrepareApplication();
+    TErrorBox::SetRecording(true);
+}
+
+void NoSettingsTest::theDialogLeavesTheHomeFolderEmpty()
+{
+    QTemporaryDir songs;
+    const QString first = songs.filePath(QStringLiteral("first.txt"));
+    const QString second = songs.filePath(QStringLiteral("second.txt"));
+    QFile(first).open(QIODevice::WriteOnly);
+    QFile(second).open(QIODevice::WriteOnly);
+
+    {
+        TModalScript script({ChooseInTheDialog(first)});
+        TForm1 form; // its start-up runs the real dialog
+        QVERIFY(script.Finished());
+        QCOMPARE(form.console->text(), QDir::toNativeSeparators(first) + QStringLiteral(" ouvert"));
+
+        TModalScript again({ChooseInTheDialog(second)});
+        TConfirmBox::SetNextAnswer(true);
+        form.Button4->click(); // "Fichier de sortie", through the dialog once more
+        QVERIFY(again.Finished());
+        QCOMPARE(form.console->text(), QDir::toNativeSeparators(second) + QStringLiteral(" ouvert"));
+        QCOMPARE(TErrorBox::TakeShownTexts(), QStringList());
+    }
+    QCOMPARE(Contents(Home), QStringList());
+}
+
+int main(int argc, char *argv[])
+{
+    // Before the application exists: Qt reads where settings go only once.
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    for (const char *derived : {"XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+        qunsetenv(derived);
+
+    QApplication application(argc, argv);
+    NoSettingsTest test(home.path());
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "NoSettingsTest.moc"
