@@ -13,7 +13,11 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build build -j "$jobs"
 (cd build && ctest -j "$jobs" --output-on-failure --timeout 300)
 
+# With a packager's own home page, to show that the core's expected output
+# follows the build's settings: checked in the build the core gets anyway
+# rather than in a third one.
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DSTRUMO_SANITIZE=ON -DSTRUMO_BUILD_UI=OFF -DSTRUMO_BUILD_BENCHMARKS=OFF >/dev/null
+    -DSTRUMO_SANITIZE=ON -DSTRUMO_BUILD_UI=OFF -DSTRUMO_BUILD_BENCHMARKS=OFF \
+    -DSTRUMO_HOME_PAGE=https://other.example.net >/dev/null
 cmake --build build-sanitize -j "$jobs"
 (cd build-sanitize && ctest -j "$jobs" --output-on-failure --timeout 300)

@@ -48,7 +48,7 @@ void AboutBoxTest::createdHiddenWithItsTexts_data()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("ProductName") << QStringLiteral("JoV Strumo");
-    QTest::newRow("Version") << QStringLiteral("Version 1.0.1");
+    QTest::newRow("Version") << QStringLiteral("Version ") + QLatin1String(ProgramVersion);
     QTest::newRow("Label1") << QStringLiteral("Mars 2000");
     QTest::newRow("Copyright") << QStringLiteral("Logiciel libre de droits");
     QTest::newRow("Comments") << QStringLiteral("Enfin un logiciel gratuit qui permet simplement de coder "

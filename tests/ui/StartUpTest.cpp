@@ -1,5 +1,6 @@
 #include "tests/ui/UiTestSupport.h"
 
+#include "ProgramInfo.h"
 #include "ui/StartUp.h"
 #include "ui/Unit2.h"
 #include "output/OutputFile.h"
@@ -113,7 +114,7 @@ void StartUpTest::mainWindowShowsAfterTheHiddenAboutBoxIsMade()
         QVERIFY(Form1 != nullptr && AboutBox != nullptr);
         QVERIFY(Form1->isVisible());
         QCOMPARE(Form1->pos(), QPoint(243, 155));
-        QCOMPARE(Form1->windowTitle(), QStringLiteral("Strumo 1.0.1"));
+        QCOMPARE(Form1->windowTitle(), QStringLiteral("Strumo ") + QLatin1String(ProgramVersion));
         QVERIFY(!AboutBox->isVisible());
         QCOMPARE(AboutBox->parentWidget(), Form1);
         QCOMPARE(Form1->console->text(), QStringLiteral("attention, pas de fichier !"));

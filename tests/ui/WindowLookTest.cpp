@@ -1,5 +1,6 @@
 #include "tests/ui/UiTestSupport.h"
 
+#include "ProgramInfo.h"
 #include "editing/ChordPalette.h"
 #include "ui/SingleLineField.h"
 #include "ui/TextCodec.h"
@@ -34,7 +35,7 @@ private slots:
 void WindowLookTest::startsWithTheDescribedState()
 {
     QCOMPARE(Form->objectName(), QStringLiteral("Form1"));
-    QCOMPARE(Form->windowTitle(), QStringLiteral("Strumo 1.0.1"));
+    QCOMPARE(Form->windowTitle(), QStringLiteral("Strumo ") + QLatin1String(ProgramVersion));
     QVERIFY(!Form->isVisible());
     for (int i = 1; i <= 14; ++i)
         QVERIFY2(Control<QLineEdit>(Form.get(), QStringLiteral("Edit%1").arg(i))->text().isEmpty(),
