@@ -96,7 +96,8 @@ void FileDialogFitTest::showsEveryTextWhole()
                                       const QString text = cell.data().toString();
                                       // The text itself, then the whole cell as the view draws it.
                                       cut.Check(text, itemFont.horizontalAdvance(text), header->sectionSize(column));
-                                      cut.Check(text, files->sizeHintForIndex(cell).width(), header->sectionSize(column));
+                                      cut.Check(text, files->sizeHintForIndex(cell).width(),
+                                                header->sectionSize(column));
                                   }
                               }
                               for (int row = 0; row < sidebar->model()->rowCount(); ++row) {
@@ -119,7 +120,10 @@ void FileDialogFitTest::showsEveryTextWhole()
     QVERIFY2(columnsWidth <= visibleWidth, qPrintable(QStringLiteral("%1 > %2").arg(columnsWidth).arg(visibleWidth)));
     // Across the screen, frame included; where it stands up and down is the window system's.
     QVERIFY2(outer.left() >= screen.left() && outer.right() <= screen.right(),
-             qPrintable(QStringLiteral("from %1 to %2 on a screen %3 wide").arg(outer.left()).arg(outer.right()).arg(screen.width())));
+             qPrintable(QStringLiteral("from %1 to %2 on a screen %3 wide")
+                            .arg(outer.left())
+                            .arg(outer.right())
+                            .arg(screen.width())));
 }
 
 QTEST_MAIN(FileDialogFitTest)
