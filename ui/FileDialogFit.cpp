@@ -14,7 +14,14 @@
 
 namespace {
 
-enum TColumn { NameColumn, SizeColumn, TypeColumn, DateColumn, ColumnCount };
+// QFileSystemModel's columns.
+enum TColumn {
+    NameColumn,
+    SizeColumn,
+    TypeColumn,
+    DateColumn,
+    ColumnCount
+};
 
 // Texts a column of Strumo's folders typically holds, so that the first size
 // of the dialog already fits them before the folder has been read.
@@ -40,7 +47,7 @@ public:
         Dialog.installEventFilter(this);
         // The folder is read in the background, after the dialog is shown.
         if (auto *model = Dialog.findChild<QFileSystemModel *>())
-            connect(model, &QFileSystemModel::directoryLoaded, this, [this] { Fit(); }, Qt::QueuedConnection);
+            connect(model, &QFileSystemModel::directoryLoaded, this, &TFitter::Fit, Qt::QueuedConnection);
     }
 
 protected:
@@ -56,6 +63,7 @@ private:
     void Fit()
     {
         QHeaderView *header = Files.header();
+        // The cell's margins on both sides, and room for the header's sort arrow.
         const int padding = 2 * Files.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &Files) + 12;
         const QFontMetrics metrics(Files.font());
         for (int column = NameColumn; column < ColumnCount; ++column) {
