@@ -11,11 +11,12 @@ build_packages=(
     qt6-base-dev libgl-dev qt6-translations-l10n fonts-liberation
 )
 # GoogleTest, Google Benchmark, the X client library of the start-up timer and the locale sources the error-log test
-# builds fr_FR.ISO-8859-1 from, then the Debian tools the packaging tests
-# run: validators, lintian, man, the .deb builder's helpers, a virtual X server.
+# builds fr_FR.ISO-8859-1 from, then the Debian tools the packaging tests run: validators, lintian, man, the .deb
+# builder's helpers, a virtual X server, and the GTK theme of Qt.
 test_packages=(
     googletest libgtest-dev libbenchmark-dev libxcb1-dev locales
     desktop-file-utils appstream lintian man-db dpkg-dev file xvfb xauth x11-utils
+    qt6-gtk-platformtheme
 )
 
 packages=("${build_packages[@]}")

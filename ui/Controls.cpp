@@ -133,6 +133,12 @@ void ShowFromStart(QLineEdit *field, const QString &text)
     field->setCursorPosition(0);
 }
 
+void ShowToEnd(QLineEdit *field, const QString &text)
+{
+    field->setText(text);
+    field->setCursorPosition(static_cast<int>(text.size())); // the field scrolls to keep the cursor in view
+}
+
 void CentreOnScreen(QWidget *window)
 {
     // A window manager frames a window only once it is mapped: reading the

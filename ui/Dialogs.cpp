@@ -1,6 +1,7 @@
 #include "ui/Dialogs.h"
 
 #include "ui/Controls.h"
+#include "ui/FileDialogFit.h"
 #include "ui/FrenchLocale.h"
 
 #include <QAbstractButton>
@@ -29,6 +30,9 @@ bool NameTooLong(const QString &path)
     return name.size() > limit || QFile::encodeName(name).size() > limit;
 }
 
+// "Oui" / "Non" question over the file dialog; true only for "Oui".
+bool AskToCreate(QWidget *parent, const QString &caption, const QString &path);
+
 // The create prompt: Qt's own dialog takes a missing name without asking.
 class TCreatePromptDialog : public QFileDialog {
 public:
@@ -46,14 +50,9 @@ public:
             QDialog::accept();
             return;
         }
-        if (CreatePrompt && !chosen.isEmpty() && !QFileInfo::exists(chosen)) {
-            const auto answer = QMessageBox::question(
-                this, windowTitle(),
-                QStringLiteral("%1\nCe fichier n'existe pas.\nVoulez-vous le créer ?")
-                    .arg(QDir::toNativeSeparators(chosen)));
-            if (answer != QMessageBox::Yes)
-                return;
-        }
+        if (CreatePrompt && !chosen.isEmpty() && !QFileInfo::exists(chosen) &&
+            !AskToCreate(this, windowTitle(), chosen))
+            return;
         QFileDialog::accept();
     }
 
@@ -83,6 +82,29 @@ protected:
     }
 };
 
+bool AskToCreate(QWidget *parent, const QString &caption, const QString &path)
+{
+    // Built by hand: QMessageBox::question has no default button, and a GTK
+    // desktop lays it out "Non | Oui" with the focus on "Non", so Enter said no.
+    TLeftToRightButtons style;
+    QMessageBox box(parent);
+    box.setObjectName(QStringLiteral("CreatePrompt"));
+    if (auto *buttons = box.findChild<QDialogButtonBox *>())
+        buttons->setStyle(&style);
+    box.setIcon(QMessageBox::Question);
+    box.setWindowTitle(caption);
+    box.setText(
+        QStringLiteral("%1\nCe fichier n'existe pas.\nVoulez-vous le créer ?").arg(QDir::toNativeSeparators(path)));
+    QPushButton *yes = box.addButton(QMessageBox::Yes);
+    QPushButton *no = box.addButton(QMessageBox::No);
+    yes->setText(QStringLiteral("&Oui"));
+    no->setText(QStringLiteral("&Non"));
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
 std::optional<std::optional<QString>> NextFileAnswer;
 std::optional<bool> NextConfirmAnswer;
 bool RecordingErrors = false;
@@ -103,6 +125,7 @@ std::optional<QString> TOpenDialog::Execute(QWidget *parent)
         dialog.setObjectName(QStringLiteral("OpenDialog1"));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         ShowFileDetailsInFrench(dialog);
+        FitToItsTexts(dialog);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         if (!LastPath.isEmpty())

@@ -326,7 +326,7 @@ bool TForm1::OptionTicked(TOption option) const
 
 void TForm1::SetConsoleText(const std::string &text)
 {
-    ShowFromStart(console, FromWindows1252(text));
+    ShowToEnd(console, FromWindows1252(text));
     AnnounceStatus(console);
 }
 

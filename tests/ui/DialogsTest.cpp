@@ -6,13 +6,35 @@
 #include "output/FileError.h"
 #include "output/TablatureFormat.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 
 #include <stdexcept>
+
+namespace {
+
+// Stands for a desktop whose dialogs lay their buttons out in its own order.
+class TDesktopButtonOrder : public QProxyStyle {
+public:
+    explicit TDesktopButtonOrder(int layout) : QProxyStyle(QApplication::style()->name()), Layout(layout) {}
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_DialogButtonLayout)
+            return Layout;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+private:
+    int Layout;
+};
+
+} // namespace
 
 // The real Qt dialogs behind the wrappers, answered from timers.
 class DialogsTest : public QObject {
@@ -23,6 +45,8 @@ private slots:
     void init();
 
     void fileDialogAsksBeforeCreatingAMissingFile();
+    void createPromptAnswersYesToEnter_data();
+    void createPromptAnswersYesToEnter();
     void fileDialogTakesAnExistingFileWithoutAsking();
     void fileDialogOpensAtTheLastPath();
     void confirmBox_data();
@@ -94,6 +118,56 @@ void DialogsTest::fileDialogAsksBeforeCreatingAMissingFile()
     QVERIFY(script.Finished());
     QVERIFY(stillOpenAfterNo);
     QVERIFY2(question.contains(QStringLiteral("Voulez-vous le créer")), qPrintable(question));
+    QCOMPARE(chosen, std::optional<QString>(path));
+}
+
+void DialogsTest::createPromptAnswersYesToEnter_data()
+{
+    QTest::addColumn<int>("desktopOrder");
+    QTest::newRow("Windows") << int(QDialogButtonBox::WinLayout);
+    QTest::newRow("macOS") << int(QDialogButtonBox::MacLayout);
+    QTest::newRow("KDE") << int(QDialogButtonBox::KdeLayout);
+    QTest::newRow("GNOME, GTK") << int(QDialogButtonBox::GnomeLayout);
+    QTest::newRow("Android") << int(QDialogButtonBox::AndroidLayout);
+}
+
+// Enter where the focus is, as a person presses it: "Oui", left of "Non" as
+// "OK" is left of "Annuler" in the confirmation box, whatever the desktop.
+void DialogsTest::createPromptAnswersYesToEnter()
+{
+    QFETCH(int, desktopOrder);
+    const QString desktopStyle = QApplication::style()->name();
+    QApplication::setStyle(new TDesktopButtonOrder(desktopOrder));
+    TOpenDialog dialog;
+    dialog.CreatePrompt = true;
+    const QString path = Dir.filePath(QStringLiteral("enter.txt"));
+    QStringList captions;
+    QString defaultCaption, focusCaption;
+    TModalScript script({
+        {"QFileDialog", [&](QWidget *box) { TypeName(box, path); }},
+        {"QMessageBox",
+         [&](QWidget *widget) {
+             auto *box = qobject_cast<QMessageBox *>(widget);
+             QList<QAbstractButton *> buttons = box->buttons();
+             std::sort(buttons.begin(), buttons.end(), [](QAbstractButton *a, QAbstractButton *b) {
+                 return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x();
+             });
+             for (QAbstractButton *button : buttons)
+                 captions.append(button->text());
+             defaultCaption = box->defaultButton() != nullptr ? box->defaultButton()->text() : QString();
+             QWidget *focus = box->focusWidget();
+             QVERIFY(focus != nullptr);
+             if (auto *button = qobject_cast<QAbstractButton *>(focus))
+                 focusCaption = button->text();
+             QTest::keyClick(focus, Qt::Key_Return);
+         }},
+    });
+    const std::optional<QString> chosen = dialog.Execute(nullptr);
+    QApplication::setStyle(desktopStyle);
+    QVERIFY(script.Finished());
+    QCOMPARE(captions, QStringList({QStringLiteral("&Oui"), QStringLiteral("&Non")}));
+    QCOMPARE(defaultCaption, QStringLiteral("&Oui"));
+    QCOMPARE(focusCaption, QStringLiteral("&Oui"));
     QCOMPARE(chosen, std::optional<QString>(path));
 }
 
