@@ -52,12 +52,6 @@ std::string TextOf(const TWindow &window)
     return std::string(window.Caption) + TailOf(window.Tail, 0);
 }
 
-const TControl *FindControl(std::span<const TControl> controls, std::string_view name)
-{
-    const auto found = std::ranges::find(controls, name, &TControl::Name);
-    return found == controls.end() ? nullptr : &*found;
-}
-
 std::vector<const TControl *> FocusOrder(std::span<const TControl> controls, std::string_view window)
 {
     std::vector<const TControl *> order;

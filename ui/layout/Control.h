@@ -130,7 +130,13 @@ std::string TextOf(const TControl &control);
 std::string TextOf(const TWindow &window);
 
 // The control named `name`; nullptr when the table has none.
-const TControl *FindControl(std::span<const TControl> controls, std::string_view name);
+constexpr const TControl *FindControl(std::span<const TControl> controls, std::string_view name)
+{
+    for (const TControl &control : controls)
+        if (control.Name == name)
+            return &control;
+    return nullptr;
+}
 
 // The controls Tab visits, first to last: the window's own controls and
 // panels in tab order, each panel's controls in its own order where the panel

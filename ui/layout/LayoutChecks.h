@@ -9,14 +9,6 @@ namespace LayoutChecks {
 
 using TControls = std::span<const TControl>;
 
-constexpr const TControl *Find(TControls controls, std::string_view name)
-{
-    for (const TControl &control : controls)
-        if (control.Name == name)
-            return &control;
-    return nullptr;
-}
-
 constexpr bool NamesAreUnique(const TWindow &window, TControls controls)
 {
     for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -37,7 +29,7 @@ constexpr bool EveryControlInsideItsParent(const TWindow &window, TControls cont
         int width = window.ClientWidth;
         int height = window.ClientHeight;
         if (control.Parent != window.Name) {
-            const TControl *parent = Find(controls, control.Parent);
+            const TControl *parent = FindControl(controls, control.Parent);
             if (parent == nullptr || parent->Kind != TControlKind::Panel)
                 return false;
             width = parent->Rect.Width;
