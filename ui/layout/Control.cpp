@@ -1,0 +1,60 @@
+#include "ui/layout/Control.h"
+
+#include "ProgramInfo.h"
+#include "editing/ChordPalette.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string TailOf(TTextTail tail, int argument)
+{
+    switch (tail) {
+    case TTextTail::None: return {};
+    case TTextTail::Version: return ProgramVersion;
+    case TTextTail::HomePage: return HomePageAddress;
+    case TTextTail::ChordName: return ChordPalette.at(static_cast<std::size_t>(argument)).ChordName;
+    }
+    return {};
+}
+
+// The children of `parent` that have a tab position, in that order.
+std::vector<const TControl *> InTabOrder(std::span<const TControl> controls, std::string_view parent)
+{
+    std::vector<const TControl *> children;
+    for (const TControl &control : controls)
+        if (control.Parent == parent && control.TabOrder != NoTab)
+            children.push_back(&control);
+    std::ranges::sort(children, {}, &TControl::TabOrder);
+    return children;
+}
+
+void AppendFocusOrder(std::span<const TControl> controls, std::string_view parent,
+                      std::vector<const TControl *> &order)
+{
+    for (const TControl *control : InTabOrder(controls, parent)) {
+        if (control->Kind == TControlKind::Panel)
+            AppendFocusOrder(controls, control->Name, order);
+        else
+            order.push_back(control);
+    }
+}
+
+} // namespace
+
+std::string TextOf(const TControl &control)
+{
+    return std::string(control.Caption) + TailOf(control.Tail, control.Argument);
+}
+
+std::string TextOf(const TWindow &window)
+{
+    return std::string(window.Caption) + TailOf(window.Tail, 0);
+}
+
+std::vector<const TControl *> FocusOrder(std::span<const TControl> controls, std::string_view window)
+{
+    std::vector<const TControl *> order;
+    AppendFocusOrder(controls, window, order);
+    return order;
+}
