@@ -15,6 +15,8 @@ build_packages=(
 test_packages=(
     googletest libgtest-dev libbenchmark-dev libxcb1-dev
     desktop-file-utils appstream lintian man-db dpkg-dev file xvfb xauth x11-utils
+    # The Windows build (scripts/test-windows.sh): the mingw-w64 compiler, and Wine to run its tests.
+    g++-mingw-w64-x86-64-posix wine wine64
 )
 
 packages=("${build_packages[@]}")
