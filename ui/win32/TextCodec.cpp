@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <climits>
 #include <iterator>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -24,53 +24,86 @@ int Length(std::size_t size)
     return static_cast<int>(size);
 }
 
-// NormalizeString refuses a string holding a lone surrogate; the Qt crossing
-// reads one as U+FFFD, which composes with nothing, as a lone surrogate does.
-std::wstring WithLoneSurrogatesReplaced(std::wstring_view text)
+bool IsNoncharacter(char32_t codePoint)
 {
-    std::wstring valid(text);
-    for (std::size_t i = 0; i < valid.size(); ++i) {
-        if (IsHighSurrogate(valid[i]) && i + 1 < valid.size() && IsLowSurrogate(valid[i + 1]))
-            ++i; // a pair
-        else if (IsHighSurrogate(valid[i]) || IsLowSurrogate(valid[i]))
-            valid[i] = Replacement;
+    return (codePoint >= 0xFDD0 && codePoint <= 0xFDEF) || (codePoint & 0xFFFE) == 0xFFFE;
+}
+
+// NormalizeString refuses a string holding a lone surrogate or a
+// noncharacter (U+FFFF...). Each becomes U+FFFD, which has no byte either and
+// composes with nothing, as they do: the Qt crossing gives the same "?".
+std::wstring WithRefusedCharactersReplaced(std::wstring_view text)
+{
+    std::wstring valid;
+    valid.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const wchar_t c = text[i];
+        if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+            const char32_t codePoint = 0x10000 + ((char32_t{c} - 0xD800) << 10) + (char32_t{text[i + 1]} - 0xDC00);
+            if (IsNoncharacter(codePoint)) {
+                valid += Replacement;
+            } else {
+                valid += c;
+                valid += text[i + 1];
+            }
+            ++i;
+        } else if (IsHighSurrogate(c) || IsLowSurrogate(c) || IsNoncharacter(c)) {
+            valid += Replacement;
+        } else {
+            valid += c;
+        }
     }
     return valid;
 }
 
 // NFC of one piece. The first call only estimates the length; a longer
 // result asks again with the new estimate, as NormalizeString's
-// documentation prescribes.
+// documentation prescribes. A character the system still refuses (a code
+// point its Unicode data does not know) becomes U+FFFD, like those above.
 std::wstring ComposedPiece(std::wstring_view piece)
 {
-    const int length = Length(piece.size());
-    int estimate = NormalizeString(NormalizationC, piece.data(), length, nullptr, 0);
-    for (int attempt = 0; attempt < 10 && estimate > 0; ++attempt) {
+    std::wstring source(piece);
+    int length = Length(source.size());
+    int estimate = NormalizeString(NormalizationC, source.data(), length, nullptr, 0);
+    for (int attempt = 0; attempt < 10;) {
+        if (estimate <= 0)
+            estimate = 3 * length; // NFC never makes a text longer than that
         std::wstring composed(static_cast<std::size_t>(estimate), L'\0');
-        const int written = NormalizeString(NormalizationC, piece.data(), length, composed.data(), estimate);
+        const int written = NormalizeString(NormalizationC, source.data(), length, composed.data(), estimate);
         if (written > 0) {
             composed.resize(static_cast<std::size_t>(written));
             return composed;
         }
-        if (GetLastError() != ERROR_INSUFFICIENT_BUFFER)
+        const DWORD error = GetLastError();
+        const auto refused = static_cast<std::size_t>(-written); // where the refused character is
+        if (error == ERROR_NO_UNICODE_TRANSLATION && refused < source.size() && source[refused] != Replacement) {
+            // One U+FFFD for a whole pair: one character, one "?".
+            if (refused + 1 < source.size() && IsHighSurrogate(source[refused]) && IsLowSurrogate(source[refused + 1]))
+                source.erase(refused + 1, 1);
+            source[refused] = Replacement;
+            length = Length(source.size());
+            continue;
+        }
+        if (error != ERROR_INSUFFICIENT_BUFFER)
             break;
         estimate = -written;
+        ++attempt;
     }
-    // The input being valid UTF-16, only a refusal of the system's own gets
-    // here: the piece as it is loses nothing but the composition of its accents.
-    return std::wstring(piece);
+    // Only a refusal of another kind gets here: the piece as it is loses
+    // nothing but the composition of its accents.
+    return source;
 }
 
 // Whether the text may be cut just before `c` and each side composed on its
 // own with the same result as the whole: a starter that composes with nothing
 // before it and whose decomposition begins with itself. Checked against the
 // Unicode data for these ranges (Latin, Greek, Cyrillic, Hangul leading
-// consonants, kana, CJK, Hangul syllables); any other character is no cut.
+// consonants, kana, CJK, Hangul syllables, U+FFFD); any other character is no cut.
 bool StartsAFreshComposition(wchar_t c)
 {
     constexpr std::pair<wchar_t, wchar_t> Ranges[] = {
         {0x0000, 0x02FF}, {0x0370, 0x0482}, {0x048A, 0x052F}, {0x1100, 0x115F},
-        {0x3041, 0x3096}, {0x30A1, 0x30FA}, {0x4E00, 0x9FFF}, {0xAC00, 0xD7A3},
+        {0x3041, 0x3096}, {0x30A1, 0x30FA}, {0x4E00, 0x9FFF}, {0xAC00, 0xD7A3}, {0xFFFD, 0xFFFD},
     };
     return std::any_of(std::begin(Ranges), std::end(Ranges),
                        [c](const auto &range) { return range.first <= c && c <= range.second; });
@@ -121,7 +154,7 @@ std::string ToWindows1252(std::wstring_view text)
 {
     if (text.empty())
         return {};
-    std::wstring composed = Composed(WithLoneSurrogatesReplaced(text));
+    std::wstring composed = Composed(WithRefusedCharactersReplaced(text));
     OneUnitPerCharacterWithNoByte(composed);
     const int length = Length(composed.size());
     // No best fit: a character with no byte of its own becomes "?", never a
