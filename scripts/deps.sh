@@ -17,6 +17,8 @@ test_packages=(
     googletest libgtest-dev libbenchmark-dev libxcb1-dev locales
     desktop-file-utils appstream lintian man-db dpkg-dev file xvfb xauth x11-utils
     qt6-gtk-platformtheme
+    # The Windows build (scripts/test-windows.sh): the mingw-w64 compiler, and Wine to run its tests.
+    g++-mingw-w64-x86-64-posix wine wine64
 )
 
 packages=("${build_packages[@]}")

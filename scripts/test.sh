@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the whole program once, then the core
-# again under AddressSanitizer and UBSan.
+# again under AddressSanitizer and UBSan, then the Windows build under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh --tests
@@ -21,3 +21,7 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DSTRUMO_HOME_PAGE=https://other.example.net >/dev/null
 cmake --build build-sanitize -j "$jobs"
 (cd build-sanitize && ctest -j "$jobs" --output-on-failure --timeout 300)
+
+windows_start=$SECONDS
+bash scripts/test-windows.sh
+echo "Windows build and tests under Wine: $((SECONDS - windows_start)) s"
