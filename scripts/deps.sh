@@ -11,10 +11,12 @@ build_packages=(
     qt6-base-dev libgl-dev qt6-translations-l10n fonts-liberation
 )
 # GoogleTest, Google Benchmark and the X client library of the start-up timer, then the Debian tools the packaging tests
-# run: validators, lintian, man, the .deb builder's helpers, a virtual X server.
+# run: validators, lintian, man, the .deb builder's helpers, a virtual X server; then the screen reader's session:
+# Orca, speech-dispatcher, the session and accessibility buses, a window manager, a keyboard driver, the locales.
 test_packages=(
     googletest libgtest-dev libbenchmark-dev libxcb1-dev
     desktop-file-utils appstream lintian man-db dpkg-dev file xvfb xauth x11-utils
+    orca speech-dispatcher dbus at-spi2-core openbox xdotool locales
 )
 
 packages=("${build_packages[@]}")
@@ -43,4 +45,12 @@ if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The screen-reader test speaks French: it needs the fr_FR.UTF-8 locale.
+if [[ " $* " == *" --tests "* ]] && ! locale -a 2>/dev/null | grep -qix 'fr_FR.utf-\?8'; then
+    echo "Generating the fr_FR.UTF-8 locale"
+    as_root=()
+    ((EUID == 0)) || as_root=(sudo)
+    "${as_root[@]}" localedef -i fr_FR -c -f UTF-8 fr_FR.UTF-8
 fi

@@ -22,8 +22,9 @@ private:
     std::string ProgramName;
 };
 
-// Names the application "Strumo", sets its icon, loads Qt's French texts and
-// keeps SIGPIPE and SIGXFSZ from killing the program.
+// Names the application "Strumo", sets its icon, loads Qt's French texts,
+// tells Qt how screen readers see the program's widgets and keeps SIGPIPE
+// and SIGXFSZ from killing the program.
 void PrepareApplication();
 
 // Creates Form1 (whose FormCreate asks for the output file before anything is
