@@ -8,6 +8,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -228,6 +229,16 @@ TStatusNotice::TStatusNotice(QWidget *window) : QLabel(window)
     connect(&AfterOperation, &QTimer::timeout, this, &TStatusNotice::ShowPending);
 }
 
+bool TStatusNotice::eventFilter(QObject *watched, QEvent *event)
+{
+    if (WaitingForWindow && watched == window() && event->type() == QEvent::WindowActivate) {
+        WaitingForWindow = false;
+        window()->removeEventFilter(this);
+        AfterOperation.start();
+    }
+    return QLabel::eventFilter(watched, event);
+}
+
 void TStatusNotice::Announce(const QString &message)
 {
     Pending = message;
@@ -241,6 +252,14 @@ void TStatusNotice::ShowPending()
     if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
         connect(box, &QDialog::finished, &AfterOperation, qOverload<>(&QTimer::start),
                 static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+        return;
+    }
+    // Back from a box, the reader first says the window and its focused
+    // control, cutting short whatever it was saying: the status waits for
+    // the window to be active again.
+    if (window()->isVisible() && !window()->isActiveWindow()) {
+        WaitingForWindow = true;
+        window()->installEventFilter(this);
         return;
     }
     setText(Pending);

@@ -44,14 +44,18 @@ class TStatusNotice : public QLabel {
 public:
     explicit TStatusNotice(QWidget *window);
 
-    // Speaks `message` once the running operation is over, and after any box
-    // it showed has closed; of several messages of one operation only the
-    // last is spoken.
+    // Speaks `message` once the running operation is over, any box it showed
+    // has closed and the window is active again; of several messages of one
+    // operation only the last is spoken.
     void Announce(const QString &message);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void ShowPending();
 
     QString Pending;
     QTimer AfterOperation;
+    bool WaitingForWindow = false;
 };

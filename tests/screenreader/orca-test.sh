@@ -156,8 +156,9 @@ expect_said "the start-up file dialog" "Selectionne le fichier"
 xdotool type --delay 20 "$output"
 xdotool key Return
 
-# The main window: its title and its first control.
-expect_said "the main window" "$title" "$(stop_fragments 0 | head -1)"
+# The main window: its title and its first control, then the outcome of the
+# dialog, which names the file.
+expect_said "the main window" "$title" "$(stop_fragments 0 | head -1)" "$output"
 
 # Every stop, all the way round to the first one again.
 for ((n = 0; n < ${#stop_name[@]}; n++)); do

@@ -251,7 +251,8 @@ void AccessibilityTest::statusIsAnnouncedOnce()
 
 void AccessibilityTest::statusWaitsForTheBoxItOpened()
 {
-    // A file that cannot be opened: the error box is said first, then the status.
+    // A file that cannot be opened: the error box is said first, then the
+    // status, once the main window is back.
     TErrorBox::SetRecording(false);
     QTemporaryDir folder;
     RecordedEvents.clear();
@@ -266,6 +267,13 @@ void AccessibilityTest::statusWaitsForTheBoxItOpened()
     QVERIFY(script.Finished());
     TErrorBox::SetRecording(true);
     QCOMPARE(shownWithBox, 0);
+    // The status waits for the window to be active again, as a window manager
+    // makes it once the box is gone; the offscreen platform leaves that to us.
+    QTest::qWait(50);
+    if (!Form->isActiveWindow()) {
+        QCOMPARE(Announcements(Notice()), 0);
+        Form->activateWindow();
+    }
     QTRY_COMPARE(Announcements(Notice()), 1);
     QCOMPARE(Text(Notice(), QAccessible::Name), QStringLiteral("attention, pas de fichier !"));
 }
