@@ -210,6 +210,14 @@ void DescribeAboutBox(QWidget *box)
 {
     SetName(Named<QLineEdit>(box, QStringLiteral("Edit1")), QStringLiteral("Adresse du site web"));
     SetName(Named<QLabel>(box, QStringLiteral("Image1")), EmblemName);
+    // A screen reader presenting the box reads its labels of three words or
+    // more: "JoV Strumo", "Version 1.0.1" and "Mars 2000" go together, once.
+    const auto *product = Named<QLabel>(box, QStringLiteral("ProductName"));
+    const auto *version = Named<QLabel>(box, QStringLiteral("Version"));
+    const auto *date = Named<QLabel>(box, QStringLiteral("Label1"));
+    if (product != nullptr && version != nullptr && date != nullptr)
+        SetName(Named<QLabel>(box, QStringLiteral("ProductName")),
+                QStringList{product->text(), version->text(), date->text()}.join(QStringLiteral(", ")));
     ForgetEarlyInterfaces(box);
 }
 

@@ -22,7 +22,8 @@ void InstallAccessibility();
 // runs once they all exist.
 void DescribeMainWindow(QWidget *form);
 
-// Names the About box's text field and emblem.
+// Names the About box's text field and emblem, and gathers its name, version
+// and date into one label's name.
 void DescribeAboutBox(QWidget *box);
 
 // A chord's fingering, string by string: "e 0, B 1, G 2, D 2, A 0, E non jouée".

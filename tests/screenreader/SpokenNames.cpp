@@ -6,16 +6,20 @@
 //   status  <operation> <text console shows after it>
 //   confirm <caption> <question> of the confirmation box
 //   error   <text of the error box for a full disk>
+//   about   <text of a label of the About box>
+//   aboutfield <name> <text> of the About box's field
 // orca-test.sh compares Orca's speech with this table. Runs offscreen.
 #include "output/FileError.h"
 #include "ui/Dialogs.h"
 #include "ui/StartUp.h"
 #include "ui/TextCodec.h"
 #include "ui/Unit1.h"
+#include "ui/Unit2.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -82,6 +86,10 @@ int main(int argc, char *argv[])
 
     out << "confirm\tConfirmation\tConfirmer la fermeture du fichier ?\n";
     out << "error\t" << FromWindows1252(TFileError(CodeDiskFull).Text()) << ".\n";
+    for (const QLabel *label : {AboutBox->ProductName, AboutBox->Version, AboutBox->Label1, AboutBox->Copyright,
+                                AboutBox->Comments, AboutBox->Label2})
+        out << "about\t" << label->text() << '\n';
+    out << "aboutfield\t" << AboutBox->Edit1->accessibleName() << '\t' << AboutBox->Edit1->text() << '\n';
     out.flush();
     delete Form1;
     return 0;

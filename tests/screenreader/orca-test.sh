@@ -92,7 +92,7 @@ said_once() {
 
 # --- The program's own table ----------------------------------------------
 
-declare -a stop_object stop_name stop_role stop_description stop_state
+declare -a stop_object stop_name stop_role stop_description stop_state about_texts
 # Tabs made into unit separators: two tabs in a row stand for an empty field,
 # where read would take them for one.
 while IFS=$'\x1f' read -r kind a b c d e; do
@@ -108,6 +108,8 @@ while IFS=$'\x1f' read -r kind a b c d e; do
     status) eval "status_$a=\$b" ;;
     confirm) confirm_caption=$a confirm_question=$b ;;
     error) error_text=$a ;;
+    about) about_texts+=("$a") ;;
+    aboutfield) about_field_name=$a about_field_text=$b ;;
     esac
 done < <(tr '\t' '\037' <"$work/expected.tsv")
 ((${#stop_name[@]} > 0)) || fail "no Tab stop in the program's table"
@@ -174,6 +176,22 @@ status_mark=$mark
 tab_and_check
 mark=$status_mark
 said_once "$status_newline"
+
+# The About box: every text once.
+tab_to Button7
+set_mark
+xdotool key space
+# Orca 43 says the line of a wholly selected field without its last
+# character, whatever Qt reports: the field's text is checked without it.
+about_said=("${about_texts[@]}" "$about_field_name" "${about_field_text%?}")
+expect_said "the About box" "${about_said[@]}"
+about_mark=$mark
+xdotool key Return
+expect_said "the return to the main window" "${stop_name[focus]}"
+mark=$about_mark
+for text in "${about_said[@]}"; do
+    said_once "$text"
+done
 
 # "Quitter", then "Annuler" in the confirmation box.
 tab_to Button6
