@@ -12,11 +12,13 @@ build_packages=(
 )
 # GoogleTest, Google Benchmark, the X client library of the start-up timer and the locale sources the error-log test
 # builds fr_FR.ISO-8859-1 from, then the Debian tools the packaging tests run: validators, lintian, man, the .deb
-# builder's helpers, a virtual X server, and the GTK theme of Qt.
+# builder's helpers, a virtual X server, and the GTK theme of Qt; then the screen reader's session: Orca,
+# speech-dispatcher, the session and accessibility buses, a window manager, a keyboard driver.
 test_packages=(
     googletest libgtest-dev libbenchmark-dev libxcb1-dev locales
     desktop-file-utils appstream lintian man-db dpkg-dev file xvfb xauth x11-utils
     qt6-gtk-platformtheme
+    orca speech-dispatcher dbus at-spi2-core openbox xdotool
     # The Windows build (scripts/test-windows.sh): the mingw-w64 compiler, and Wine to run its tests.
     g++-mingw-w64-x86-64-posix wine wine64
 )
@@ -47,4 +49,12 @@ if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The screen-reader test speaks French: it needs the fr_FR.UTF-8 locale.
+if [[ " $* " == *" --tests "* ]] && ! locale -a 2>/dev/null | grep -qix 'fr_FR.utf-\?8'; then
+    echo "Generating the fr_FR.UTF-8 locale"
+    as_root=()
+    ((EUID == 0)) || as_root=(sudo)
+    "${as_root[@]}" localedef -i fr_FR -c -f UTF-8 fr_FR.UTF-8
 fi

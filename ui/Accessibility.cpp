@@ -1,15 +1,35 @@
 #include "ui/Accessibility.h"
 
+#include "ui/Look.h"
 #include "ui/TextCodec.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QLabel>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace {
 
 const QString EmblemName = QStringLiteral("Emblème de Strumo");
+const QString NoticeName = QStringLiteral("StatusNotice");
+
+// Buttons whose captions a screen reader would spell out symbol by symbol
+// ("point d'exclamation", "barre verticale"), with what it says instead.
+struct TSpokenCaption {
+    const char *Button;
+    const char *Name;
+};
+constexpr TSpokenCaption SpokenCaptions[] = {
+    {"Button2", "Ajouter la colonne"},
+    {"Button3", "Ajouter un blanc"},
+    {"Button8", "Ajouter une barre de mesure"},
+    {"Button9", "Nouvelle ligne"},
+    {"Button10", "Retour arrière"},
+};
 
 QString StringName(int stringIndex)
 {
@@ -42,7 +62,106 @@ void NameRowFields(const QWidget *form, int firstNumber, const QString &area)
                 area + QStringLiteral(", ") + RowName(row));
 }
 
+// A widget shown to screen readers in a role of its own choosing. Its name is
+// its accessible name, else a window's title or a label's text.
+class TRoleAccessible : public QAccessibleWidget {
+public:
+    TRoleAccessible(QWidget *widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+    QString text(QAccessible::Text which) const override
+    {
+        if (which == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            if (widget()->isWindow())
+                return widget()->windowTitle();
+            if (const auto *label = qobject_cast<const QLabel *>(widget()))
+                return label->text();
+        }
+        return QAccessibleWidget::text(which);
+    }
+};
+
+// The role the program gives `widget`, or NoRole to leave it to Qt.
+QAccessible::Role ProgramRole(QWidget *widget)
+{
+    // Qt shows a QFrame as a frame, the role of a window: a screen reader then
+    // takes the panel for the window around the focus, finds it inactive and
+    // says nothing of the focused control.
+    if (dynamic_cast<TPanel *>(widget) != nullptr)
+        return QAccessible::Grouping;
+    if (dynamic_cast<TStatusNotice *>(widget) != nullptr)
+        return QAccessible::Notification;
+    // A plain QWidget window is a "client" to Qt; the main window is a window.
+    if (widget->isWindow() && widget->inherits("TForm1"))
+        return QAccessible::Window;
+    return QAccessible::NoRole;
+}
+
+QAccessibleInterface *ProgramWidgetAccessible(const QString &, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (widget == nullptr || ProgramRole(widget) == QAccessible::NoRole)
+        return nullptr;
+    return new TRoleAccessible(widget, ProgramRole(widget));
+}
+
+// Qt asks for a widget's interface as soon as it has a parent, while its own
+// constructor has not run yet: the factory then sees a plain QFrame or QLabel
+// and Qt keeps that interface. Dropping it, once `window` is complete, has the
+// next question go through the factory again.
+void ForgetEarlyInterfaces(QWidget *window)
+{
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *widget : widgets) {
+        const QAccessible::Role role = ProgramRole(widget);
+        if (role == QAccessible::NoRole)
+            continue;
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+        if (accessible != nullptr && accessible->role() != role)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(accessible));
+    }
+}
+
+QAccessible::UpdateHandler QtUpdateHandler = nullptr;
+QPointer<QObject> LastFocused;
+
+// Hands `event` on as Qt would have, to its own handler or to the bridge.
+void PassOn(QAccessibleEvent *event)
+{
+    if (QtUpdateHandler != nullptr) {
+        QtUpdateHandler(event);
+        return;
+    }
+    const QAccessible::UpdateHandler ours = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(ours);
+}
+
+// A text field selects its whole text as the focus comes in by the keyboard,
+// and drops the selection as the focus leaves. A screen reader told of those
+// selections said the text before the field's name and "désélectionné" after
+// it; it says the text with the field's name anyway. Selections the user
+// makes in the focused field are still told.
+void ProgramUpdateHandler(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::Focus)
+        LastFocused = event->object();
+    else if (const auto *field = qobject_cast<QLineEdit *>(event->object());
+             field != nullptr && event->type() == QAccessible::TextSelectionChanged &&
+             (field != LastFocused || !field->hasFocus()))
+        return;
+    PassOn(event);
+}
+
 } // namespace
+
+void InstallAccessibility()
+{
+    QAccessible::installFactory(ProgramWidgetAccessible); // once, however often called
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(ProgramUpdateHandler);
+    if (previous != ProgramUpdateHandler)
+        QtUpdateHandler = previous;
+}
 
 QString FingeringDescription(const TChordShape &chord)
 {
@@ -55,45 +174,104 @@ QString FingeringDescription(const TChordShape &chord)
     return strings.join(QStringLiteral(", "));
 }
 
+QString SpokenChordName(const QString &name)
+{
+    QString spoken = name;
+    spoken.replace(QLatin1Char('/'), QStringLiteral(" sur "));
+    // The accidental follows the root note: "F#", "Bb"; "B?" stays a name.
+    if (spoken.size() >= 2 && spoken.at(1) == QLatin1Char('#'))
+        spoken.replace(1, 1, QStringLiteral(" dièse"));
+    else if (spoken.size() >= 2 && spoken.at(1) == QLatin1Char('b'))
+        spoken.replace(1, 1, QStringLiteral(" bémol"));
+    return spoken;
+}
+
 void DescribeMainWindow(QWidget *form)
 {
     NameRowFields(form, 1, QStringLiteral("Ligne courante"));
     NameRowFields(form, 8, QStringLiteral("Zone d'édition"));
     SetName(Named<QLineEdit>(form, QStringLiteral("console")), QStringLiteral("État du fichier"));
     SetName(Named<QLabel>(form, QStringLiteral("Image1")), EmblemName);
-
-    // Label3 "//" .. Label9 "E |" stand beside Edit8 .. Edit14. Their captions
-    // have no "&", so a buddy adds no shortcut.
-    for (int row = 0; row < RowCount; ++row) {
-        QLabel *label = Named<QLabel>(form, QStringLiteral("Label%1").arg(3 + row));
-        QLineEdit *field = Named<QLineEdit>(form, QStringLiteral("Edit%1").arg(8 + row));
-        if (label != nullptr)
-            label->setBuddy(field);
-    }
+    for (const TSpokenCaption &caption : SpokenCaptions)
+        SetName(Named<QAbstractButton>(form, QLatin1String(caption.Button)), QString::fromUtf8(caption.Name));
 
     for (int i = 0; i < ChordCount; ++i) {
-        if (auto *button = Named<QAbstractButton>(form, QStringLiteral("Button%1").arg(12 + i)))
+        if (auto *button = Named<QAbstractButton>(form, QStringLiteral("Button%1").arg(12 + i))) {
             button->setAccessibleDescription(FingeringDescription(ChordPalette.at(static_cast<std::size_t>(i))));
+            if (SpokenChordName(button->text()) != button->text())
+                button->setAccessibleName(SpokenChordName(button->text()));
+        }
     }
+    new TStatusNotice(form);
+    ForgetEarlyInterfaces(form);
 }
 
 void DescribeAboutBox(QWidget *box)
 {
     SetName(Named<QLineEdit>(box, QStringLiteral("Edit1")), QStringLiteral("Adresse du site web"));
     SetName(Named<QLabel>(box, QStringLiteral("Image1")), EmblemName);
+    // A screen reader presenting the box reads its labels of three words or
+    // more: "JoV Strumo", "Version 1.0.1" and "Mars 2000" go together, once.
+    const auto *product = Named<QLabel>(box, QStringLiteral("ProductName"));
+    const auto *version = Named<QLabel>(box, QStringLiteral("Version"));
+    const auto *date = Named<QLabel>(box, QStringLiteral("Label1"));
+    if (product != nullptr && version != nullptr && date != nullptr)
+        SetName(Named<QLabel>(box, QStringLiteral("ProductName")),
+                QStringList{product->text(), version->text(), date->text()}.join(QStringLiteral(", ")));
+    ForgetEarlyInterfaces(box);
 }
 
 void AnnounceStatus(QLineEdit *console)
 {
-    // The message travels as the field's description. Qt 6.4 has no
-    // announcement event, and its Linux bridge drops a value change from a
-    // text field (with a warning), while a description change carries the
-    // new text to the screen reader. A repeated message is told again.
-    const QString message = console->text();
-    if (console->accessibleDescription() != message) {
-        console->setAccessibleDescription(message); // raises DescriptionChanged
+    if (auto *notice = Named<TStatusNotice>(console->window(), NoticeName))
+        notice->Announce(console->text());
+}
+
+TStatusNotice::TStatusNotice(QWidget *window) : QLabel(window)
+{
+    setObjectName(NoticeName);
+    setGeometry(0, 0, 0, 0);
+    hide(); // until the first message
+    AfterOperation.setSingleShot(true);
+    AfterOperation.setInterval(0);
+    connect(&AfterOperation, &QTimer::timeout, this, &TStatusNotice::ShowPending);
+}
+
+bool TStatusNotice::eventFilter(QObject *watched, QEvent *event)
+{
+    if (WaitingForWindow && watched == window() && event->type() == QEvent::WindowActivate) {
+        WaitingForWindow = false;
+        window()->removeEventFilter(this);
+        AfterOperation.start();
+    }
+    return QLabel::eventFilter(watched, event);
+}
+
+void TStatusNotice::Announce(const QString &message)
+{
+    Pending = message;
+    AfterOperation.start();
+}
+
+void TStatusNotice::ShowPending()
+{
+    // A box the operation opened (the file dialog, an error) speaks first;
+    // the status follows once it has closed.
+    if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+        connect(box, &QDialog::finished, &AfterOperation, qOverload<>(&QTimer::start),
+                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
         return;
     }
-    QAccessibleEvent again(console, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&again);
+    // Back from a box, the reader first says the window and its focused
+    // control, cutting short whatever it was saying: the status waits for
+    // the window to be active again.
+    if (window()->isVisible() && !window()->isActiveWindow()) {
+        WaitingForWindow = true;
+        window()->installEventFilter(this);
+        return;
+    }
+    setText(Pending);
+    // Hidden, then shown: the screen reader hears a notification appear.
+    hide();
+    show();
 }

@@ -2,6 +2,7 @@
 
 #include "ProgramInfo.h"
 #include "output/OutputFile.h"
+#include "ui/Accessibility.h"
 #include "ui/FrenchLocale.h"
 #include "ui/Look.h"
 #include "ui/Unit1.h"
@@ -63,6 +64,7 @@ void PrepareApplication()
 
     // Qt's own dialog texts (file dialog, Oui/Non) in French.
     InstallFrench();
+    InstallAccessibility();
 }
 
 void CreateWindows()

@@ -23,8 +23,8 @@ private:
 };
 
 // Names the application "Strumo", sets its icon, loads Qt's French texts,
-// keeps SIGPIPE and SIGXFSZ from killing the program and Qt from keeping any
-// settings file.
+// tells Qt how screen readers see the program's widgets, keeps SIGPIPE and
+// SIGXFSZ from killing the program and Qt from keeping any settings file.
 void PrepareApplication();
 
 // Creates Form1 (whose FormCreate asks for the output file before anything is

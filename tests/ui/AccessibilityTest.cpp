@@ -5,13 +5,13 @@
 #include "tests/ui/UiTestSupport.h"
 
 #include "editing/ChordPalette.h"
+#include "ui/Accessibility.h"
 #include "ui/TextCodec.h"
 #include "ui/Unit2.h"
 
 #include <QAccessible>
 #include <QAccessibleBridge>
 #include <QAccessibleBridgePlugin>
-#include <QKeySequence>
 #include <QLabel>
 #include <QtPlugin>
 
@@ -54,9 +54,13 @@ private slots:
     void everyFocusableControlHasAName();
     void fieldAndEmblemNames_data();
     void fieldAndEmblemNames();
-    void rowLabelsAreTheirFieldsBuddiesWithoutShortcut();
+    void fieldsKeepTheirOwnNames();
+    void symbolCaptionsHaveSpokenNames_data();
+    void symbolCaptionsHaveSpokenNames();
     void chordButtonsDescribeTheirFingering();
-    void consoleChangeIsAnnounced();
+    void panelsAreGroupsInAWindow();
+    void statusIsAnnouncedOnce();
+    void statusWaitsForTheBoxItOpened();
 
 private:
     static QString Text(QObject *control, QAccessible::Text which)
@@ -64,10 +68,13 @@ private:
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
         return accessible == nullptr ? QString() : accessible->text(which);
     }
-    static qsizetype DescriptionChanges(QObject *control)
+    static QAccessible::Role Role(QObject *control) { return QAccessible::queryAccessibleInterface(control)->role(); }
+    QLabel *Notice() const { return Control<QLabel>(Form.get(), QStringLiteral("StatusNotice")); }
+    // How often the status notice appeared, and so was spoken, since the last clear.
+    static qsizetype Announcements(QObject *notice)
     {
-        return std::count_if(RecordedEvents.cbegin(), RecordedEvents.cend(), [control](const TRecordedEvent &e) {
-            return e.Type == QAccessible::DescriptionChanged && e.Object == control;
+        return std::count_if(RecordedEvents.cbegin(), RecordedEvents.cend(), [notice](const TRecordedEvent &e) {
+            return e.Type == QAccessible::ObjectShow && e.Object == notice;
         });
     }
 };
@@ -124,20 +131,48 @@ void AccessibilityTest::fieldAndEmblemNames()
     QCOMPARE(Text(Control(root, control), QAccessible::Name), name);
 }
 
-void AccessibilityTest::rowLabelsAreTheirFieldsBuddiesWithoutShortcut()
+void AccessibilityTest::fieldsKeepTheirOwnNames()
 {
-    for (int row = 0; row < RowCount; ++row) {
-        auto *label = Control<QLabel>(Form.get(), QStringLiteral("Label%1").arg(3 + row));
-        QWidget *field = Control(Form.get(), QStringLiteral("Edit%1").arg(8 + row));
-        QCOMPARE(label->buddy(), field);
-        QVERIFY(QKeySequence::mnemonic(label->text()).isEmpty());
-
-        // The reader announces the field as labelled by the row's caption.
+    // A label tied to a field would give the reader its caption ("e |") in
+    // place of the field's own name.
+    for (QLineEdit *field : Form->findChildren<QLineEdit *>()) {
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(field);
-        const auto labels = accessible->relations(QAccessible::Label);
-        QCOMPARE(labels.size(), 1);
-        QCOMPARE(labels.first().first->object(), label);
+        QVERIFY2(accessible->relations(QAccessible::Label).isEmpty(), qPrintable(field->objectName()));
     }
+    for (QLabel *label : Form->findChildren<QLabel *>())
+        QCOMPARE(label->buddy(), nullptr);
+}
+
+void AccessibilityTest::symbolCaptionsHaveSpokenNames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("name");
+    const auto row = [](const char *control, const char *caption, const char *name) {
+        QTest::addRow("%s", control) << QString::fromLatin1(control) << QString::fromUtf8(caption)
+                                     << QString::fromUtf8(name);
+    };
+    row("Button2", "! &Ajouter", "Ajouter la colonne");
+    row("Button3", "Ajouter &blancs --", "Ajouter un blanc");
+    row("Button8", "Ajouter barre |", "Ajouter une barre de mesure");
+    row("Button9", "Nouvelle ligne...", "Nouvelle ligne");
+    row("Button10", "<-- &Retour arriere", "Retour arrière");
+    row("Button43", "C/B", "C sur B");
+    row("Button35", "C#", "C dièse");
+    row("Button34", "Bb", "B bémol");
+    row("Button46", "B?", "B?");
+    row("Button19", "Am", "Am");
+    row("Button1", "Rafraichir", "Rafraichir");
+}
+
+void AccessibilityTest::symbolCaptionsHaveSpokenNames()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, caption);
+    QFETCH(QString, name);
+    QPushButton *button = Button(qPrintable(control));
+    QCOMPARE(button->text(), caption); // what a sighted user sees stays
+    QCOMPARE(Text(button, QAccessible::Name), name);
 }
 
 void AccessibilityTest::chordButtonsDescribeTheirFingering()
@@ -163,30 +198,84 @@ void AccessibilityTest::chordButtonsDescribeTheirFingering()
             QCOMPARE(strings.at(s), QString(QLatin1Char(StringNames.at(static_cast<std::size_t>(s)))) +
                                         QLatin1Char(' ') + said);
         }
-        QCOMPARE(Text(button, QAccessible::Name), button->text()); // still its caption
+        QCOMPARE(Text(button, QAccessible::Name), SpokenChordName(button->text()));
     }
 }
 
-void AccessibilityTest::consoleChangeIsAnnounced()
+void AccessibilityTest::panelsAreGroupsInAWindow()
+{
+    // A frame would be taken for a window of its own, inactive, around the
+    // focused control: the reader would then say nothing of it.
+    QCOMPARE(Role(Form.get()), QAccessible::Window);
+    QCOMPARE(Text(Form.get(), QAccessible::Name), Form->windowTitle());
+    QVERIFY(QAccessible::queryAccessibleInterface(Form.get())->state().active);
+    for (QWidget *window : {static_cast<QWidget *>(Form.get()), static_cast<QWidget *>(AboutBox)}) {
+        for (QWidget *widget : window->findChildren<QWidget *>()) {
+            if (dynamic_cast<TPanel *>(widget) != nullptr) // TPanel has no meta-object of its own
+                QCOMPARE(Role(widget), QAccessible::Grouping);
+        }
+    }
+    QCOMPARE(Role(Notice()), QAccessible::Notification);
+    QCOMPARE(Notice()->size(), QSize(0, 0)); // nobody sees it
+}
+
+void AccessibilityTest::statusIsAnnouncedOnce()
 {
     QLineEdit *console = Field("console");
+    QTemporaryDir folder;
     RecordedEvents.clear();
-    TOpenDialog::SetNextCancel();
-    Button("Button4")->click(); // Fichier de sortie, cancelled
-    QCOMPARE(console->text(), QStringLiteral("attention, pas de fichier !"));
-    QCOMPARE(DescriptionChanges(console), 1);
-    QCOMPARE(Text(console, QAccessible::Description), console->text());
+    TOpenDialog::SetNextFileName(folder.filePath(QStringLiteral("t.txt")));
+    Button("Button4")->click(); // Fichier de sortie
+    QTRY_COMPARE(Announcements(Notice()), 1);
+    QCOMPARE(Text(Notice(), QAccessible::Name), console->text());
+    QVERIFY(console->text().endsWith(QStringLiteral(" ouvert")));
     QCOMPARE(Text(console, QAccessible::Name), QStringLiteral("État du fichier"));
+    QCOMPARE(Text(console, QAccessible::Description), QString()); // said once, by the notice
 
-    // The same message again is told again.
-    TOpenDialog::SetNextCancel();
-    Button("Button4")->click();
-    QCOMPARE(DescriptionChanges(console), 2);
+    // "Nouvelle ligne..." sets two messages in a row: only the last is said.
+    RecordedEvents.clear();
+    Button("Button9")->click();
+    QTRY_COMPARE(Announcements(Notice()), 1);
+    QCOMPARE(Text(Notice(), QAccessible::Name), QStringLiteral("Ecriture terminee"));
+
+    // The same message again is said again.
+    Button("Button9")->click();
+    QTRY_COMPARE(Announcements(Notice()), 2);
 
     // Typing into console is the user's own doing: nothing is announced.
     RecordedEvents.clear();
     QTest::keyClicks(console, QStringLiteral("x"));
-    QCOMPARE(DescriptionChanges(console), 0);
+    QTest::qWait(50);
+    QCOMPARE(Announcements(Notice()), 0);
+}
+
+void AccessibilityTest::statusWaitsForTheBoxItOpened()
+{
+    // A file that cannot be opened: the error box is said first, then the
+    // status, once the main window is back.
+    TErrorBox::SetRecording(false);
+    QTemporaryDir folder;
+    RecordedEvents.clear();
+    qsizetype shownWithBox = -1;
+    TModalScript script({{"QMessageBox", [&shownWithBox, this](QWidget *box) {
+                              QTest::qWait(50); // the status would have been shown by now
+                              shownWithBox = Announcements(Notice());
+                              static_cast<QDialog *>(box)->accept();
+                          }}});
+    TOpenDialog::SetNextFileName(folder.filePath(QStringLiteral("absent/t.txt")));
+    Button("Button4")->click();
+    QVERIFY(script.Finished());
+    TErrorBox::SetRecording(true);
+    QCOMPARE(shownWithBox, 0);
+    // The status waits for the window to be active again, as a window manager
+    // makes it once the box is gone; the offscreen platform leaves that to us.
+    QTest::qWait(50);
+    if (!Form->isActiveWindow()) {
+        QCOMPARE(Announcements(Notice()), 0);
+        Form->activateWindow();
+    }
+    QTRY_COMPARE(Announcements(Notice()), 1);
+    QCOMPARE(Text(Notice(), QAccessible::Name), QStringLiteral("attention, pas de fichier !"));
 }
 
 QTEST_MAIN(AccessibilityTest)

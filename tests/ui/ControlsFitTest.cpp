@@ -37,8 +37,9 @@ namespace {
 QList<QWidget *> ControlsOf(QWidget *window)
 {
     QList<QWidget *> controls;
+    // The status notice for screen readers has no size: nobody sees it.
     for (QWidget *widget : window->findChildren<QWidget *>())
-        if (widget->window() == window)
+        if (widget->window() == window && widget->objectName() != QLatin1String("StatusNotice"))
             controls.append(widget);
     return controls;
 }

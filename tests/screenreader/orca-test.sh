@@ -1,0 +1,229 @@
+#!/usr/bin/env bash
+# Runs Strumo under Orca, as a blind guitarist would, and checks what Orca
+# says: each Tab stop of the main window speaks its name (a chord button its
+# fingering, a check box its state), a status change is spoken once while the
+# focus stays on a button, and the confirmation and error boxes are announced.
+# What Orca says is read from its debug log, the "SPEECH OUTPUT:" lines.
+#
+# Usage: orca-test.sh <strumo> <strumo_spoken_names>
+# Exit 0 on success, 77 (skip) when the session cannot run here, 1 on failure.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/session.sh"
+
+if [[ ${1-} != --inside ]]; then
+    (($# == 2)) || { echo "usage: $0 <strumo> <strumo_spoken_names>" >&2; exit 2; }
+    check_session_tools
+    work=$(mktemp -d)
+    group=
+    # Whatever the session leaves behind, in its own process group, goes too.
+    # STRUMO_KEEP_SESSION=1 keeps the logs for a look afterwards.
+    trap '[ -z "$group" ] || kill -- -"$group" 2>/dev/null || true
+          [ -n "${STRUMO_KEEP_SESSION-}" ] && echo "logs kept in $work" || rm -rf "$work"' EXIT
+    QT_QPA_PLATFORM=offscreen "$2" >"$work/expected.tsv" || fail "strumo_spoken_names failed"
+    # A process group of its own (setsid), a session bus of its own, and a
+    # bound on the whole run.
+    set +e
+    setsid timeout -k 5 "${STRUMO_SESSION_LIMIT:-400}" dbus-run-session -- bash "$0" --inside "$1" "$work" &
+    group=$!
+    wait "$group"
+    status=$?
+    set -e
+    ((status != 124)) || echo "FAIL: the session took too long" >&2
+    exit "$status"
+fi
+
+strumo=$2
+work=$3
+export HOME=$work/home XDG_RUNTIME_DIR=$work/home/run XDG_CONFIG_HOME=$work/home/.config
+export XDG_DATA_HOME=$work/home/.local/share XDG_CACHE_HOME=$work/home/.cache
+export GSETTINGS_BACKEND=memory NO_AT_BRIDGE=0 LANG=fr_FR.UTF-8 LANGUAGE=fr LC_ALL=
+unset LC_ALL
+prepare_home "$HOME"
+trap end_session EXIT
+
+log=$work/orca.log
+start_display "$work"
+start_speech "$work"
+start_orca "$log" "$HOME/orca"
+
+# --- What Orca says -------------------------------------------------------
+
+mark=0 # lines of the log already read
+
+# Everything Orca said since the mark, one utterance a line.
+said() {
+    tail -n +"$((mark + 1))" "$log" | sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' *{.*\$/\1/p"
+}
+
+set_mark() {
+    mark=$(wc -l <"$log")
+}
+
+# True when everything Orca said since the mark holds each of "$@".
+said_all() {
+    local spoken fragment
+    spoken=$(said | tr '\n' ' ')
+    for fragment in "$@"; do
+        [[ $spoken == *"$fragment"* ]] || return 1
+    done
+}
+
+# Waits for each of "$@" to be said; on failure shows what was said instead.
+expect_said() {
+    local what=$1
+    shift
+    local tries
+    for ((tries = 200; tries > 0; tries--)); do
+        said_all "$@" && return 0
+        sleep 0.1
+    done
+    echo "Orca said, for $what:" >&2
+    said | sed 's/^/    /' >&2
+    fail "$what: expected $(printf '"%s" ' "$@")"
+}
+
+# Fails unless exactly one utterance since the mark holds "$1".
+said_once() {
+    local times
+    times=$(said | grep -cF -- "$1" || true)
+    ((times == 1)) || fail "\"$1\" was said $times times"
+}
+
+# --- The program's own table ----------------------------------------------
+
+declare -a stop_object stop_name stop_role stop_description stop_state about_texts
+# Tabs made into unit separators: two tabs in a row stand for an empty field,
+# where read would take them for one.
+while IFS=$'\x1f' read -r kind a b c d e; do
+    case $kind in
+    title) title=$a ;;
+    stop)
+        stop_object+=("$a")
+        stop_name+=("$b")
+        stop_role+=("$c")
+        stop_description+=("$d")
+        stop_state+=("$e")
+        ;;
+    status) eval "status_$a=\$b" ;;
+    confirm) confirm_caption=$a confirm_question=$b ;;
+    error) error_text=$a ;;
+    about) about_texts+=("$a") ;;
+    aboutfield) about_field_name=$a about_field_text=$b ;;
+    esac
+done < <(tr '\t' '\037' <"$work/expected.tsv")
+((${#stop_name[@]} > 0)) || fail "no Tab stop in the program's table"
+
+# Orca's own words, in French, for what the table names in English.
+declare -A role_word=([button]=bouton [check]='case à cocher' [text]=texte)
+declare -A state_word=([checked]=cochée [unchecked]='non cochée')
+
+# The fragments Orca must say when stop $1 gets the focus.
+stop_fragments() {
+    local i=$1
+    printf '%s\n' "${stop_name[i]}" "${role_word[${stop_role[i]}]}" "${stop_description[i]}"
+    [ -z "${stop_state[i]}" ] || printf '%s\n' "${state_word[${stop_state[i]}]}"
+}
+
+focus=0 # the stop that has the focus
+
+# Tab to the next stop and check what Orca says of it.
+tab_and_check() {
+    local next=$(((focus + 1) % ${#stop_name[@]}))
+    local fragments
+    mapfile -t fragments < <(stop_fragments "$next")
+    set_mark
+    xdotool key Tab
+    expect_said "Tab stop $next (${stop_object[next]})" "${fragments[@]}"
+    focus=$next
+}
+
+# Tabs on to the stop of the control named $1.
+tab_to() {
+    while [[ ${stop_object[focus]} != "$1" ]]; do
+        tab_and_check
+    done
+}
+
+# --- The session ------------------------------------------------------------
+
+output=$work/tablatures.txt
+: >"$output"
+set_mark
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb start "$strumo" 2>"$work/strumo.err"
+strumo_pid=${session_pids[-1]}
+
+# The start-up file dialog: its file name field has the focus.
+expect_said "the start-up file dialog" "Selectionne le fichier"
+xdotool type --delay 20 "$output"
+xdotool key Return
+
+# The main window: its title and its first control, then the outcome of the
+# dialog, which names the file.
+expect_said "the main window" "$title" "$(stop_fragments 0 | head -1)" "$output"
+
+# Every stop, all the way round to the first one again.
+for ((n = 0; n < ${#stop_name[@]}; n++)); do
+    tab_and_check
+done
+
+# A status change while the focus stays on "Nouvelle ligne...": spoken once.
+tab_to Button9
+set_mark
+xdotool key space
+expect_said "the status after a new line" "$status_newline"
+status_mark=$mark
+tab_and_check
+mark=$status_mark
+said_once "$status_newline"
+
+# The About box: every text once.
+tab_to Button7
+set_mark
+xdotool key space
+# Orca 43 says the line of a wholly selected field without its last
+# character, whatever Qt reports: the field's text is checked without it.
+about_said=("${about_texts[@]}" "$about_field_name" "${about_field_text%?}")
+expect_said "the About box" "${about_said[@]}"
+about_mark=$mark
+xdotool key Return
+expect_said "the return to the main window" "${stop_name[focus]}"
+mark=$about_mark
+for text in "${about_said[@]}"; do
+    said_once "$text"
+done
+
+# "Quitter", then "Annuler" in the confirmation box.
+tab_to Button6
+set_mark
+xdotool key space
+expect_said "the confirmation box" "$confirm_caption" "$confirm_question"
+set_mark
+xdotool key Escape
+expect_said "the return to the main window" "${stop_name[focus]}"
+
+# "Fichier de sortie": OK to close the file, then a full disk.
+tab_to Button4
+set_mark
+xdotool key space
+expect_said "the confirmation box" "$confirm_caption" "$confirm_question"
+set_mark
+xdotool key Return
+expect_said "the file dialog" "Selectionne le fichier"
+xdotool key ctrl+a
+xdotool type --delay 20 /dev/full
+set_mark
+xdotool key Return
+expect_said "the error box" "$error_text"
+set_mark
+xdotool key Return
+expect_said "the status after the failed opening" "$status_nofile"
+status_mark=$mark
+tab_and_check # anything said twice would come before the next stop's name
+mark=$status_mark
+said_once "$status_nofile"
+
+# The window's own close: the program ends.
+xdotool key alt+F4
+wait_until "! kill -0 $strumo_pid 2>/dev/null" 20 || fail "Strumo did not end on Alt+F4"
+echo "Orca spoke all ${#stop_name[@]} Tab stops, the status changes and both boxes."

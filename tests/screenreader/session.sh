@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# A screen-reader session, as a blind user has one: a virtual X server with a
+# window manager, a session bus with the accessibility bus, speech-dispatcher
+# speaking into a null sound card, and Orca, which writes what it says into
+# its debug log. Sourced by orca-test.sh, which drives Strumo inside it.
+#
+# Everything started here is recorded in session_pids and ended by
+# end_session, in reverse order; nothing else is touched.
+
+session_pids=()
+
+# Prints a reason and leaves with ctest's skip code.
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+
+# Fails the test with a reason, after the log excerpt if any.
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Every program the session needs, or a skip naming the missing ones.
+check_session_tools() {
+    local missing=()
+    for tool in orca speech-dispatcher dbus-run-session Xvfb openbox xdotool script timeout setsid; do
+        command -v "$tool" >/dev/null || missing+=("$tool")
+    done
+    ((${#missing[@]} == 0)) || skip "missing ${missing[*]} (bash scripts/deps.sh --tests installs them)"
+    locale -a 2>/dev/null | grep -qix 'fr_FR.utf-\?8' ||
+        skip "no fr_FR.UTF-8 locale (bash scripts/deps.sh --tests generates it)"
+}
+
+# A home of its own: speech-dispatcher writes to a null ALSA device, so that a
+# machine without a sound card does not lock it up.
+prepare_home() {
+    local home=$1
+    mkdir -p "$home/.config/speech-dispatcher" "$home/run" "$home/orca"
+    chmod 700 "$home/run"
+    cp /etc/speech-dispatcher/speechd.conf "$home/.config/speech-dispatcher/speechd.conf"
+    printf '\nAudioOutputMethod "alsa"\n' >>"$home/.config/speech-dispatcher/speechd.conf"
+    printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$home/.asoundrc"
+}
+
+# Starts "$@" in the background, remembered for end_session.
+start() {
+    "$@" &
+    session_pids+=($!)
+}
+
+# Waits up to $2 seconds for the command $1 to succeed.
+wait_until() {
+    local condition=$1 seconds=$2 tries
+    for ((tries = seconds * 10; tries > 0; tries--)); do
+        eval "$condition" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# A free display of a new Xvfb, which writes its number once it is ready.
+start_display() {
+    local file=$1/display
+    : >"$file"
+    start Xvfb -displayfd 7 -screen 0 1280x800x24 -dpi 96 -nolisten tcp 7>"$file"
+    wait_until "grep -q '^[0-9]' '$file'" 20 || fail "Xvfb gave no display"
+    local number
+    number=$(head -n 1 "$file")
+    export DISPLAY=":$number"
+    start openbox --sm-disable
+    wait_until 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window' 20 ||
+        fail "openbox did not start"
+}
+
+start_speech() {
+    start speech-dispatcher --run-single --timeout 0 --log-dir "$1"
+    wait_until "[ -S '$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock' ]" 20 ||
+        fail "speech-dispatcher did not open its socket"
+}
+
+# Orca under script, its debug output on the terminal script gives it: Orca
+# then writes it line by line, and script copies it into the log at once. (A
+# debug file of Orca's own is written a few kilobytes at a time.)
+start_orca() {
+    local log=$1 prefs=$2
+    start script -qfec "orca --user-prefs '$prefs' --debug-file /dev/stdout" "$log" >/dev/null
+    wait_until "grep -q 'SPEECH OUTPUT' '$log' 2>/dev/null" 60 || fail "Orca said nothing at start"
+}
+
+end_session() {
+    local i
+    for ((i = ${#session_pids[@]} - 1; i >= 0; i--)); do
+        kill -- "${session_pids[i]}" 2>/dev/null || true
+    done
+    for ((i = ${#session_pids[@]} - 1; i >= 0; i--)); do
+        wait "${session_pids[i]}" 2>/dev/null || true
+    done
+    session_pids=()
+}
