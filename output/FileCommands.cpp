@@ -9,7 +9,7 @@ constexpr const char *NoFileMessage = "attention, pas de fichier !";
 
 } // namespace
 
-TFileCommands::TFileCommands(TEditorView &view, TLineEditor &editing, TSystemCalls &system)
+TFileCommands::TFileCommands(TEditorView &view, TLineEditor &editing, TFileSystem &system)
     : View(view), Editing(editing), OutputFile(system)
 {
 }
