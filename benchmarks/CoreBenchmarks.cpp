@@ -12,6 +12,7 @@
 #include "benchmarks/ManualTiming.h"
 #include "benchmarks/RatioReporter.h"
 #include "output/TablatureFormat.h"
+#include "output/posix/PosixFileSystem.h"
 
 #include <filesystem>
 #include <unistd.h>
@@ -43,9 +44,9 @@ public:
 };
 
 // The real system calls, but for the data sync after each block.
-class TNoDataSync : public TSystemCalls {
+class TNoDataSync : public TPosixFileSystem {
 public:
-    int DataSync(int) override { return 0; }
+    TError Sync(THandle handle, bool all) override { return all ? TPosixFileSystem::Sync(handle, all) : 0; }
 };
 
 void AppendBlankColumn(benchmark::State &state)
@@ -79,7 +80,7 @@ void FillLine(TEditor &editor, TBareView &view)
 
 // Flushes a full line every iteration, into `file` or, without one, with no
 // file open; only the flush is timed.
-void FlushFullLines(benchmark::State &state, TSystemCalls &system, const TScratchFile *file)
+void FlushFullLines(benchmark::State &state, TFileSystem &system, const TScratchFile *file)
 {
     TBareView view;
     TEditor editor(view, system);
@@ -103,7 +104,7 @@ void FlushFullLines(benchmark::State &state, TSystemCalls &system, const TScratc
 
 void FlushWithNoFile(benchmark::State &state)
 {
-    FlushFullLines(state, RealSystemCalls(), nullptr);
+    FlushFullLines(state, RealFileSystem(), nullptr);
 }
 BENCHMARK(FlushWithNoFile)->UseManualTime();
 
@@ -118,7 +119,7 @@ BENCHMARK(FlushIntoFileNoDataSync)->UseManualTime();
 void FlushIntoFile(benchmark::State &state)
 {
     TScratchFile file;
-    FlushFullLines(state, RealSystemCalls(), &file);
+    FlushFullLines(state, RealFileSystem(), &file);
 }
 BENCHMARK(FlushIntoFile)->UseManualTime();
 

@@ -24,8 +24,8 @@ private:
 
 } // namespace
 
-TFileCommands::TFileCommands(TEditorView &view, TLineEditor &editing, TSystemCalls &system)
-    : View(view), Editing(editing), System(system), OutputFile(system)
+TFileCommands::TFileCommands(TEditorView &view, TLineEditor &editing, TFileSystem &system)
+    : View(view), Editing(editing), OutputFile(system)
 {
 }
 

@@ -9,7 +9,7 @@
 // setting console; what each failure keeps is said at each command.
 class TFileCommands : public TLineFlusher {
 public:
-    TFileCommands(TEditorView &view, TLineEditor &editing, TSystemCalls &system);
+    TFileCommands(TEditorView &view, TLineEditor &editing, TFileSystem &system);
 
     // Closes the open file (asking first), then opens the one the user picks
     // and writes its banner. When the old file fails its last block or its
@@ -41,6 +41,5 @@ private:
 
     TEditorView &View;
     TLineEditor &Editing;
-    TSystemCalls &System;
     TOutputFile OutputFile;
 };

@@ -8,7 +8,7 @@
 struct TFailedCall {
     std::string Operation; // a French noun, Windows-1252: "ouverture", "\xE9criture"...
     std::string Path;      // as handed to the system
-    int Errno = 0;         // 0 when the call failed without one
+    int Errno = 0;         // the system's error number; 0 when the call failed without one
     std::string Detail;    // Windows-1252; what happened, when Errno is 0
 };
 
@@ -31,20 +31,10 @@ constexpr int CodeFileNotFound = 2;
 constexpr int CodeBadFileName = 3;
 constexpr int CodeTooManyOpenFiles = 4;
 constexpr int CodeAccessDenied = 5;
-constexpr int CodeNoReader = 6;       // ENXIO's number
-constexpr int CodeStreamStalled = 11; // EAGAIN's number
 constexpr int CodeWriteFault = 29;
-constexpr int CodeBrokenPipe = 32;    // EPIPE's number
 constexpr int CodeDiskFull = 101;
-// Added to an errno with no code of its own whose number is one of the codes.
-constexpr int ErrnoOffset = 1000;
 
 std::string ErrorText(int code);
 
-// Where the errno came from: opening names a file, the rest write to it.
+// Where a system error came from: opening names a file, the rest write to it.
 enum class TFileStep { Opening, Writing };
-
-// Maps an errno to its error code; every errno gets one, and only the errnos
-// listed for a code ever get that code. At an opening, ENOENT names a missing
-// file when its folder exists, a bad name otherwise.
-int CodeForErrno(int err, TFileStep step = TFileStep::Writing, bool folderExists = true);

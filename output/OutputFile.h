@@ -1,48 +1,15 @@
 #pragma once
 
-#include "output/FileError.h"
+#include "output/FileSystem.h"
 
 #include <chrono>
-#include <poll.h>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <sys/stat.h>
-#include <sys/types.h>
-
-// Every system call the output file makes, behind one seam so that tests can
-// make any of them fail. Each returns what the system call returns and, on
-// failure, leaves errno as the call set it; an override that fails must set
-// errno too, since the caller reads it to choose the error text.
-class TSystemCalls {
-public:
-    virtual ~TSystemCalls() = default;
-    virtual int Open(const char *path, int flags, mode_t mode);
-    virtual int Stat(const char *path, struct stat *info);
-    virtual int Lstat(const char *path, struct stat *info);
-    virtual ssize_t Readlink(const char *path, char *target, size_t size);
-    virtual int Fstat(int fd, struct stat *info);
-    virtual int Flock(int fd, int operation);
-    virtual ssize_t Pread(int fd, void *data, size_t size, off_t offset);
-    virtual ssize_t Write(int fd, const void *data, size_t size);
-    virtual int Poll(struct pollfd *fds, nfds_t count, int timeoutMs);
-    virtual off_t Seek(int fd, off_t offset, int whence);
-    virtual int Truncate(int fd, off_t length);
-    virtual int Sync(int fd);
-    virtual int DataSync(int fd);
-    virtual int Close(int fd);
-    virtual int Unlink(const char *path);
-};
-
-TSystemCalls &RealSystemCalls();
-
-// Makes a write to a pipe whose reader has gone, or past the file-size limit,
-// fail with EPIPE or EFBIG instead of killing the process. Once, at start-up.
-void IgnoreWriteSignals();
 
 // The output file: opened for appending (created when missing), locked against
 // a second copy of the program, written without any user-space buffer. Every
-// failure throws TFileError. A system call interrupted by a signal (EINTR) is
-// made again, except close(), which Linux has done all the same.
+// failure throws TFileError. The system's own calls are TFileSystem's.
 //
 // What holds for a regular file:
 // - Each Append first checks that the chosen path still names the open file.
@@ -57,13 +24,13 @@ void IgnoreWriteSignals();
 //   the sync fails, cuts its own bytes back out, but only while they are
 //   still the file's end: when another program wrote after them, nothing is
 //   cut and the error says what stayed.
-// - Append returns only once fdatasync has put the block on the disk, so a
-//   block reported written survives a power cut (on a disk that honours
-//   flushes); Close syncs once more. Only a file that cannot be synced by its
-//   nature (EINVAL) skips the sync; any other failure of it is a failed write.
+// - Append returns only once the block is synced to the disk, so a block
+//   reported written survives a power cut (on a disk that honours flushes);
+//   Close syncs once more. Only a file that cannot be synced by its nature
+//   skips the sync; any other failure of it is a failed write.
 // - A process killed inside a write (SIGKILL, the out-of-memory killer, a
-//   crash) can leave a torn block: Linux copies a large write page by page,
-//   and a kill stops it at a page boundary. Nothing before that block is ever
+//   crash) can leave a torn block: a system copies a large write page by
+//   page, and a kill stops it at a page boundary. Nothing before that block is ever
 //   touched. When the file Open found was not empty and did not end with
 //   CR LF, the first Append ends that last line before its bytes (LF after a
 //   lone CR, CR LF otherwise; all or nothing with them), so the banner starts
@@ -80,61 +47,41 @@ public:
     // The longest a write to a stream may wait for its reader.
     static constexpr std::chrono::milliseconds StreamTimeout{2000};
 
-    explicit TOutputFile(TSystemCalls &system = RealSystemCalls());
+    explicit TOutputFile(TFileSystem &system = RealFileSystem());
     ~TOutputFile();
     TOutputFile(const TOutputFile &) = delete;
     TOutputFile &operator=(const TOutputFile &) = delete;
 
-    bool IsOpen() const { return Fd >= 0; }
+    bool IsOpen() const { return File != TFileSystem::NoHandle; }
 
     // Needs no file open: Close or Abandon the previous one first.
     void Open(const std::string &path);
     // Adds `bytes` at the end; what a failure leaves is said above.
     void Append(const std::string &bytes);
     // Syncs, then closes. A failed sync keeps the file open; after a failed
-    // close() the descriptor is gone all the same.
+    // closing the handle is gone all the same.
     void Close();
     // Closes without a sync, ignoring close()'s answer; removes the file only
     // if Open created it and nothing was written to it yet.
     void Abandon();
 
 private:
-    // A descriptor opened on the chosen path, not yet the output file's.
-    struct TOpened {
-        int Fd = -1;
-        bool Regular = false;
-        off_t Size = 0;
-        std::string LineEndFirst;
-        std::string CreatedPath; // empty when an existing file was opened
-    };
-
-    // Opens and locks the file at `path`, creating it (or the missing target
-    // of a symbolic link) when missing; throws on failure.
-    TOpened OpenPath(const std::string &path);
-    // Where the chain of symbolic links starting at `path` ends.
-    std::string FinalTarget(const std::string &path);
     // What the file's tail lacks to end a line: nothing, LF after a lone CR,
     // or CR LF; nothing when the tail cannot be read.
-    std::string MissingLineEnd(const std::string &path, const struct stat &opened);
-    // False once the path names another file, or none, or the open file has
-    // no name left; true when that cannot be told.
-    bool PathNamesOpenFile() const;
+    std::string MissingLineEnd(const std::string &path, const TFileSystem::TOpened &opened);
     // Writes `bytes` to the file now at the path, which becomes the output
     // file once they are in.
     void AppendToReopened(const std::string &bytes);
-    void AppendToFile(int fd, std::string_view bytes);
-    void AppendToStream(int fd, std::string_view bytes);
-    // The size of a regular file, or -1 when fstat fails.
-    off_t FileSize(int fd) const;
-    // Closes a descriptor that never became the output file, removing the
-    // file it created.
-    void Discard(const TOpened &opened);
-    [[noreturn]] void Fail(const char *operation, const std::string &path, int err,
-                           std::string extra = {}, TFileStep step = TFileStep::Writing) const;
-    [[noreturn]] void FailWrite(int err, std::size_t written, std::size_t size, const char *left) const;
+    void AppendToFile(TFileSystem::THandle file, std::string_view bytes);
+    void AppendToStream(TFileSystem::THandle file, std::string_view bytes);
+    // Closes a handle that never became the output file, removing the file
+    // it created.
+    void Discard(const TFileSystem::TOpened &opened);
+    [[noreturn]] void Fail(const char *operation, TFileSystem::TError err, std::string extra = {}) const;
+    [[noreturn]] void FailWrite(TFileSystem::TError err, std::size_t written, std::size_t size, const char *left) const;
 
-    TSystemCalls &System;
-    int Fd = -1;
+    TFileSystem &System;
+    TFileSystem::THandle File = TFileSystem::NoHandle;
     bool Regular = false;
     std::string LineEndFirst; // goes before the next bytes appended, once
     std::string BoundPath;

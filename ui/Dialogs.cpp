@@ -1,5 +1,6 @@
 #include "ui/Dialogs.h"
 
+#include "output/FileSystem.h"
 #include "ui/Controls.h"
 #include "ui/FileDialogFit.h"
 #include "ui/FrenchLocale.h"
@@ -13,21 +14,13 @@
 #include <QProxyStyle>
 #include <QPushButton>
 
-#include <climits>
-#include <unistd.h>
-
 namespace {
 
-// True when the last part of `path` is longer than its folder allows, in
-// characters (as Qt counts) or in bytes (as the system does).
+// True when the system cannot hold the last part of `path` as a file name,
+// which it is too long for.
 bool NameTooLong(const QString &path)
 {
-    const QFileInfo info(path);
-    long limit = ::pathconf(QFile::encodeName(info.path()).constData(), _PC_NAME_MAX);
-    if (limit < 0)
-        limit = NAME_MAX;
-    const QString name = info.fileName();
-    return name.size() > limit || QFile::encodeName(name).size() > limit;
+    return RealFileSystem().BadName(QFile::encodeName(path).toStdString());
 }
 
 // "Oui" / "Non" question over the file dialog; true only for "Oui".

@@ -1,6 +1,7 @@
 // Prints the text of each error box the manual pages explain, one a line, in
 // the program's own Windows-1252 bytes: the manual test looks for each one.
 #include "output/FileError.h"
+#include "output/posix/ErrnoCodes.h"
 
 #include <cerrno>
 #include <iostream>

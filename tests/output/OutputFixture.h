@@ -2,6 +2,7 @@
 
 #include "tests/editing/FakeView.h"
 #include "output/FileError.h"
+#include "output/posix/PosixFileSystem.h"
 #include "tests/output/TempFiles.h"
 
 #include <gtest/gtest.h>
@@ -139,8 +140,9 @@ protected:
     TempDir Temp;
     std::string FilePath = Temp / "tabs.txt";
     TFaultyCalls Calls;
+    TPosixFileSystem Files{Calls};
     TFakeView View;
-    TEditor Editor{View, Calls};
+    TEditor Editor{View, Files};
 
     void Open(const std::string &path)
     {

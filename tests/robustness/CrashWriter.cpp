@@ -5,6 +5,7 @@
 //   crash_writer PATH        open again, write one block, close, exit
 #include "output/Editor.h"
 #include "output/FileError.h"
+#include "output/posix/PosixFileSystem.h"
 #include "tests/editing/BareView.h"
 
 #include <cstdio>
@@ -57,9 +58,10 @@ int main(int argc, char **argv)
     }
     const bool untilKilled = argc == 3;
     TUnsyncedCalls calls;
+    TPosixFileSystem files(calls);
     TBareView view;
     view.ChosenPath = argv[1];
-    TEditor editor(view, calls);
+    TEditor editor(view, files);
     std::mt19937 random(untilKilled ? static_cast<unsigned>(std::stoul(argv[2])) : 1u);
     try {
         editor.Output.ChooseOutputFile();

@@ -1,4 +1,5 @@
 #include "output/TablatureFormat.h"
+#include "output/posix/ErrnoCodes.h"
 #include "tests/output/OutputFixture.h"
 
 #include <fcntl.h>
@@ -81,7 +82,8 @@ protected:
     std::string Stick = Temp / "stick.txt", Elsewhere = Temp / "elsewhere.txt";
     TMediumCalls Calls;
     TFakeView View;
-    TEditor Editor{View, Calls};
+    TPosixFileSystem Files{Calls};
+    TEditor Editor{View, Files};
 
     // A file opened on the medium, then a pending bar, then the medium gone.
     void OpenThenLoseTheMedium(TFailing failing, int err)

@@ -1,0 +1,249 @@
+#include "output/posix/PosixFileSystem.h"
+
+#include "output/posix/ErrnoCodes.h"
+
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+TFileSystem &RealFileSystem()
+{
+    static TPosixFileSystem system;
+    return system;
+}
+
+void IgnoreWriteSignals()
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+namespace {
+
+// O_NONBLOCK so that a FIFO nobody reads fails at once instead of hanging, and
+// so that a stream whose reader stalls makes write() return rather than block
+// the window; regular files ignore it.
+constexpr int OpenFlags = O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+
+// As many links as Linux itself follows in one path.
+constexpr int MaxLinkHops = 40;
+
+int Fd(TFileSystem::THandle handle) { return static_cast<int>(handle); }
+
+std::string ParentFolder(const std::string &path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Makes `call` again for as long as a signal interrupts it. Never for close():
+// Linux has released the descriptor by then, and another thread may own it.
+template <typename Call>
+auto Retried(Call call)
+{
+    for (;;) {
+        const auto result = call();
+        if (result >= 0 || errno != EINTR)
+            return result;
+    }
+}
+
+} // namespace
+
+TPosixFileSystem::TPosixFileSystem(TSystemCalls &calls)
+    : Calls(calls)
+{
+}
+
+TFileSystem::TOpened TPosixFileSystem::OpenForAppend(const std::string &path)
+{
+    TOpened opened;
+    int fd = -1;
+    int err = 0;
+    const char *failedCall = "ouverture";
+    std::string failedPath = path;
+    // Another program may create the file between our open and our create:
+    // then the second round opens what it made.
+    for (int round = 0; round < 2; ++round) {
+        fd = Retried([&] { return Calls.Open(path.c_str(), OpenFlags, 0); });
+        err = errno;
+        if (fd >= 0 || err != ENOENT)
+            break;
+        // O_EXCL never follows a symbolic link, so a dangling link would read
+        // as "exists"; an ordinary create makes the link's target, and so do we.
+        const std::string target = FinalTarget(path);
+        fd = Retried([&] { return Calls.Open(target.c_str(), OpenFlags | O_CREAT | O_EXCL, 0666); });
+        err = errno;
+        if (fd >= 0) {
+            opened.CreatedPath = target;
+            break;
+        }
+        failedCall = "cr\xE9" "ation";
+        failedPath = target;
+        if (err != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        throw ErrorOf(failedCall, failedPath, err, {}, TFileStep::Opening);
+    opened.Handle = fd;
+
+    // Another copy of the program writing the same file would interleave its
+    // blocks with ours. Any other flock failure (a file system without locks)
+    // is no reason to refuse the file.
+    if (Retried([&] { return Calls.Flock(fd, LOCK_EX | LOCK_NB); }) != 0 && errno == EWOULDBLOCK) {
+        Close(fd);
+        if (!opened.CreatedPath.empty())
+            Remove(opened.CreatedPath);
+        throw TFileError(CodeAccessDenied, TFailedCall{"verrouillage", path, EWOULDBLOCK, {}});
+    }
+
+    struct stat info {};
+    opened.Regular = Retried([&] { return Calls.Fstat(fd, &info); }) == 0 && S_ISREG(info.st_mode);
+    if (opened.Regular)
+        opened.Size = info.st_size;
+    return opened;
+}
+
+std::string TPosixFileSystem::FinalTarget(const std::string &path)
+{
+    std::string current = path;
+    for (int hop = 0; hop < MaxLinkHops; ++hop) {
+        struct stat info {};
+        if (Retried([&] { return Calls.Lstat(current.c_str(), &info); }) != 0 || !S_ISLNK(info.st_mode))
+            return current; // not a link: the create reports whatever is wrong
+        char target[PATH_MAX];
+        const ssize_t length = Retried([&] { return Calls.Readlink(current.c_str(), target, sizeof target); });
+        if (length <= 0)
+            return current;
+        if (static_cast<std::size_t>(length) == sizeof target)
+            throw ErrorOf("ouverture", path, ENAMETOOLONG, {}, TFileStep::Opening);
+        const std::string next(target, static_cast<std::size_t>(length));
+        current = next.front() == '/' ? next : ParentFolder(current) + "/" + next;
+    }
+    throw ErrorOf("ouverture", path, ELOOP, {}, TFileStep::Opening);
+}
+
+std::optional<std::string> TPosixFileSystem::ReadTail(const std::string &path, THandle handle, std::int64_t size,
+                                                      std::size_t count)
+{
+    // The output descriptor is write-only: a second one, on the very same
+    // file, reads the tail. Closing it leaves our flock alone.
+    const int reader = Retried([&] { return Calls.Open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0); });
+    if (reader < 0)
+        return std::nullopt;
+    struct stat opened {};
+    struct stat info {};
+    std::string tail(count, '\0');
+    const bool sameFile = Retried([&] { return Calls.Fstat(Fd(handle), &opened); }) == 0 &&
+                          Retried([&] { return Calls.Fstat(reader, &info); }) == 0 &&
+                          info.st_dev == opened.st_dev && info.st_ino == opened.st_ino;
+    const bool read = sameFile && Retried([&] {
+                          return Calls.Pread(reader, tail.data(), count, static_cast<off_t>(size) - static_cast<off_t>(count));
+                      }) == static_cast<ssize_t>(count);
+    Calls.Close(reader);
+    if (!read)
+        return std::nullopt;
+    return tail;
+}
+
+bool TPosixFileSystem::PathNamesFile(const std::string &path, THandle handle)
+{
+    struct stat open {};
+    if (Retried([&] { return Calls.Fstat(Fd(handle), &open); }) != 0)
+        return true; // cannot tell: the write says what is wrong
+    if (open.st_nlink == 0)
+        return false; // deleted, or another file renamed over it
+    struct stat named {};
+    if (Retried([&] { return Calls.Stat(path.c_str(), &named); }) != 0)
+        return errno != ENOENT && errno != ENOTDIR && errno != ELOOP; // else nothing is there any more
+    return named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
+std::int64_t TPosixFileSystem::Size(THandle handle)
+{
+    struct stat info {};
+    return Retried([&] { return Calls.Fstat(Fd(handle), &info); }) == 0 ? info.st_size : -1;
+}
+
+std::int64_t TPosixFileSystem::WriteEnd(THandle handle)
+{
+    // O_APPEND puts each write at the end of that moment, and the offset
+    // after it says where it ended.
+    return Calls.Seek(Fd(handle), 0, SEEK_CUR);
+}
+
+TFileSystem::TWritten TPosixFileSystem::Append(THandle handle, std::string_view bytes)
+{
+    const ssize_t n = Retried([&] { return Calls.Write(Fd(handle), bytes.data(), bytes.size()); });
+    if (n > 0)
+        return {static_cast<std::size_t>(n), 0};
+    return {0, n < 0 ? errno : 0};
+}
+
+TFileSystem::TWritten TPosixFileSystem::WriteToStream(THandle handle, std::string_view bytes, TDeadline deadline)
+{
+    for (;;) {
+        const ssize_t n = Calls.Write(Fd(handle), bytes.data(), bytes.size());
+        if (n > 0)
+            return {static_cast<std::size_t>(n), 0};
+        const int err = n < 0 ? errno : 0;
+        if (err == EINTR)
+            continue;
+        const auto time = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (err != EAGAIN || time.count() <= 0)
+            return {0, err};
+        // Wakes when the reader makes room, leaves or the time runs out; the
+        // next write tells which.
+        pollfd ready{Fd(handle), POLLOUT, 0};
+        if (Calls.Poll(&ready, 1, static_cast<int>(time.count())) < 0 && errno != EINTR)
+            return {0, errno};
+    }
+}
+
+TFileSystem::TError TPosixFileSystem::Sync(THandle handle, bool all)
+{
+    // Only a file that cannot be synced by its nature (a pipe, a terminal)
+    // may skip the sync; EROFS here is a file system gone read-only, the
+    // block not on disk.
+    const int result = Retried([&] { return all ? Calls.Sync(Fd(handle)) : Calls.DataSync(Fd(handle)); });
+    return result == 0 || errno == EINVAL ? 0 : errno;
+}
+
+TFileSystem::TError TPosixFileSystem::CutBack(THandle handle, std::int64_t size)
+{
+    return Retried([&] { return Calls.Truncate(Fd(handle), static_cast<off_t>(size)); }) == 0 ? 0 : errno;
+}
+
+TFileSystem::TError TPosixFileSystem::Close(THandle handle)
+{
+    return Calls.Close(Fd(handle)) == 0 || errno == EINTR ? 0 : errno;
+}
+
+void TPosixFileSystem::Remove(const std::string &path)
+{
+    Calls.Unlink(path.c_str());
+}
+
+TFileError TPosixFileSystem::ErrorOf(const char *operation, const std::string &path, TError error, std::string extra,
+                                     TFileStep step)
+{
+    // ENOENT names a missing file only when its folder is there.
+    struct stat folder {};
+    const bool folderExists =
+        error != ENOENT ||
+        (Retried([&] { return Calls.Stat(ParentFolder(path).c_str(), &folder); }) == 0 && S_ISDIR(folder.st_mode));
+    return TFileError(CodeForErrno(error, step, folderExists), TFailedCall{operation, path, error, {}}, std::move(extra));
+}
+
+bool TPosixFileSystem::BadName(const std::string &path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t nameLength = slash == std::string::npos ? path.size() : path.size() - slash - 1;
+    long limit = Calls.PathConf(ParentFolder(path).c_str(), _PC_NAME_MAX);
+    if (limit < 0)
+        limit = NAME_MAX;
+    return nameLength > static_cast<std::size_t>(limit);
+}
