@@ -3,7 +3,6 @@
 #include "ui/Accessibility.h"
 #include "ui/Controls.h"
 #include "ui/Guard.h"
-#include "ui/Keyboard.h"
 #include "ui/PinnedColours.h"
 #include "ui/TextCodec.h"
 #include "ui/Unit2.h"

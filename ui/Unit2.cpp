@@ -2,7 +2,6 @@
 
 #include "ui/Accessibility.h"
 #include "ui/Controls.h"
-#include "ui/Keyboard.h"
 #include "ui/PinnedColours.h"
 #include "ui/layout/AboutBoxLayout.h"
 
