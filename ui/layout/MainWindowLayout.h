@@ -128,9 +128,9 @@ inline constexpr TOptionBox OptionBoxes[] = {
 // In the order of TOption, so that an option's value is its place here.
 static_assert([] {
     for (std::size_t i = 0; i < std::size(OptionBoxes); ++i) {
-        const TControl *box = FindControl(Form1Controls, OptionBoxes[i].Box);
-        if (static_cast<std::size_t>(OptionBoxes[i].Option) != i || box == nullptr ||
-            box->Kind != TControlKind::CheckBox)
+        const std::size_t box = IndexOf(Form1Controls, OptionBoxes[i].Box);
+        if (static_cast<std::size_t>(OptionBoxes[i].Option) != i || box == Form1Controls.size() ||
+            Form1Controls[box].Kind != TControlKind::CheckBox)
             return false;
     }
     return true;

@@ -48,7 +48,7 @@ inline constexpr TSpokenName AboutBoxSpokenNames[] = {
 constexpr bool EveryNameHasItsControl(std::span<const TControl> controls, std::span<const TSpokenName> names)
 {
     for (const TSpokenName &name : names)
-        if (FindControl(controls, name.Control) == nullptr)
+        if (IndexOf(controls, name.Control) == controls.size())
             return false;
     return true;
 }
