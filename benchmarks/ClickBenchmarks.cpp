@@ -102,7 +102,7 @@ public:
     {
         resize(700, 500);
         for (int row = 0; row < Rows; ++row)
-            Fields[row] = MakeEdit(this, "Field", {8, 56 + 24 * row, 657, 24}, Look::TablatureFont());
+            Fields[row] = MakeEdit(this, "Field", {8, 56 + 24 * row, 657, 24}, Look::FontFor(TFontRole::Tablature));
         Button = new QPushButton(QStringLiteral("Am"), this);
         Button->setGeometry(8, 8, 33, 25);
         connect(Button, &QPushButton::clicked, this, [this] { OnClick(); });

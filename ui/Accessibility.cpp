@@ -1,7 +1,9 @@
 #include "ui/Accessibility.h"
 
+#include "ui/Controls.h"
 #include "ui/Look.h"
 #include "ui/TextCodec.h"
+#include "ui/layout/SpokenNames.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -12,34 +14,16 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include <span>
+#include <string>
+
 namespace {
 
-const QString EmblemName = QStringLiteral("Emblème de Strumo");
 const QString NoticeName = QStringLiteral("StatusNotice");
-
-// Buttons whose captions a screen reader would spell out symbol by symbol
-// ("point d'exclamation", "barre verticale"), with what it says instead.
-struct TSpokenCaption {
-    const char *Button;
-    const char *Name;
-};
-constexpr TSpokenCaption SpokenCaptions[] = {
-    {"Button2", "Ajouter la colonne"},
-    {"Button3", "Ajouter un blanc"},
-    {"Button8", "Ajouter une barre de mesure"},
-    {"Button9", "Nouvelle ligne"},
-    {"Button10", "Retour arrière"},
-};
 
 QString StringName(int stringIndex)
 {
     return FromWindows1252(std::string(1, StringNames.at(static_cast<std::size_t>(stringIndex))));
-}
-
-// "rangée des accords" for row 0, "corde e" .. "corde E" for the strings.
-QString RowName(int row)
-{
-    return row == 0 ? QStringLiteral("rangée des accords") : QStringLiteral("corde ") + StringName(row - 1);
 }
 
 template <class T>
@@ -48,18 +32,11 @@ T *Named(const QWidget *window, const QString &name)
     return window->findChild<T *>(name);
 }
 
-void SetName(QWidget *control, const QString &name)
+// Gives each control of `names` its spoken name.
+void NameControls(const QWidget *window, std::span<const Layout::TSpokenName> names)
 {
-    if (control != nullptr)
-        control->setAccessibleName(name);
-}
-
-// Edit<first> .. Edit<first + 6>, one per row, named "<area>, <row>".
-void NameRowFields(const QWidget *form, int firstNumber, const QString &area)
-{
-    for (int row = 0; row < RowCount; ++row)
-        SetName(Named<QLineEdit>(form, QStringLiteral("Edit%1").arg(firstNumber + row)),
-                area + QStringLiteral(", ") + RowName(row));
+    for (const Layout::TSpokenName &name : names)
+        ControlNamed<QWidget>(window, name.Control)->setAccessibleName(FromWindows1252(std::string(name.Name)));
 }
 
 // A widget shown to screen readers in a role of its own choosing. Its name is
@@ -188,19 +165,14 @@ QString SpokenChordName(const QString &name)
 
 void DescribeMainWindow(QWidget *form)
 {
-    NameRowFields(form, 1, QStringLiteral("Ligne courante"));
-    NameRowFields(form, 8, QStringLiteral("Zone d'édition"));
-    SetName(Named<QLineEdit>(form, QStringLiteral("console")), QStringLiteral("État du fichier"));
-    SetName(Named<QLabel>(form, QStringLiteral("Image1")), EmblemName);
-    for (const TSpokenCaption &caption : SpokenCaptions)
-        SetName(Named<QAbstractButton>(form, QLatin1String(caption.Button)), QString::fromUtf8(caption.Name));
-
-    for (int i = 0; i < ChordCount; ++i) {
-        if (auto *button = Named<QAbstractButton>(form, QStringLiteral("Button%1").arg(12 + i))) {
-            button->setAccessibleDescription(FingeringDescription(ChordPalette.at(static_cast<std::size_t>(i))));
-            if (SpokenChordName(button->text()) != button->text())
-                button->setAccessibleName(SpokenChordName(button->text()));
-        }
+    NameControls(form, Layout::Form1SpokenNames);
+    for (const TControl &row : Layout::Form1Controls) {
+        if (row.Command != TCommand::PlaceChord)
+            continue;
+        auto *button = ControlNamed<QAbstractButton>(form, row.Name);
+        button->setAccessibleDescription(FingeringDescription(ChordPalette.at(static_cast<std::size_t>(row.Argument))));
+        if (SpokenChordName(button->text()) != button->text())
+            button->setAccessibleName(SpokenChordName(button->text()));
     }
     new TStatusNotice(form);
     ForgetEarlyInterfaces(form);
@@ -208,16 +180,13 @@ void DescribeMainWindow(QWidget *form)
 
 void DescribeAboutBox(QWidget *box)
 {
-    SetName(Named<QLineEdit>(box, QStringLiteral("Edit1")), QStringLiteral("Adresse du site web"));
-    SetName(Named<QLabel>(box, QStringLiteral("Image1")), EmblemName);
+    NameControls(box, Layout::AboutBoxSpokenNames);
     // A screen reader presenting the box reads its labels of three words or
     // more: "JoV Strumo", "Version 1.0.1" and "Mars 2000" go together, once.
-    const auto *product = Named<QLabel>(box, QStringLiteral("ProductName"));
-    const auto *version = Named<QLabel>(box, QStringLiteral("Version"));
-    const auto *date = Named<QLabel>(box, QStringLiteral("Label1"));
-    if (product != nullptr && version != nullptr && date != nullptr)
-        SetName(Named<QLabel>(box, QStringLiteral("ProductName")),
-                QStringList{product->text(), version->text(), date->text()}.join(QStringLiteral(", ")));
+    auto *product = ControlNamed<QLabel>(box, "ProductName");
+    const auto *version = ControlNamed<QLabel>(box, "Version");
+    const auto *date = ControlNamed<QLabel>(box, "Label1");
+    product->setAccessibleName(QStringList{product->text(), version->text(), date->text()}.join(QStringLiteral(", ")));
     ForgetEarlyInterfaces(box);
 }
 

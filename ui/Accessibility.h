@@ -18,8 +18,8 @@ void InstallAccessibility();
 
 // Names every text field, the emblem and each button whose caption reads
 // badly aloud ("! Ajouter", "C/B"), describes each chord button's fingering
-// and adds the status notice. Finds the controls by their object names, so it
-// runs once they all exist.
+// and adds the status notice. Runs once every control of the window's table
+// exists; a missing one is a programming error (std::logic_error).
 void DescribeMainWindow(QWidget *form);
 
 // Names the About box's text field and emblem, and gathers its name, version

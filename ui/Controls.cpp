@@ -1,19 +1,24 @@
 #include "ui/Controls.h"
 
+#include "ui/Dialogs.h"
+#include "ui/Keyboard.h"
 #include "ui/SingleLineField.h"
+#include "ui/TextCodec.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QScreen>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
-template <class TControl>
-TControl *Place(TControl *control, const char *name, QRect geometry)
+template <class TWidget>
+TWidget *Place(TWidget *control, const char *name, QRect geometry)
 {
     control->setObjectName(QLatin1String(name));
     control->setGeometry(geometry);
@@ -69,11 +74,14 @@ protected:
     }
 };
 
-} // namespace
-
-TPanel *MakePanel(QWidget *parent, const char *name, QRect geometry, const QColor &colour)
+QRect GeometryOf(const TControl &row)
 {
-    return Place(new TPanel(parent, colour), name, geometry);
+    return {row.Rect.Left, row.Rect.Top, row.Rect.Width, row.Rect.Height};
+}
+
+QString CaptionOf(const TControl &row)
+{
+    return FromWindows1252(TextOf(row));
 }
 
 QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, QRect geometry)
@@ -83,19 +91,99 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, QRect 
     return label;
 }
 
-QLabel *MakeTitle(QWidget *parent, const char *name, const QString &text, QRect geometry)
+QLabel *MakeLabel(QWidget *parent, const char *name, const TControl &row)
 {
-    QLabel *title = MakeLabel(parent, name, text, geometry);
-    Look::PaintBackground(title, Look::Silver);
-    return title;
+    QLabel *label = MakeLabel(parent, name, CaptionOf(row), GeometryOf(row));
+    if (HasRgb(row.Colour)) // a panel title on silver whatever its panel's colour
+        Look::PaintBackground(label, Look::ColourOf(row.Colour));
+    label->setWordWrap(row.Extra == TExtra::WordWrap);
+    return label;
 }
 
-QLabel *MakeImage(QWidget *parent, const char *name, QRect geometry)
+QLabel *MakeImage(QWidget *parent, const char *name, const TControl &row)
 {
-    QLabel *image = MakeLabel(parent, name, QString(), geometry);
+    QLabel *image = MakeLabel(parent, name, QString(), GeometryOf(row));
     image->setPixmap(Look::Emblem());
     return image;
 }
+
+QPushButton *MakeButton(QWidget *parent, const char *name, const TControl &row)
+{
+    auto *button = Place(new QPushButton(CaptionOf(row), parent), name, GeometryOf(row));
+    button->setAutoDefault(true); // Enter clicks the focused button
+    if (row.Extra == TExtra::DefaultButton)
+        button->setDefault(true);
+    if (row.Extra == TExtra::HelpPointer)
+        button->setCursor(Qt::WhatsThisCursor);
+    return button;
+}
+
+// Has a click on `button` run `window`'s handler "<name>Click()".
+void ConnectHandler(QPushButton *button, QWidget *window, std::string_view name)
+{
+    const QByteArray signature = QByteArray(name.data(), static_cast<qsizetype>(name.size())) + "Click()";
+    const int index = window->metaObject()->indexOfMethod(signature.constData());
+    if (index < 0)
+        throw std::logic_error("no handler " + signature.toStdString());
+    const QMetaMethod handler = window->metaObject()->method(index);
+    QObject::connect(button, &QPushButton::clicked, window, [window, handler] { handler.invoke(window); });
+}
+
+// The widget of one row; nullptr for the open dialog, which is no widget.
+QWidget *MakeControl(QWidget *window, QWidget *parent, const TControl &row)
+{
+    const std::string name(row.Name);
+    switch (row.Kind) {
+    case TControlKind::Panel: return Place(new TPanel(parent, row.Colour), name.c_str(), GeometryOf(row));
+    case TControlKind::Label: return MakeLabel(parent, name.c_str(), row);
+    case TControlKind::Image: return MakeImage(parent, name.c_str(), row);
+    case TControlKind::Edit: {
+        QLineEdit *edit = MakeEdit(parent, name.c_str(), GeometryOf(row), Look::FontFor(row.Font));
+        if (!row.Caption.empty())
+            ShowFromStart(edit, CaptionOf(row));
+        return edit;
+    }
+    case TControlKind::CheckBox: {
+        auto *box = Place(new QCheckBox(CaptionOf(row), parent), name.c_str(), GeometryOf(row));
+        box->setChecked(row.Ticked);
+        return box;
+    }
+    case TControlKind::Button: {
+        QPushButton *button = MakeButton(parent, name.c_str(), row);
+        if (row.Command != TCommand::None)
+            ConnectHandler(button, window, row.Name);
+        return button;
+    }
+    case TControlKind::OpenDialog: {
+        auto *dialog = new TOpenDialog(window);
+        dialog->setObjectName(QLatin1String(name.c_str()));
+        dialog->Title = CaptionOf(row);
+        return nullptr;
+    }
+    }
+    throw std::logic_error("unknown kind of control: " + name);
+}
+
+// The focus order, the arrow keys' panels, the letters of the captions and
+// the first focus of a built window.
+void SetUpKeyboard(QWidget *window, std::span<const TControl> controls)
+{
+    const std::string windowName = window->objectName().toStdString();
+    QList<QWidget *> order;
+    for (const TControl *row : FocusOrder(controls, windowName))
+        order.append(ControlNamed<QWidget>(window, row->Name));
+    QList<QWidget *> cycling;
+    for (const TControl &row : controls)
+        if (row.Arrows == TArrowKeys::CyclePanel)
+            cycling.append(ControlNamed<QWidget>(window, row.Name));
+    SetTabOrder(order);
+    new TPanelArrows(window, cycling);
+    new TLetterAccelerators(window);
+    if (!order.isEmpty())
+        order.first()->setFocus();
+}
+
+} // namespace
 
 QLineEdit *MakeEdit(QWidget *parent, const char *name, QRect geometry, const QFont &font)
 {
@@ -108,23 +196,56 @@ QLineEdit *MakeEdit(QWidget *parent, const char *name, QRect geometry, const QFo
     edit->setMaxLength(FieldLimit + 1);
     KeepToOneLine(edit); // no line break or NUL ever reaches a row
     QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, Look::Silver);
+    palette.setColor(QPalette::Base, Look::ColourOf(TColourRole::Silver));
     edit->setPalette(palette);
     return edit;
 }
 
-QCheckBox *MakeCheckBox(QWidget *parent, const char *name, const QString &caption, QRect geometry, bool ticked)
+void SetUpWindow(QWidget *window, const TWindow &table)
 {
-    auto *box = Place(new QCheckBox(caption, parent), name, geometry);
-    box->setChecked(ticked);
-    return box;
+    window->setObjectName(QLatin1String(std::string(table.Name).c_str()));
+    window->setWindowTitle(FromWindows1252(TextOf(table)));
+    // Without an icon of its own the dialog would wear the program's.
+    if (table.Border == TBorder::Dialog)
+        window->setWindowIcon(Look::NoIcon());
+    window->setFont(Look::FontFor(table.Font));
+    Look::PaintBackground(window, Look::ColourOf(table.Colour));
+    const QSize client(table.ClientWidth, table.ClientHeight);
+    if (table.Border == TBorder::Dialog) {
+        window->setFixedSize(client);
+    } else {
+        // No drag-resizing; the minimum keeps the maximize button, and the
+        // window puts back any other size.
+        window->setMinimumSize(client);
+        window->resize(client);
+    }
+    if (table.Placement == TPlacement::Fixed)
+        window->move(table.Left, table.Top);
 }
 
-QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption, QRect geometry)
+void BuildControls(QWidget *window, std::span<const TControl> controls)
 {
-    auto *button = Place(new QPushButton(caption, parent), name, geometry);
-    button->setAutoDefault(true); // Enter clicks the focused button
-    return button;
+    const std::string windowName = window->objectName().toStdString();
+    std::map<std::string_view, QWidget *> built{{windowName, window}};
+    for (const TControl &row : controls) {
+        const auto parent = built.find(row.Parent);
+        if (parent == built.end())
+            throw std::logic_error("control before its parent: " + std::string(row.Name));
+        if (QWidget *widget = MakeControl(window, parent->second, row))
+            built[row.Name] = widget;
+    }
+    SetUpKeyboard(window, controls);
+}
+
+QObject *ControlNamed(const QWidget *window, std::string_view name)
+{
+    const QString wanted = QLatin1String(std::string(name).c_str());
+    for (QObject *object : window->findChildren<QObject *>(wanted)) {
+        const auto *widget = qobject_cast<const QWidget *>(object);
+        if (widget == nullptr ? object->parent() == window : widget->window() == window)
+            return object;
+    }
+    throw std::logic_error("no control named " + std::string(name));
 }
 
 void ShowFromStart(QLineEdit *field, const QString &text)

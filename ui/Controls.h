@@ -1,37 +1,45 @@
 #pragma once
 
 #include "ui/Look.h"
+#include "ui/layout/Control.h"
 
 #include <QObject>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
 
-class QCheckBox;
-class QLabel;
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
 class QLineEdit;
 
-// The factories both windows build their controls with. Each control stands
-// at a fixed position in its parent and is named after its field.
+// The widgets of a window, built from its table: each control stands at a
+// fixed position in its parent and is named after its row.
 
-TPanel *MakePanel(QWidget *parent, const char *name, QRect geometry, const QColor &colour);
-QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, QRect geometry);
-// A panel title, painted on silver whatever its panel's colour.
-QLabel *MakeTitle(QWidget *parent, const char *name, const QString &text, QRect geometry);
-// The emblem, drawn at the standard icon size from the top-left corner.
-QLabel *MakeImage(QWidget *parent, const char *name, QRect geometry);
-QLineEdit *MakeEdit(QWidget *parent, const char *name, QRect geometry, const QFont &font = Look::WindowFont());
-QCheckBox *MakeCheckBox(QWidget *parent, const char *name, const QString &caption, QRect geometry, bool ticked);
-QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption, QRect geometry);
+// A silver text field that keeps to one line.
+QLineEdit *MakeEdit(QWidget *parent, const char *name, QRect geometry, const QFont &font);
 
-// A button whose click runs `handler` on `window`.
-template <class TWindow>
-QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption, QRect geometry,
-                        TWindow *window, void (TWindow::*handler)())
+// Gives `window` the name, title, font, colour, size and place of its table.
+void SetUpWindow(QWidget *window, const TWindow &table);
+
+// Builds every control of `controls` on `window`, in table order, parents
+// first; a button with a command clicks `window`'s handler "<name>Click",
+// which must exist. Then chains the focus order, gives the arrow keys their
+// panels and the captions their letters, and focuses the first control.
+void BuildControls(QWidget *window, std::span<const TControl> controls);
+
+// The control `name` of `window`; a missing one is a programming error
+// (std::logic_error).
+QObject *ControlNamed(const QWidget *window, std::string_view name);
+template <class T>
+T *ControlNamed(const QWidget *window, std::string_view name)
 {
-    QPushButton *button = MakeButton(parent, name, caption, geometry);
-    QObject::connect(button, &QPushButton::clicked, window, handler);
-    return button;
+    auto *control = dynamic_cast<T *>(ControlNamed(window, name));
+    if (control == nullptr)
+        throw std::logic_error("control of another kind: " + std::string(name));
+    return control;
 }
 
 // Sets a field's text and shows its beginning, even when the text is wider

@@ -39,11 +39,10 @@ QWidget *NeighbourInPanel(QWidget *control, bool forward)
 
 } // namespace
 
-TPanelArrows::TPanelArrows(QWidget *window) : QObject(window)
+TPanelArrows::TPanelArrows(QWidget *window, const QList<QWidget *> &controls) : QObject(window)
 {
-    for (QAbstractButton *control : window->findChildren<QAbstractButton *>())
-        if (control->window() == window)
-            control->installEventFilter(this);
+    for (QWidget *control : controls)
+        control->installEventFilter(this);
 }
 
 bool TPanelArrows::eventFilter(QObject *watched, QEvent *event)

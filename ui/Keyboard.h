@@ -9,13 +9,13 @@ class QAbstractButton;
 class QKeyEvent;
 class QWidget;
 
-// On a button or check box of `window`, the Right and Down arrows move the
-// focus to the next control of the same panel in tab order, text fields
-// included, and Left and Up to the previous one, wrapping within the panel.
-// In a text field the arrows keep moving the caret.
+// On each of `controls` (buttons and check boxes), the Right and Down arrows
+// move the focus to the next control of the same panel in tab order, text
+// fields included, and Left and Up to the previous one, wrapping within the
+// panel. In a text field the arrows keep moving the caret.
 class TPanelArrows : public QObject {
 public:
-    explicit TPanelArrows(QWidget *window);
+    TPanelArrows(QWidget *window, const QList<QWidget *> &controls);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -43,23 +43,27 @@ QFont PixelFont(const QString &family, int pixels)
 
 } // namespace
 
-QFont WindowFont()
+QColor ColourOf(TColourRole role)
 {
-    QFont font = PixelFont(QStringLiteral("MS Sans Serif"), 11);
-    // The captions were measured in the narrow bitmap MS Sans Serif; its
-    // stand-in Liberation Sans is about 6% wider and would clip them.
-    const QString family = QFontInfo(font).family();
-    if (!family.contains(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive))
-        font.setStretch(94);
-    return font;
+    const TRgb rgb = RgbOf(role);
+    return {rgb.Red, rgb.Green, rgb.Blue};
 }
 
-QFont TablatureFont()
+QFont FontFor(TFontRole role)
 {
-    QFont font = PixelFont(QStringLiteral("Courier New"), 13);
-    font.setStyleHint(QFont::TypeWriter);
-    // Explicit, or the field would inherit the window font's narrowing.
-    font.setStretch(QFont::Unstretched);
+    const TFontFace face = FontOf(role);
+    const QString family = QString::fromUtf8(face.Family.data(), static_cast<qsizetype>(face.Family.size()));
+    QFont font = PixelFont(family, face.PixelHeight);
+    if (face.FixedPitch) {
+        font.setStyleHint(QFont::TypeWriter);
+        // Explicit, or the field would inherit the window font's narrowing.
+        font.setStretch(QFont::Unstretched);
+        return font;
+    }
+    // The captions were measured in the narrow bitmap font; a stand-in such
+    // as Liberation Sans is about 6% wider and would clip them.
+    if (!QFontInfo(font).family().contains(family, Qt::CaseInsensitive))
+        font.setStretch(94);
     return font;
 }
 
@@ -96,16 +100,16 @@ void PaintBackground(QWidget *widget, const QColor &colour)
 
 } // namespace Look
 
-TPanel::TPanel(QWidget *parent, const QColor &colour) : QFrame(parent)
+TPanel::TPanel(QWidget *parent, TColourRole colour) : QFrame(parent)
 {
-    Look::PaintBackground(this, colour);
+    Look::PaintBackground(this, Look::ColourOf(colour));
     setFocusPolicy(Qt::NoFocus);
 }
 
 void TPanel::paintEvent(QPaintEvent *)
 {
-    static const QColor highlight(255, 255, 255);
-    static const QColor shadow(64, 64, 64);
+    static const QColor highlight = Look::ColourOf(TColourRole::BevelHighlight);
+    static const QColor shadow = Look::ColourOf(TColourRole::BevelShadow);
     QPainter painter(this);
     const auto bevel = [&painter](QRect r, const QColor &topLeft, const QColor &bottomRight) {
         painter.setPen(topLeft);

@@ -6,16 +6,16 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include "ui/layout/LookRoles.h"
+
 // The classic look both windows share: colours, fonts, bevelled panels and
 // the pictures.
 namespace Look {
 
-inline const QColor Black(0, 0, 0);
-inline const QColor Gray(128, 128, 128);
-inline const QColor Silver(192, 192, 192);
-
-QFont WindowFont();     // "MS Sans Serif", 11 px
-QFont TablatureFont();  // "Courier New", 13 px
+// The colour of a role that has one of its own (HasRgb).
+QColor ColourOf(TColourRole role);
+// The font of a role, with the free stand-ins this system has for it.
+QFont FontFor(TFontRole role);
 QIcon ProgramIcon();
 // A fully transparent icon, for a window that shows none: a null icon would
 // fall back to the program's.
@@ -31,7 +31,7 @@ void PaintBackground(QWidget *widget, const QColor &colour);
 // flat background of the panel's colour.
 class TPanel : public QFrame {
 public:
-    TPanel(QWidget *parent, const QColor &colour);
+    TPanel(QWidget *parent, TColourRole colour);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

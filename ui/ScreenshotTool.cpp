@@ -2,6 +2,7 @@
 // with --dark, as under a dark desktop theme.
 // Usage: strumo_screenshot [--dark] <output.png>
 
+#include "ui/Controls.h"
 #include "ui/Dialogs.h"
 #include "ui/PinnedColours.h"
 #include "ui/StartUp.h"
@@ -33,15 +34,15 @@ int main(int argc, char *argv[])
     CreateWindows();
 
     // A few columns: Am with its name, a blank, an arpeggio of G, a bar.
-    Form1->Button19->click();
+    ControlNamed<QPushButton>(Form1, "Button19")->click();
     Form1->Button2->click();
     Form1->Button3->click();
     Form1->CheckBox5->setChecked(true);
-    Form1->Button18->click();
+    ControlNamed<QPushButton>(Form1, "Button18")->click();
     Form1->Button2->click();
     Form1->Button8->click();
     Form1->CheckBox5->setChecked(false);
-    Form1->Button14->click();
+    ControlNamed<QPushButton>(Form1, "Button14")->click();
 
     const QString target = QString::fromLocal8Bit(argv[argc - 1]);
     int result = 1;

@@ -3,10 +3,12 @@
 #include "output/Editor.h"
 #include "ui/Dialogs.h"
 #include "ui/Look.h"
+#include "ui/layout/MainWindowLayout.h"
 
 #include <QWidget>
 
 #include <array>
+#include <string_view>
 
 class QCheckBox;
 class QLabel;
@@ -42,16 +44,12 @@ public:
     TPanel *Panel4;
     QLabel *Label12;
     QCheckBox *CheckBox3;
-    QPushButton *Button12, *Button13, *Button14, *Button15, *Button16, *Button17, *Button18;
-    QPushButton *Button19, *Button20, *Button21, *Button22, *Button23, *Button24, *Button25;
-    QPushButton *Button26, *Button27, *Button28;
-    QCheckBox *CheckBox4;
-    QPushButton *Button29, *Button30, *Button31, *Button32, *Button33, *Button34, *Button35;
-    QPushButton *Button36, *Button37, *Button38, *Button39, *Button40, *Button41, *Button42;
-    QPushButton *Button43, *Button44, *Button45, *Button46;
+    QCheckBox *CheckBox4; // the palette's buttons, Button12 to Button46, are found by name
     QLabel *Image1;
     QCheckBox *CheckBox5;
 
+public Q_SLOTS:
+    // A click on ButtonN runs ButtonNClick, which runs that button's command.
     void FormCreate();
     void Button1Click();
     void Button2Click();
@@ -100,6 +98,7 @@ public:
     void Button45Click();
     void Button46Click();
 
+public:
     // TEditorView
     std::string LineViewText(int row) const override;
     void SetLineViewText(int row, const std::string &text) override;
@@ -117,15 +116,15 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void CreateControls();
-    void CreatePendingLinePanel();
-    void CreateEditZonePanel();
-    void CreateFilePanel();
-    void CreatePalettePanel();
-    void SetUpKeyboard();
-    void PlaceChordOf(const QPushButton *button);
+    // Fills the member pointers with the built controls.
+    void FindControls();
+    // Runs the command of the button whose handler is `handler` ("Button12Click").
+    void RunCommandOf(std::string_view handler);
     std::array<QLineEdit *, RowCount> LineView() const;
     std::array<QLineEdit *, RowCount> EditZone() const;
+
+    // The check box of each option, in the order of TOption.
+    std::array<QCheckBox *, std::size(Layout::OptionBoxes)> OptionBoxes{};
 
     // The editing and file state of this window: the pending line and the
     // output file. Every handler works on it and nothing else.

@@ -1,15 +1,16 @@
 #include "ui/Unit2.h"
 
-#include "ProgramInfo.h"
 #include "ui/Accessibility.h"
 #include "ui/Controls.h"
-#include "ui/Keyboard.h"
 #include "ui/PinnedColours.h"
+#include "ui/layout/AboutBoxLayout.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <string_view>
 
 TAboutBox *AboutBox = nullptr;
 
@@ -17,39 +18,20 @@ TAboutBox::TAboutBox(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("A propos de..."));
-    // No icon in the title bar; without one of its own the box would wear the
-    // program's.
-    setWindowIcon(Look::NoIcon());
-    setFont(Look::WindowFont());
-    Look::PaintBackground(this, Look::Black);
-    setFixedSize(298, 213);
+    SetUpWindow(this, Layout::AboutBoxWindow);
     setModal(false);
-
-    Panel1 = MakePanel(this, "Panel1", {8, 8, 281, 161}, Look::Gray);
-    ProductName = MakeLabel(Panel1, "ProductName", QStringLiteral("JoV Strumo"), {88, 16, 61, 13});
-    Version = MakeLabel(Panel1, "Version", QStringLiteral("Version ") + QLatin1String(ProgramVersion),
-                        {208, 16, 62, 13});
-    Copyright = MakeLabel(Panel1, "Copyright", QStringLiteral("Logiciel libre de droits"), {88, 48, 150, 13});
-    Comments = MakeLabel(Panel1, "Comments",
-                         QStringLiteral("Enfin un logiciel gratuit qui permet simplement de coder "
-                                        "des tablatures de guitare dans un fichier texte"),
-                         {8, 72, 261, 26});
-    Comments->setWordWrap(true);
-    OKButton = MakeButton(this, "OKButton", QStringLiteral("&OK"), {111, 180, 75, 25}, this,
-                          &TAboutBox::OKButtonClick);
-    OKButton->setDefault(true);
-    Image1 = MakeImage(Panel1, "Image1", {48, 16, 33, 33});
-    Edit1 = MakeEdit(Panel1, "Edit1", {8, 128, 265, 21});
-    ShowFromStart(Edit1, QStringLiteral("Viens voir mon site web au: ") + QLatin1String(HomePageAddress));
-    Label1 = MakeLabel(Panel1, "Label1", QStringLiteral("Mars 2000"), {88, 32, 50, 13});
-    Label2 = MakeLabel(Panel1, "Label2", QStringLiteral("Amis guitaristes, n'hésitez pas à reporter les bugs."),
-                       {8, 104, 232, 13});
-
-    SetTabOrder({Edit1, OKButton});
-    Edit1->setFocus();
-    new TLetterAccelerators(this);
+    BuildControls(this, Layout::AboutBoxControls);
+    const auto find = [this]<class T>(T *&member, std::string_view name) { member = ControlNamed<T>(this, name); };
+    find(Panel1, "Panel1");
+    find(ProductName, "ProductName");
+    find(Version, "Version");
+    find(Copyright, "Copyright");
+    find(Comments, "Comments");
+    find(OKButton, "OKButton");
+    find(Image1, "Image1");
+    find(Edit1, "Edit1");
+    find(Label1, "Label1");
+    find(Label2, "Label2");
     DescribeAboutBox(this);
     PinTextColours(this);
 }
@@ -62,6 +44,7 @@ TAboutBox::~TAboutBox()
 
 void TAboutBox::OKButtonClick()
 {
+    // The box's one command is its own: closing it.
     accept();
 }
 

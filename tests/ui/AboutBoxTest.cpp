@@ -1,6 +1,6 @@
-#include "tests/ui/UiTestSupport.h"
+#include "tests/ui/TableMatch.h"
+#include "ui/layout/AboutBoxLayout.h"
 
-#include "ProgramInfo.h"
 #include "ui/TextCodec.h"
 #include "ui/Unit2.h"
 #include "output/TablatureFormat.h"
@@ -17,10 +17,7 @@ public:
     AboutBoxTest() : TFormFixture(TStart::ShownWithAboutBox) {}
 
 private slots:
-    void createdHiddenWithItsTexts_data();
-    void createdHiddenWithItsTexts();
-    void layout_data();
-    void layout();
+    void createdHiddenMatchingItsTable();
     void dialogBorderAndColours();
     void firstShowingIsCentredLaterOnesWhereLeft();
     void openingTwiceKeepsOneBoxInFront();
@@ -44,63 +41,24 @@ private:
     }
 };
 
-void AboutBoxTest::createdHiddenWithItsTexts_data()
+void AboutBoxTest::createdHiddenMatchingItsTable()
 {
-    QTest::addColumn<QString>("text");
-    QTest::newRow("ProductName") << QStringLiteral("JoV Strumo");
-    QTest::newRow("Version") << QStringLiteral("Version ") + QLatin1String(ProgramVersion);
-    QTest::newRow("Label1") << QStringLiteral("Mars 2000");
-    QTest::newRow("Copyright") << QStringLiteral("Logiciel libre de droits");
-    QTest::newRow("Comments") << QStringLiteral("Enfin un logiciel gratuit qui permet simplement de coder "
-                                                "des tablatures de guitare dans un fichier texte");
-    QTest::newRow("Label2") << QStringLiteral("Amis guitaristes, n'hésitez pas à reporter les bugs.");
-    QTest::newRow("Edit1") << QStringLiteral("Viens voir mon site web au: ") + QLatin1String(HomePageAddress);
-    QTest::newRow("OKButton") << QStringLiteral("&OK");
-}
-
-void AboutBoxTest::createdHiddenWithItsTexts()
-{
-    QFETCH(QString, text);
     QVERIFY(!AboutBox->isVisible());
-    QCOMPARE(AboutBox->windowTitle(), QStringLiteral("A propos de..."));
-    QCOMPARE(Named(QTest::currentDataTag())->property("text").toString(), text);
-}
-
-void AboutBoxTest::layout_data()
-{
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("geometry");
-    QTest::newRow("Panel1") << "AboutBox" << QRect(8, 8, 281, 161);
-    QTest::newRow("OKButton") << "AboutBox" << QRect(111, 180, 75, 25);
-    QTest::newRow("Image1") << "Panel1" << QRect(48, 16, 33, 33);
-    QTest::newRow("ProductName") << "Panel1" << QRect(88, 16, 61, 13);
-    QTest::newRow("Version") << "Panel1" << QRect(208, 16, 62, 13);
-    QTest::newRow("Label1") << "Panel1" << QRect(88, 32, 50, 13);
-    QTest::newRow("Copyright") << "Panel1" << QRect(88, 48, 150, 13);
-    QTest::newRow("Comments") << "Panel1" << QRect(8, 72, 261, 26);
-    QTest::newRow("Label2") << "Panel1" << QRect(8, 104, 232, 13);
-    QTest::newRow("Edit1") << "Panel1" << QRect(8, 128, 265, 21);
-}
-
-void AboutBoxTest::layout()
-{
-    QFETCH(QString, parent);
-    QFETCH(QRect, geometry);
-    QWidget *control = Named(QTest::currentDataTag());
-    QCOMPARE(control->parentWidget()->objectName(), parent);
-    QCOMPARE(control->geometry(), geometry);
+    QCOMPARE(AboutBox->windowTitle(), FromWindows1252(TextOf(Layout::AboutBoxWindow)));
+    CheckMatchesTable(AboutBox, Layout::AboutBoxControls, true);
 }
 
 void AboutBoxTest::dialogBorderAndColours()
 {
-    QCOMPARE(AboutBox->minimumSize(), QSize(298, 213));
-    QCOMPARE(AboutBox->maximumSize(), QSize(298, 213));
+    const TWindow &table = Layout::AboutBoxWindow;
+    QCOMPARE(AboutBox->minimumSize(), QSize(table.ClientWidth, table.ClientHeight));
+    QCOMPARE(AboutBox->maximumSize(), QSize(table.ClientWidth, table.ClientHeight));
     const Qt::WindowFlags flags = AboutBox->windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
-    QCOMPARE(AboutBox->palette().color(QPalette::Window), QColor(0, 0, 0));
+    QCOMPARE(AboutBox->palette().color(QPalette::Window), Look::ColourOf(table.Colour));
     // No icon in the title bar: a transparent one of its own, not the program's.
     const QImage icon = AboutBox->windowIcon().pixmap(QSize(32, 32)).toImage();
     QVERIFY(!icon.isNull());
@@ -108,11 +66,6 @@ void AboutBoxTest::dialogBorderAndColours()
         for (int x = 0; x < icon.width(); ++x)
             QCOMPARE(qAlpha(icon.pixel(x, y)), 0);
     QVERIFY(!QApplication::windowIcon().isNull());
-    QCOMPARE(Named("Panel1")->palette().color(QPalette::Window), QColor(128, 128, 128));
-    QCOMPARE(Named("Edit1")->palette().color(QPalette::Base), QColor(192, 192, 192));
-    QVERIFY(qobject_cast<QPushButton *>(Named("OKButton"))->isDefault());
-    QVERIFY(qobject_cast<QLabel *>(Named("Comments"))->wordWrap());
-    QVERIFY(!qobject_cast<QLabel *>(Named("Image1"))->pixmap().isNull());
     const QFontMetrics metrics(Named("Copyright")->font());
     QVERIFY(metrics.horizontalAdvance(QStringLiteral("Logiciel libre de droits")) <= 150);
 }

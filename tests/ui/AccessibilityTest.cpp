@@ -2,7 +2,7 @@
 // reader's bridge would be loaded: it sees every accessibility event.
 #define QT_STATICPLUGIN
 
-#include "tests/ui/UiTestSupport.h"
+#include "tests/ui/TableMatch.h"
 
 #include "editing/ChordPalette.h"
 #include "ui/Accessibility.h"
@@ -90,7 +90,7 @@ void AccessibilityTest::everyFocusableControlHasAName()
             ++checked;
         }
     }
-    QVERIFY(checked >= 15 + 46 + 5 + 2); // fields, buttons, check boxes, About box
+    QVERIFY(checked >= CountInBothWindows({TControlKind::Edit, TControlKind::Button, TControlKind::CheckBox}));
 }
 
 void AccessibilityTest::fieldAndEmblemNames_data()

@@ -1,4 +1,4 @@
-#include "tests/ui/UiTestSupport.h"
+#include "tests/ui/TableMatch.h"
 
 #include "ui/PinnedColours.h"
 #include "ui/Unit2.h"
@@ -148,7 +148,8 @@ void DarkDesktopTest::everyCaptionAndFieldCanBeRead()
     QApplication::setPalette(DarkDesktopPalette()); // as a dark theme does before any window exists
     StartWithText();
     const QList<QWidget *> controls = TextControls();
-    QCOMPARE(controls.size(), (11 + 5 + 46 + 15) + (6 + 1 + 1)); // labels, boxes, buttons, fields; About box
+    QCOMPARE(controls.size(), CountInBothWindows({TControlKind::Label, TControlKind::CheckBox, TControlKind::Button,
+                                                  TControlKind::Edit}));
     for (QWidget *control : controls) {
         const double contrast = RenderedTextContrast(Rendered(control), Scaled(TextArea(control)));
         QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1: %2:1").arg(control->objectName()).arg(contrast)));

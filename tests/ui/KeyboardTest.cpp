@@ -1,4 +1,5 @@
-#include "tests/ui/UiTestSupport.h"
+#include "tests/ui/TableMatch.h"
+#include "ui/layout/MainWindowLayout.h"
 
 #include "ui/Unit2.h"
 
@@ -41,21 +42,7 @@ private:
 
 QStringList KeyboardTest::TabOrder()
 {
-    QStringList order{"Button1"};
-    for (int i = 1; i <= 7; ++i)
-        order << QStringLiteral("Edit%1").arg(i);
-    order << "Button11";
-    for (int i = 8; i <= 14; ++i)
-        order << QStringLiteral("Edit%1").arg(i);
-    order << "Button2" << "Button3" << "CheckBox1" << "CheckBox2" << "Button8" << "Button9" << "Button10"
-          << "console" << "Button4" << "Button5" << "Button6" << "Button7" << "CheckBox3";
-    for (int i = 12; i <= 28; ++i)
-        order << QStringLiteral("Button%1").arg(i);
-    order << "CheckBox4";
-    for (int i = 29; i <= 46; ++i)
-        order << QStringLiteral("Button%1").arg(i);
-    order << "CheckBox5";
-    return order;
+    return FocusOrderNames(Layout::Form1Controls, "Form1");
 }
 
 void KeyboardTest::firstFocusIsRefresh()
@@ -66,7 +53,6 @@ void KeyboardTest::firstFocusIsRefresh()
 void KeyboardTest::tabVisitsEveryControlInOrderAndWraps()
 {
     const QStringList order = TabOrder();
-    QCOMPARE(order.size(), 66);
     for (qsizetype i = 1; i <= order.size(); ++i) {
         Press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), order[i % order.size()]);

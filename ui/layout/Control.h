@@ -129,6 +129,17 @@ constexpr bool TakesFocus(TControlKind kind)
 std::string TextOf(const TControl &control);
 std::string TextOf(const TWindow &window);
 
+// The place of the control named `name` in `controls`; controls.size() when
+// the table has none. The compile-time checks use it: GCC 12 with UBSan does
+// not take a pointer's comparison with nullptr as a constant expression.
+constexpr std::size_t IndexOf(std::span<const TControl> controls, std::string_view name)
+{
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (controls[i].Name == name)
+            return i;
+    return controls.size();
+}
+
 // The control named `name`; nullptr when the table has none.
 constexpr const TControl *FindControl(std::span<const TControl> controls, std::string_view name)
 {

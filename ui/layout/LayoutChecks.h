@@ -29,11 +29,11 @@ constexpr bool EveryControlInsideItsParent(const TWindow &window, TControls cont
         int width = window.ClientWidth;
         int height = window.ClientHeight;
         if (control.Parent != window.Name) {
-            const TControl *parent = FindControl(controls, control.Parent);
-            if (parent == nullptr || parent->Kind != TControlKind::Panel)
+            const std::size_t parent = IndexOf(controls, control.Parent);
+            if (parent == controls.size() || controls[parent].Kind != TControlKind::Panel)
                 return false;
-            width = parent->Rect.Width;
-            height = parent->Rect.Height;
+            width = controls[parent].Rect.Width;
+            height = controls[parent].Rect.Height;
         }
         const TRect &r = control.Rect;
         if (control.Kind == TControlKind::OpenDialog) {

@@ -2,3 +2,4 @@
 // every build of the program, whether or not its tests are built.
 #include "ui/layout/AboutBoxLayout.h"
 #include "ui/layout/MainWindowLayout.h"
+#include "ui/layout/SpokenNames.h"

@@ -3,6 +3,8 @@
 #include "ui/layout/LayoutChecks.h"
 #include "ui/layout/Rows.h"
 
+#include "editing/EditingView.h"
+
 #include <array>
 
 // The main window, Form1: every control, panel by panel. Texts are
@@ -113,5 +115,25 @@ static_assert(LayoutChecks::TabOrderIsContiguous(Form1Window, Form1Controls));
 static_assert(LayoutChecks::OnlyButtonsRunCommands(Form1Controls));
 static_assert(LayoutChecks::AcceleratorsAreUnique(Form1Controls));
 static_assert(LayoutChecks::PaletteInChordPaletteOrder(Form1Controls, 12));
+
+// The check box that holds each option the editor asks about.
+struct TOptionBox {
+    TOption Option;
+    std::string_view Box;
+};
+inline constexpr TOptionBox OptionBoxes[] = {
+    {TOption::AutoBlank, "CheckBox1"},   {TOption::AutoClear, "CheckBox2"}, {TOption::AutoAdd, "CheckBox3"},
+    {TOption::IncludeName, "CheckBox4"}, {TOption::Arpeggio, "CheckBox5"},
+};
+// In the order of TOption, so that an option's value is its place here.
+static_assert([] {
+    for (std::size_t i = 0; i < std::size(OptionBoxes); ++i) {
+        const std::size_t box = IndexOf(Form1Controls, OptionBoxes[i].Box);
+        if (static_cast<std::size_t>(OptionBoxes[i].Option) != i || box == Form1Controls.size() ||
+            Form1Controls[box].Kind != TControlKind::CheckBox)
+            return false;
+    }
+    return true;
+}());
 
 } // namespace Layout

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ui/layout/AboutBoxLayout.h"
+#include "ui/layout/MainWindowLayout.h"
+
+#include <span>
+
+// What a screen reader says for the controls whose own text reads badly aloud
+// or that have none: the fields, the emblem, and buttons whose captions it
+// would spell out symbol by symbol ("point d'exclamation", "barre
+// verticale"). Windows-1252, as the window tables.
+namespace Layout {
+
+struct TSpokenName {
+    std::string_view Control; // a row of the window's table
+    std::string_view Name;
+};
+
+inline constexpr TSpokenName Form1SpokenNames[] = {
+    {"Edit1", "Ligne courante, rang\xE9" "e des accords"},
+    {"Edit2", "Ligne courante, corde e"},
+    {"Edit3", "Ligne courante, corde B"},
+    {"Edit4", "Ligne courante, corde G"},
+    {"Edit5", "Ligne courante, corde D"},
+    {"Edit6", "Ligne courante, corde A"},
+    {"Edit7", "Ligne courante, corde E"},
+    {"Edit8", "Zone d'\xE9" "dition, rang\xE9" "e des accords"},
+    {"Edit9", "Zone d'\xE9" "dition, corde e"},
+    {"Edit10", "Zone d'\xE9" "dition, corde B"},
+    {"Edit11", "Zone d'\xE9" "dition, corde G"},
+    {"Edit12", "Zone d'\xE9" "dition, corde D"},
+    {"Edit13", "Zone d'\xE9" "dition, corde A"},
+    {"Edit14", "Zone d'\xE9" "dition, corde E"},
+    {"console", "\xC9tat du fichier"},
+    {"Image1", "Embl\xE8me de Strumo"},
+    {"Button2", "Ajouter la colonne"},
+    {"Button3", "Ajouter un blanc"},
+    {"Button8", "Ajouter une barre de mesure"},
+    {"Button9", "Nouvelle ligne"},
+    {"Button10", "Retour arri\xE8re"},
+};
+
+inline constexpr TSpokenName AboutBoxSpokenNames[] = {
+    {"Edit1", "Adresse du site web"},
+    {"Image1", "Embl\xE8me de Strumo"},
+};
+
+constexpr bool EveryNameHasItsControl(std::span<const TControl> controls, std::span<const TSpokenName> names)
+{
+    for (const TSpokenName &name : names)
+        if (IndexOf(controls, name.Control) == controls.size())
+            return false;
+    return true;
+}
+static_assert(EveryNameHasItsControl(Form1Controls, Form1SpokenNames));
+static_assert(EveryNameHasItsControl(AboutBoxControls, AboutBoxSpokenNames));
+
+} // namespace Layout
