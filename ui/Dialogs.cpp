@@ -75,19 +75,27 @@ protected:
     }
 };
 
+// Both questions look alike: the question icon, the caption, and the
+// affirmative button on the left whatever the desktop's order.
+void SetUpQuestion(QMessageBox &box, QStyle &buttonStyle, const QString &name, const QString &caption,
+                   const QString &text)
+{
+    box.setObjectName(name);
+    if (auto *buttons = box.findChild<QDialogButtonBox *>())
+        buttons->setStyle(&buttonStyle);
+    box.setIcon(QMessageBox::Question);
+    box.setWindowTitle(caption);
+    box.setText(text);
+}
+
 bool AskToCreate(QWidget *parent, const QString &caption, const QString &path)
 {
     // Built by hand: QMessageBox::question has no default button, and a GTK
     // desktop lays it out "Non | Oui" with the focus on "Non", so Enter said no.
     TLeftToRightButtons style;
     QMessageBox box(parent);
-    box.setObjectName(QStringLiteral("CreatePrompt"));
-    if (auto *buttons = box.findChild<QDialogButtonBox *>())
-        buttons->setStyle(&style);
-    box.setIcon(QMessageBox::Question);
-    box.setWindowTitle(caption);
-    box.setText(
-        QStringLiteral("%1\nCe fichier n'existe pas.\nVoulez-vous le créer ?").arg(QDir::toNativeSeparators(path)));
+    SetUpQuestion(box, style, QStringLiteral("CreatePrompt"), caption,
+                  QStringLiteral("%1\nCe fichier n'existe pas.\nVoulez-vous le créer ?").arg(QDir::toNativeSeparators(path)));
     QPushButton *yes = box.addButton(QMessageBox::Yes);
     QPushButton *no = box.addButton(QMessageBox::No);
     yes->setText(QStringLiteral("&Oui"));
@@ -150,12 +158,7 @@ bool TConfirmBox::Ask(const QString &caption, const QString &text)
     }
     TLeftToRightButtons style;
     TScreenCentredBox box;
-    box.setObjectName(QStringLiteral("ConfirmBox"));
-    if (auto *buttons = box.findChild<QDialogButtonBox *>())
-        buttons->setStyle(&style);
-    box.setIcon(QMessageBox::Question);
-    box.setWindowTitle(caption);
-    box.setText(text);
+    SetUpQuestion(box, style, QStringLiteral("ConfirmBox"), caption, text);
     QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     QPushButton *cancel = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
     ok->setObjectName(QStringLiteral("OK"));
