@@ -39,6 +39,7 @@ struct TShownBox {
 
 class TWindowProbe {
 public:
+    // Closes both windows; the output file they held is released.
     virtual ~TWindowProbe() = default;
 
     // Starts the program's main window and its hidden About box as the program
@@ -68,8 +69,9 @@ public:
     // A mouse click on a button or check box, with everything it runs.
     virtual void Click(std::string_view window, std::string_view control) = 0;
 
-    // Gives the keyboard focus to a control of the active window, as a mouse
-    // click into a field does (a button is not clicked by it).
+    // Makes the control's window active, then gives the control the keyboard
+    // focus as a mouse click into a field does: nothing gets selected, and a
+    // button is not clicked by it.
     virtual void Focus(std::string_view window, std::string_view control) = 0;
     // The name of the control with the keyboard focus in the active window;
     // empty when none has it.
@@ -84,10 +86,13 @@ public:
     virtual std::string SelectedText(std::string_view window, std::string_view control) const = 0;
 
     // The next open-file dialog is answered with `path` (UTF-8), without
-    // waiting for a person; an empty path cancels it.
+    // waiting for a person; an empty path cancels it. A dialog nobody answered
+    // in advance fails the scenario and is cancelled.
     virtual void AnswerNextFileDialog(const std::string &path) = 0;
     // The next confirmation box is answered "OK" when `ok`, else "Annuler",
-    // without waiting for a person. An error box is always answered "OK".
+    // without waiting for a person; a confirmation nobody answered in advance
+    // fails the scenario and is answered "Annuler". An error box is always
+    // answered "OK".
     virtual void AnswerNextConfirmation(bool ok) = 0;
     // The message boxes shown since the last call, first to last; it forgets them.
     virtual std::vector<TShownBox> TakeShownBoxes() = 0;
