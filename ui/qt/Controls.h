@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Look.h"
+#include "ui/qt/Look.h"
 #include "ui/layout/Control.h"
 
 #include <QObject>
@@ -40,6 +40,13 @@ T *ControlNamed(const QWidget *window, std::string_view name)
     if (control == nullptr)
         throw std::logic_error("control of another kind: " + std::string(name));
     return control;
+}
+
+// Points a form's field `member` at its control `name` of `window`.
+template <class T>
+void FindMember(T *&member, const QWidget *window, std::string_view name)
+{
+    member = ControlNamed<T>(window, name);
 }
 
 // Sets a field's text and shows its beginning, even when the text is wider

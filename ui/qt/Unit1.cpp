@@ -1,11 +1,11 @@
-#include "ui/Unit1.h"
+#include "ui/qt/Unit1.h"
 
-#include "ui/Accessibility.h"
-#include "ui/Controls.h"
-#include "ui/Guard.h"
-#include "ui/PinnedColours.h"
-#include "ui/TextCodec.h"
-#include "ui/Unit2.h"
+#include "ui/qt/Accessibility.h"
+#include "ui/qt/Controls.h"
+#include "ui/qt/Guard.h"
+#include "ui/qt/PinnedColours.h"
+#include "ui/qt/TextCodec.h"
+#include "ui/qt/Unit2.h"
 #include "ui/layout/Commands.h"
 
 #include <QApplication>
@@ -47,55 +47,54 @@ TForm1::~TForm1()
 
 void TForm1::FindControls()
 {
-    const auto find = [this]<class T>(T *&member, std::string_view name) { member = ControlNamed<T>(this, name); };
-    find(Panel1, "Panel1");
-    find(Label1, "Label1");
-    find(Button1, "Button1");
-    find(Edit1, "Edit1");
-    find(Edit2, "Edit2");
-    find(Edit3, "Edit3");
-    find(Edit4, "Edit4");
-    find(Edit5, "Edit5");
-    find(Edit6, "Edit6");
-    find(Edit7, "Edit7");
-    find(Panel2, "Panel2");
-    find(Label2, "Label2");
-    find(Edit8, "Edit8");
-    find(Edit9, "Edit9");
-    find(Edit10, "Edit10");
-    find(Edit11, "Edit11");
-    find(Edit12, "Edit12");
-    find(Edit13, "Edit13");
-    find(Edit14, "Edit14");
-    find(Label3, "Label3");
-    find(Label4, "Label4");
-    find(Label5, "Label5");
-    find(Label6, "Label6");
-    find(Label7, "Label7");
-    find(Label8, "Label8");
-    find(Label9, "Label9");
-    find(OpenDialog1, "OpenDialog1");
-    find(Button2, "Button2");
-    find(Button3, "Button3");
-    find(CheckBox1, "CheckBox1");
-    find(CheckBox2, "CheckBox2");
-    find(Panel3, "Panel3");
-    find(Label10, "Label10");
-    find(console, "console");
-    find(Button4, "Button4");
-    find(Button5, "Button5");
-    find(Button6, "Button6");
-    find(Button7, "Button7");
-    find(Button8, "Button8");
-    find(Button9, "Button9");
-    find(Button10, "Button10");
-    find(Button11, "Button11");
-    find(Panel4, "Panel4");
-    find(Label12, "Label12");
-    find(CheckBox3, "CheckBox3");
-    find(CheckBox4, "CheckBox4");
-    find(CheckBox5, "CheckBox5");
-    find(Image1, "Image1");
+    FindMember(Panel1, this, "Panel1");
+    FindMember(Label1, this, "Label1");
+    FindMember(Button1, this, "Button1");
+    FindMember(Edit1, this, "Edit1");
+    FindMember(Edit2, this, "Edit2");
+    FindMember(Edit3, this, "Edit3");
+    FindMember(Edit4, this, "Edit4");
+    FindMember(Edit5, this, "Edit5");
+    FindMember(Edit6, this, "Edit6");
+    FindMember(Edit7, this, "Edit7");
+    FindMember(Panel2, this, "Panel2");
+    FindMember(Label2, this, "Label2");
+    FindMember(Edit8, this, "Edit8");
+    FindMember(Edit9, this, "Edit9");
+    FindMember(Edit10, this, "Edit10");
+    FindMember(Edit11, this, "Edit11");
+    FindMember(Edit12, this, "Edit12");
+    FindMember(Edit13, this, "Edit13");
+    FindMember(Edit14, this, "Edit14");
+    FindMember(Label3, this, "Label3");
+    FindMember(Label4, this, "Label4");
+    FindMember(Label5, this, "Label5");
+    FindMember(Label6, this, "Label6");
+    FindMember(Label7, this, "Label7");
+    FindMember(Label8, this, "Label8");
+    FindMember(Label9, this, "Label9");
+    FindMember(OpenDialog1, this, "OpenDialog1");
+    FindMember(Button2, this, "Button2");
+    FindMember(Button3, this, "Button3");
+    FindMember(CheckBox1, this, "CheckBox1");
+    FindMember(CheckBox2, this, "CheckBox2");
+    FindMember(Panel3, this, "Panel3");
+    FindMember(Label10, this, "Label10");
+    FindMember(console, this, "console");
+    FindMember(Button4, this, "Button4");
+    FindMember(Button5, this, "Button5");
+    FindMember(Button6, this, "Button6");
+    FindMember(Button7, this, "Button7");
+    FindMember(Button8, this, "Button8");
+    FindMember(Button9, this, "Button9");
+    FindMember(Button10, this, "Button10");
+    FindMember(Button11, this, "Button11");
+    FindMember(Panel4, this, "Panel4");
+    FindMember(Label12, this, "Label12");
+    FindMember(CheckBox3, this, "CheckBox3");
+    FindMember(CheckBox4, this, "CheckBox4");
+    FindMember(CheckBox5, this, "CheckBox5");
+    FindMember(Image1, this, "Image1");
     for (std::size_t i = 0; i < OptionBoxes.size(); ++i)
         OptionBoxes[i] = ControlNamed<QCheckBox>(this, Layout::OptionBoxes[i].Box);
 }
