@@ -61,8 +61,11 @@ void FrenchFileDialogTest::listsFolderTypeDateAndSizeInFrench()
                                   }
                                   return cells;
                               };
-                              // The dialog reads the folder in the background.
-                              QTRY_VERIFY(!row(QStringLiteral("tab.txt")).value(2).isEmpty());
+                              // The dialog reads the folder in the background, and
+                              // fills in each row's cells as it gets to them.
+                              QTRY_VERIFY_WITH_TIMEOUT(!row(QStringLiteral("tab.txt")).value(2).isEmpty() &&
+                                                           !row(QStringLiteral("morceaux")).value(1).isEmpty(),
+                                                       60000);
                               folderRow = row(QStringLiteral("morceaux"));
                               fileRow = row(QStringLiteral("tab.txt"));
                               for (int column = 0; column < 4; ++column)
