@@ -242,7 +242,7 @@ void FloorAccept(benchmark::State &state)
     const QString dashes(length, QLatin1Char('-'));
     window.OnClick = [&] {
         for (int row = 0; row < Rows; ++row)
-            window.Show(row, row == 0 ? spaces : row == 1 ? pasted : dashes);
+            window.Show(row, row == 0 ? spaces : (row == 1 ? pasted : dashes));
     };
     const double seconds = TimeEach(
         state,

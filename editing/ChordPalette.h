@@ -3,8 +3,8 @@
 #include "editing/Tablature.h"
 
 struct TChordShape {
-    std::string ChordName;            // 1 to 5 characters; also the button caption
-    std::array<char, StringCount> FretMarks;    // e B G D A E: '0'..'7', or '-' when not played
+    std::string ChordName;                   // 1 to 5 characters; also the button caption
+    std::array<char, StringCount> FretMarks; // e B G D A E: '0'..'7', or '-' when not played
 };
 
 constexpr int ChordCount = 35;

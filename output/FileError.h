@@ -6,7 +6,8 @@
 // The system call behind an error, for the line that explains it to a person
 // asking for help.
 struct TFailedCall {
-    std::string Operation; // a French noun, Windows-1252: "ouverture", "\xE9criture"...
+    std::string Operation; // a French noun, Windows-1252: "ouverture", "\351criture" (octal: a
+                           // hex escape would run on into the letters)
     std::string Path;      // as handed to the system
     int Errno = 0;         // the system's error number; 0 when the call failed without one
     std::string Detail;    // Windows-1252; what happened, when Errno is 0
@@ -37,4 +38,7 @@ constexpr int CodeDiskFull = 101;
 std::string ErrorText(int code);
 
 // Where a system error came from: opening names a file, the rest write to it.
-enum class TFileStep { Opening, Writing };
+enum class TFileStep {
+    Opening,
+    Writing,
+};

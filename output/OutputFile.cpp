@@ -219,8 +219,8 @@ void TOutputFile::FailWrite(TError err, std::size_t written, std::size_t size, c
 {
     std::string extra = left ? left : "";
     if (err != 0)
-        Fail("\xE9" "criture", err, std::move(extra));
+        Fail("\351criture", err, std::move(extra));
     // The write took nothing and gave no reason: nothing more would go in.
-    const std::string detail = std::to_string(written) + " octets \xE9" "crits sur " + std::to_string(size);
-    throw TFileError(CodeDiskFull, TFailedCall{"\xE9" "criture", BoundPath, 0, detail}, std::move(extra));
+    const std::string detail = std::to_string(written) + " octets \351crits sur " + std::to_string(size);
+    throw TFileError(CodeDiskFull, TFailedCall{"\351criture", BoundPath, 0, detail}, std::move(extra));
 }

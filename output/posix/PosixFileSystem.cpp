@@ -36,7 +36,9 @@ int Fd(TFileSystem::THandle handle) { return static_cast<int>(handle); }
 std::string ParentFolder(const std::string &path)
 {
     const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 // Makes `call` again for as long as a signal interrupts it. Never for close():
@@ -81,7 +83,7 @@ TFileSystem::TOpened TPosixFileSystem::OpenForAppend(const std::string &path)
             opened.CreatedPath = target;
             break;
         }
-        failedCall = "cr\xE9" "ation";
+        failedCall = "cr\351ation";
         failedPath = target;
         if (err != EEXIST)
             break;
@@ -140,9 +142,9 @@ std::optional<std::string> TPosixFileSystem::ReadTail(const std::string &path, T
     const bool sameFile = Retried([&] { return Calls.Fstat(Fd(handle), &opened); }) == 0 &&
                           Retried([&] { return Calls.Fstat(reader, &info); }) == 0 &&
                           info.st_dev == opened.st_dev && info.st_ino == opened.st_ino;
-    const bool read = sameFile && Retried([&] {
-                          return Calls.Pread(reader, tail.data(), count, static_cast<off_t>(size) - static_cast<off_t>(count));
-                      }) == static_cast<ssize_t>(count);
+    const auto offset = static_cast<off_t>(size) - static_cast<off_t>(count);
+    const bool read = sameFile && Retried([&] { return Calls.Pread(reader, tail.data(), count, offset); }) ==
+                                      static_cast<ssize_t>(count);
     Calls.Close(reader);
     if (!read)
         return std::nullopt;

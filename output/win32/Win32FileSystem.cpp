@@ -140,7 +140,6 @@ HANDLE TWin32FileSystem::OpenToRead(const std::string &path, DWORD access)
                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
 }
 
-
 std::optional<std::string> TWin32FileSystem::ReadTail(const std::string &path, THandle handle, std::int64_t size,
                                                       std::size_t count)
 {

@@ -33,6 +33,7 @@ struct TCrossingCase {
 
 // Text into bytes; each case's bytes also come back as its text when the text
 // was already composed and had a byte for every character.
+// clang-format off
 inline constexpr TCrossingCase CrossingCases[] = {
     {"ascii", u"Am |-3-|", "Am |-3-|"},
     {"empty", u"", ""},
@@ -61,6 +62,7 @@ inline constexpr TCrossingCase CrossingCases[] = {
     {"nul inside the text", std::u16string_view(u"a\0b", 3), std::string_view("a\0b", 3)},
     {"CR LF", u"a\r\nb", "a\r\nb"},
 };
+// clang-format on
 
 // A megabyte of text (over a million UTF-16 units), with its bytes: decomposed
 // letters at every offset around where a crossing may cut the text into
@@ -77,6 +79,7 @@ inline TLongText MegabyteOfText()
 {
     TLongText all;
     while (all.Text.size() < (std::size_t{1} << 20)) {
+        // clang-format off
         for (int i = 0; i < 20000; ++i) {
             switch (i % 5) {
             case 0: all.Text += u"e\u0301"; all.Bytes += "\xe9"; break;
@@ -86,6 +89,7 @@ inline TLongText MegabyteOfText()
             default: all.Text += u"\U0001D11E"; all.Bytes += "?"; break;
             }
         }
+        // clang-format on
         for (int i = 0; i < 5000; ++i) {
             all.Text += u"\u0435\u0308";
             all.Bytes += "?";

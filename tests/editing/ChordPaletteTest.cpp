@@ -3,6 +3,7 @@
 namespace {
 
 // Button order, name, and the marks e B G D A E.
+// clang-format off
 const std::pair<const char *, const char *> ExpectedPalette[ChordCount] = {
     {"A", "02220-"},     {"B", "24442-"},     {"C", "01023-"},     {"D", "2320--"},     {"E", "001220"},
     {"F", "112331"},     {"G", "330023"},     {"Am", "01220-"},    {"Bm", "23442-"},    {"Cm", "34553-"},
@@ -12,6 +13,7 @@ const std::pair<const char *, const char *> ExpectedPalette[ChordCount] = {
     {"F#", "223442"},    {"Bm7", "42131-"},   {"Am7", "31020-"},   {"Em7", "330020"},   {"Asus2", "002200"},
     {"Csus2", "03023-"}, {"C/B", "01020-"},   {"Dsus2", "0320--"}, {"Aadd9", "006775"}, {"B?", "20212-"},
 };
+// clang-format on
 
 TEST(ChordPalette, EveryEntryMatchesItsButton)
 {
@@ -89,13 +91,16 @@ struct WidthCase {
     int width;
 };
 
+// clang-format off
 const WidthCase WidthCases[] = {
     {"Asus2", false, true, false, 5}, {"Asus2", false, true, true, 6}, {"Asus2", false, false, false, 1},
     {"Asus2", false, false, true, 2}, {"C", true, true, false, 21},    {"Aadd9", true, false, true, 22},
 };
+// clang-format on
 
 TEST_F(EditorTest, AutoAddAppendsAColumnAsWideAsTheTableSays)
 {
+    // clang-format off
     for (const WidthCase &c : WidthCases) {
         TFakeView view;
         TEditor editor(view);
@@ -107,6 +112,7 @@ TEST_F(EditorTest, AutoAddAppendsAColumnAsWideAsTheTableSays)
         EXPECT_EQ(editor.Editing.Line().LineWidth, c.width) << c.chord << " arpeggio " << c.arpeggio << " name "
                                                     << c.includeName << " blank " << c.autoBlank;
     }
+    // clang-format on
 }
 
 TEST_F(EditorTest, AutoAddWithoutAutoClearKeepsTheChordForAnotherAdd)

@@ -21,8 +21,8 @@ public:
     std::vector<std::string> ConsoleHistory;
     std::deque<std::optional<TChosenFile>> DialogAnswers; // empty queue: cancel
     std::deque<bool> ConfirmAnswers;                      // empty queue: Annuler
-    std::vector<std::string> ShownErrors; // the texts of the error boxes a command showed and went on
-    std::vector<bool> BusyHistory;        // every ShowBusy, in order
+    std::vector<std::string> ShownErrors;                 // the texts of the error boxes a command showed and went on
+    std::vector<bool> BusyHistory;                        // every ShowBusy, in order
     int DialogRuns = 0;
     int ConfirmRuns = 0;
     bool MainWindowClosed = false;

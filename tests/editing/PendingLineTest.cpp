@@ -10,12 +10,13 @@ struct AppendCase {
     TRows cells;
     bool autoBlank;
     bool flushes;
-    TRows tail;     // what the column adds at the end of each row
+    TRows tail; // what the column adds at the end of each row
     int widthAfter;
 };
 
 void PrintTo(const AppendCase &c, std::ostream *os) { *os << c.name; }
 
+// clang-format off
 const AppendCase AppendCases[] = {
     {"EmptyColumnAddsNothing", 5, {}, false, false, {"", "", "", "", "", "", ""}, 5},
     {"EmptyColumnWithAutoBlankIsOneBlank", 0, {}, true, false, {" ", "-", "-", "-", "-", "-", "-"}, 1},
@@ -34,6 +35,7 @@ const AppendCase AppendCases[] = {
       std::string(80, '-'), std::string(80, '-')},
      80},
 };
+// clang-format on
 
 class AppendColumnTest : public EditorTest, public ::testing::WithParamInterface<AppendCase> {};
 

@@ -42,7 +42,7 @@ TEST_F(CommandsTest, PaletteButtonPlacesItsOwnChord)
 
 TEST_F(CommandsTest, ColumnCommandsBuildTheLine)
 {
-    Click("Button19");           // Am
+    Click("Button19");             // Am
     EXPECT_TRUE(Click("Button2")); // ! &Ajouter
     EXPECT_EQ(Rows(), (TRows{"Am", "0-", "1-", "2-", "2-", "0-", "--"}));
     EXPECT_EQ(View.EditZone, NoText); // AutoClear is on

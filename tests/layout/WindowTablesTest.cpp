@@ -63,6 +63,7 @@ std::string TailText(TTextTail tail)
 }
 
 // The main window, panel by panel.
+// clang-format off
 const TExpected MainWindow[] = {
     // The view of the pending line.
     {.Name = "Panel1", .Kind = Panel, .Parent = "Form1", .Rect = {8, 248, 681, 241}, .Colour = Gray, .Tab = 0},
@@ -161,6 +162,7 @@ const TExpected MainWindow[] = {
     {.Name = "OpenDialog1", .Kind = OpenDialog, .Parent = "Form1", .Rect = {},
      .Text = "Selectionne le fichier où mettre les tablatures"},
 };
+// clang-format on
 
 // The palette's buttons, Button12 to Button46, row by row, left to right.
 constexpr int ChordLefts[] = {16, 56, 96, 136, 176, 216, 256};
@@ -195,6 +197,7 @@ const std::vector<std::string> DeclaredComponents = [] {
     return names;
 }();
 
+// clang-format off
 const TExpected AboutBox[] = {
     {.Name = "Panel1", .Kind = Panel, .Parent = "AboutBox", .Rect = {8, 8, 281, 161}, .Colour = Gray, .Tab = 0},
     {.Name = "OKButton", .Kind = Button, .Parent = "AboutBox", .Rect = {111, 180, 75, 25}, .Text = "&OK",
@@ -218,6 +221,7 @@ const TExpected AboutBox[] = {
      .Text = "Viens voir mon site web au: ", .Tail = TTextTail::HomePage, .Colour = Silver, .Tab = 0,
      .Arrows = MoveCaret},
 };
+// clang-format on
 
 void ExpectRow(std::span<const TControl> table, const TExpected &expected, int argument = 0)
 {
@@ -274,6 +278,7 @@ TEST(WindowTablesTest, MainWindowIsAsDescribed)
 
 TEST(WindowTablesTest, PaletteButtonsFollowTheGrid)
 {
+    // clang-format off
     for (int i = 0; i < ChordCount; ++i) {
         const int row = i / 7;
         const int column = i % 7;
@@ -287,6 +292,7 @@ TEST(WindowTablesTest, PaletteButtonsFollowTheGrid)
                   i);
         EXPECT_EQ(TextOf(*FindControl(Layout::Form1Controls, name)), ChordCaptions[row][column]) << name;
     }
+    // clang-format on
 }
 
 TEST(WindowTablesTest, MainWindowHasExactlyTheDeclaredComponents)

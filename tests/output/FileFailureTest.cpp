@@ -167,9 +167,14 @@ TEST(OutputFile, OpeningTwiceIsRefusedAndKeepsTheFirstFile)
 TEST(FileError, CodesAndTexts)
 {
     const std::pair<int, std::string> texts[] = {
-        {2, "Fichier introuvable"},       {3, "Nom de fichier incorrect"}, {4, "Trop de fichiers ouverts"},
-        {5, "Acc\xE8s au fichier refus\xE9"}, {101, "Disque plein"},       {29, "Erreur E/S 29"},
-        {6, "Erreur E/S 6"},              {1004, "Erreur E/S 1004"},
+        {2, "Fichier introuvable"},
+        {3, "Nom de fichier incorrect"},
+        {4, "Trop de fichiers ouverts"},
+        {5, "Acc\xE8s au fichier refus\xE9"},
+        {101, "Disque plein"},
+        {29, "Erreur E/S 29"},
+        {6, "Erreur E/S 6"},
+        {1004, "Erreur E/S 1004"},
     };
     for (const auto &[code, text] : texts)
         EXPECT_EQ(TFileError(code).Text(), text);

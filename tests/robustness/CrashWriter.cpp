@@ -31,9 +31,15 @@ namespace {
 class TUnsyncedCalls : public TRealCalls {
 public:
 #ifdef _WIN32
-    BOOL FlushFileBuffers(HANDLE) override { return TRUE; }
+    BOOL FlushFileBuffers(HANDLE) override
+    {
+        return TRUE;
+    }
 #else
-    int DataSync(int) override { return 0; }
+    int DataSync(int) override
+    {
+        return 0;
+    }
     int Sync(int) override { return 0; }
 #endif
 };

@@ -199,7 +199,7 @@ TEST_F(OutputTest, EveryFailureNamesItsCall)
     const TCase cases[] = {
         {fifo, "Erreur E/S 6", {"ouverture", fifo, ENXIO, ""}},
         {Temp / "", "Acc\xE8s au fichier refus\xE9", {"ouverture", Temp / "", EISDIR, ""}},
-        {linkOut, "Nom de fichier incorrect", {"cr\xE9" "ation", missing, ENOENT, ""}},
+        {linkOut, "Nom de fichier incorrect", {"cr\351ation", missing, ENOENT, ""}},
     };
     for (const TCase &c : cases) {
         View.WillChoose(c.path);
@@ -214,9 +214,9 @@ TEST_F(OutputTest, EveryFailureNamesItsCall)
     Calls.WriteFault = TFaultyCalls::TWriteFault::Zero;
     const TFileError error = ErrorOf([&] { Editor.Output.NewLine(); });
     EXPECT_EQ(error.Text(), "Disque plein");
-    EXPECT_EQ(error.Call().Operation, "\xE9" "criture");
+    EXPECT_EQ(error.Call().Operation, "\351criture");
     EXPECT_EQ(error.Call().Errno, 0);
-    EXPECT_EQ(error.Call().Detail, "0 octets \xE9" "crits sur " + std::to_string(LineBlock({}).size()));
+    EXPECT_EQ(error.Call().Detail, "0 octets \351crits sur " + std::to_string(LineBlock({}).size()));
 }
 
 } // namespace

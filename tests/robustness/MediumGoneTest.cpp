@@ -12,7 +12,12 @@ namespace {
 TRows Bar() { return {" ", "|", "|", "|", "|", "|", "|"}; }
 
 // Where a medium that went away makes the calls on its file fail.
-enum class TFailing { Write, DataSync, ClosingSync, Close };
+enum class TFailing {
+    Write,
+    DataSync,
+    ClosingSync,
+    Close,
+};
 
 // The file system of one path goes away: once Gone is set, every call on the
 // descriptor opened for that path fails with Errno at the chosen step, while
@@ -130,6 +135,7 @@ TEST_F(MediumGoneTest, FichierDeSortieLeavesALostMediumForAnotherFile)
         int Errno;
         bool LineKept; // false when the block did reach the file before its closing failed
     };
+    // clang-format off
     const TCase cases[] = {
         {TFailing::Write, ENOTCONN, true},      {TFailing::Write, ENXIO, true},
         {TFailing::Write, ENODEV, true},        {TFailing::Write, ESTALE, true},
@@ -138,6 +144,7 @@ TEST_F(MediumGoneTest, FichierDeSortieLeavesALostMediumForAnotherFile)
         {TFailing::ClosingSync, EIO, false},    {TFailing::ClosingSync, ENOTCONN, false},
         {TFailing::Close, ESTALE, false},       {TFailing::Close, EIO, false},
     };
+    // clang-format on
     for (const TCase &c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.Failing)) + " errno " + std::to_string(c.Errno));
         std::filesystem::remove(Stick);

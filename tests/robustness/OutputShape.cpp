@@ -7,7 +7,7 @@ constexpr int BlockLines = 10;
 
 // Line i of a block: the row it carries (-1 for the empty lines) and the
 // prefix before that row.
-int RowOfLine(int line) { return line == 1 ? 0 : line >= 3 && line <= 8 ? line - 2 : -1; }
+int RowOfLine(int line) { return line == 1 ? 0 : (line >= 3 && line <= 8 ? line - 2 : -1); }
 
 std::string Prefix(int line)
 {

@@ -175,7 +175,7 @@ void PathsTest::aLinkIntoAMissingFolderIsABadName()
 {
     const QString link = In(QStringLiteral("into-nowhere.txt")), target = In(QStringLiteral("missing/tabs.txt"));
     QCOMPARE(::symlink(Encoded(target).constData(), Encoded(link).constData()), 0);
-    ExpectRefused(link, QStringLiteral("Nom de fichier incorrect."), "cr\xC3\xA9" "ation", target, ENOENT);
+    ExpectRefused(link, QStringLiteral("Nom de fichier incorrect."), "cr\303\251ation", target, ENOENT);
 }
 
 void PathsTest::aNameTooLongIsABadNameWithoutThePrompt_data()

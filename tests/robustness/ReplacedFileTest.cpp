@@ -25,6 +25,7 @@ void PrintTo(const TReplacement &c, std::ostream *os) { *os << c.name; }
 
 void WriteFile(const std::string &path, const std::string &bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
+// clang-format off
 const TReplacement Replacements[] = {
     // A GLib editor writes the whole text to a new file and renames it over
     // the old one; this one saves a last line without its line end.
@@ -57,6 +58,7 @@ const TReplacement Replacements[] = {
      },
      [](const std::string &) { return "new song\r\n" + LineBlock(Bar()); }},
 };
+// clang-format on
 
 class ReplacedFileTest : public OutputTest, public ::testing::WithParamInterface<TReplacement> {};
 

@@ -161,7 +161,7 @@ void SignalsTest::aFileSizeLimitGivesDiskFullNotSigxfsz()
     const QByteArray before = FileBytes(path);
     PendRow(QString(60, QLatin1Char('5')));
 
-    rlimit saved {};
+    rlimit saved{};
     QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
     rlimit limited = saved;
     limited.rlim_cur = static_cast<rlim_t>(before.size() + 100); // below the end of the next block

@@ -100,7 +100,7 @@ void AccessibilityTest::fieldAndEmblemNames_data()
     QTest::addColumn<QString>("name");
     const auto row = [](const char *window, const char *control, const char *name) {
         QTest::addRow("%s.%s", window, control) << QString::fromLatin1(window) << QString::fromLatin1(control)
-                                               << QString::fromUtf8(name);
+                                                << QString::fromUtf8(name);
     };
     row("Form1", "Edit1", "Ligne courante, rangée des accords");
     row("Form1", "Edit2", "Ligne courante, corde e");

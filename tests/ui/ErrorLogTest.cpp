@@ -77,8 +77,8 @@ void ErrorLogTest::lines_data()
     // The operation's "é" arrives as Windows-1252 and leaves as UTF-8; the
     // path leaves byte for byte.
     QTest::newRow("write stopped without an errno")
-        << QStringLiteral("short") << QByteArray("strumo: \xC3\xA9" "criture de /tmp/\xC3\xA9t\xC3\xA9.txt: "
-                                                 "0 octets \xC3\xA9" "crits sur 12 (sans errno)");
+        << QStringLiteral("short") << QByteArray("strumo: \303\251criture de /tmp/\xC3\xA9t\xC3\xA9.txt: "
+                                                 "0 octets \303\251crits sur 12 (sans errno)");
     QTest::newRow("sync with an errno")
         << QStringLiteral("sync") << "strumo: synchronisation de /tmp/t.txt: " + QByteArray(std::strerror(EIO)) + " (errno 5)";
     QTest::newRow("no system call") << QStringLiteral("logic") << QByteArray("strumo: Erreur inattendue : hors limites");
@@ -93,7 +93,7 @@ void ErrorLogTest::lines()
     TErrorLog::SetRecording(true);
     RunGuarded([&what] {
         if (what == QLatin1String("short"))
-            throw TFileError(CodeDiskFull, {"\xE9" "criture", "/tmp/\xC3\xA9t\xC3\xA9.txt", 0, "0 octets \xE9" "crits sur 12"});
+            throw TFileError(CodeDiskFull, {"\351criture", "/tmp/\xC3\xA9t\xC3\xA9.txt", 0, "0 octets \351crits sur 12"});
         if (what == QLatin1String("sync"))
             throw TFileError(CodeWriteFault, {"synchronisation", "/tmp/t.txt", EIO, {}});
         if (what == QLatin1String("logic"))
@@ -125,12 +125,12 @@ void ErrorLogTest::aLatin1LocaleGetsTheWholeLineInLatin1()
     if (!latin1)
         QSKIP("the C library refuses the locale built for the test");
 
-    const QByteArray line = ErrorLogLine(TFileError(CodeWriteFault, {"\xE9" "criture", "/tmp/t.txt", ENODEV, {}}));
+    const QByteArray line = ErrorLogLine(TFileError(CodeWriteFault, {"\351criture", "/tmp/t.txt", ENODEV, {}}));
     const QByteArray words = std::strerror(ENODEV); // in French, when the C library's translations are there
     const QByteArray box = ErrorLogLine(QStringLiteral("Mémoire insuffisante."));
     std::setlocale(LC_ALL, "C.UTF-8");
 
-    QCOMPARE(line, "strumo: \xE9" "criture de /tmp/t.txt: " + words + " (errno 19)");
+    QCOMPARE(line, "strumo: \351criture de /tmp/t.txt: " + words + " (errno 19)");
     QVERIFY2(!line.contains("\xC3"), line.constData());
     QCOMPARE(box, QByteArray("strumo: M\xE9moire insuffisante"));
 }

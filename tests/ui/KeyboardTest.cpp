@@ -53,8 +53,8 @@ void KeyboardTest::altLetterClicksOnceWithAPressedLook()
     int clicks = 0;
     connect(button, &QPushButton::clicked, this, [&clicks] { ++clicks; });
     Press(Qt::Key(key), shift ? Qt::AltModifier | Qt::ShiftModifier : Qt::AltModifier);
-    QCOMPARE(clicks, 1); // on the key press itself, not after an animation
-    QVERIFY(button->isDown()); // the button shows it was pressed...
+    QCOMPARE(clicks, 1);            // on the key press itself, not after an animation
+    QVERIFY(button->isDown());      // the button shows it was pressed...
     QTRY_VERIFY(!button->isDown()); // ...for a moment
     QCOMPARE(clicks, 1);
     QCOMPARE(Named(start)->property("text").toString(), before); // nothing typed

@@ -151,7 +151,7 @@ void StartUpTest::closingFromTheTitleBarAsksNothingAndWritesNothing()
                               }}});
     const int result = RunProgram([] {
         Form1->Button8->click(); // a pending bar column
-        Form1->close();           // as the title bar's close button does
+        Form1->close();          // as the title bar's close button does
     });
     QCOMPARE(result, 0);
     QVERIFY(!asked);

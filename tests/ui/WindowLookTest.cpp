@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-
 // The main window as it starts: its controls, layout, colours and fonts.
 class WindowLookTest : public TFormFixture {
     Q_OBJECT

@@ -110,8 +110,8 @@ public:
 
     void Press(TKey key) override
     {
-        static constexpr Qt::Key keys[] = {Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape,
-                                           Qt::Key_Left,   Qt::Key_Right,   Qt::Key_Up,     Qt::Key_Down};
+        static constexpr Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape,
+                                           Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
         const Qt::KeyboardModifiers modifiers = key == TKey::ShiftTab ? Qt::ShiftModifier : Qt::NoModifier;
         QTest::keyClick(KeyTarget(), keys[static_cast<int>(key)], modifiers);
         Settle();

@@ -10,7 +10,7 @@
 namespace Layout {
 
 inline constexpr TWindow AboutBoxWindow{"AboutBox", "TAboutBox", "A propos de...", TTextTail::None, 298, 213,
-                                  TPlacement::CentredFirstShown, 0, 0, TBorder::Dialog, Black, Window};
+                                        TPlacement::CentredFirstShown, 0, 0, TBorder::Dialog, Black, Window};
 
 inline constexpr auto AboutBoxControls = std::to_array<TControl>({
     Panel("Panel1", "AboutBox", {8, 8, 281, 161}, Gray, 0),

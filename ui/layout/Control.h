@@ -19,7 +19,7 @@ struct TRect {
 };
 
 enum class TControlKind : unsigned char {
-    Panel,      // bevelled, no caption, holds other controls
+    Panel, // bevelled, no caption, holds other controls
     Label,
     Button,
     Edit,       // single-line, editable, no length limit of its own
@@ -31,9 +31,9 @@ enum class TControlKind : unsigned char {
 // What the run-time text adds after the caption written in the table.
 enum class TTextTail : unsigned char {
     None,
-    Version,  // the version the program is built with
-    HomePage, // the home page it is built with
-    ChordName,       // the name of the palette chord the control places
+    Version,   // the version the program is built with
+    HomePage,  // the home page it is built with
+    ChordName, // the name of the palette chord the control places
 };
 
 enum class TArrowKeys : unsigned char {
@@ -71,19 +71,19 @@ enum class TExtra : unsigned char {
 constexpr int NoTab = -1;
 
 struct TControl {
-    std::string_view Name;    // also the object's name in every front-end
+    std::string_view Name; // also the object's name in every front-end
     TControlKind Kind;
-    std::string_view Parent;  // a panel of the same table, or the window
+    std::string_view Parent; // a panel of the same table, or the window
     TRect Rect;
     std::string_view Caption; // or initial text; Windows-1252, '&' before the accelerator letter
     TTextTail Tail;
-    TColourRole Colour;       // background
+    TColourRole Colour; // background
     TFontRole Font;
-    int TabOrder;             // place among the parent's controls, from 0; NoTab when it has none
+    int TabOrder; // place among the parent's controls, from 0; NoTab when it has none
     TArrowKeys Arrows;
-    bool Ticked;              // a check box's state at start
+    bool Ticked; // a check box's state at start
     TCommand Command;
-    int Argument;             // the palette index of PlaceChord, else 0
+    int Argument; // the palette index of PlaceChord, else 0
     TExtra Extra;
 };
 
@@ -93,8 +93,8 @@ enum class TBorder : unsigned char {
 };
 
 enum class TPlacement : unsigned char {
-    Fixed,              // opens at Left, Top on the screen
-    CentredFirstShown,  // centred on the screen the first time it is shown, then left where it was
+    Fixed,             // opens at Left, Top on the screen
+    CentredFirstShown, // centred on the screen the first time it is shown, then left where it was
 };
 
 struct TWindow {

@@ -9,6 +9,7 @@
 
 // The main window, Form1: every control, panel by panel. Texts are
 // Windows-1252 bytes ("\xE9" is é).
+// clang-format off
 namespace Layout {
 
 inline constexpr TWindow Form1Window{"Form1", "TForm1", "Strumo ", TTextTail::Version, 700, 500,
@@ -137,3 +138,4 @@ static_assert([] {
 }());
 
 } // namespace Layout
+// clang-format on

@@ -11,6 +11,8 @@ using enum TColourRole;
 using enum TFontRole;
 using enum TCommand;
 
+// Each row is laid out field by field, as the table's own rows are.
+// clang-format off
 constexpr TControl Panel(std::string_view name, std::string_view parent, TRect rect, TColourRole colour,
                          int tabOrder)
 {
@@ -77,5 +79,7 @@ constexpr TControl OpenDialog(std::string_view name, std::string_view parent, st
     return {name, TControlKind::OpenDialog, parent, {}, title, TTextTail::None, TColourRole::OfParent,
             TFontRole::Window, NoTab, TArrowKeys::Untouched, false, TCommand::None, 0, TExtra::None};
 }
+
+// clang-format on
 
 } // namespace Layout

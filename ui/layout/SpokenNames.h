@@ -16,6 +16,7 @@ struct TSpokenName {
     std::string_view Name;
 };
 
+// clang-format off
 inline constexpr TSpokenName Form1SpokenNames[] = {
     {"Edit1", "Ligne courante, rang\xE9" "e des accords"},
     {"Edit2", "Ligne courante, corde e"},
@@ -39,6 +40,7 @@ inline constexpr TSpokenName Form1SpokenNames[] = {
     {"Button9", "Nouvelle ligne"},
     {"Button10", "Retour arri\xE8re"},
 };
+// clang-format on
 
 inline constexpr TSpokenName AboutBoxSpokenNames[] = {
     {"Edit1", "Adresse du site web"},

@@ -9,7 +9,6 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-
 namespace {
 
 const QLocale French(QLocale::French, QLocale::France);

@@ -120,6 +120,6 @@ void TPanel::paintEvent(QPaintEvent *)
         painter.drawLine(r.topRight(), r.bottomRight());
     };
     const QRect outer = rect();
-    bevel(outer, shadow, highlight);                      // lowered
+    bevel(outer, shadow, highlight);                        // lowered
     bevel(outer.adjusted(1, 1, -1, -1), highlight, shadow); // raised
 }

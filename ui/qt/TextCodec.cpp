@@ -9,12 +9,14 @@ namespace {
 
 // Bytes 0x80..0x9F. The five bytes Windows-1252 leaves undefined map to the
 // C1 control of the same value, as Windows itself does.
+// clang-format off
 constexpr std::array<char16_t, 32> HighControlBlock = {
     u'\u20AC', u'\u0081', u'\u201A', u'\u0192', u'\u201E', u'\u2026', u'\u2020', u'\u2021',
     u'\u02C6', u'\u2030', u'\u0160', u'\u2039', u'\u0152', u'\u008D', u'\u017D', u'\u008F',
     u'\u0090', u'\u2018', u'\u2019', u'\u201C', u'\u201D', u'\u2022', u'\u2013', u'\u2014',
     u'\u02DC', u'\u2122', u'\u0161', u'\u203A', u'\u0153', u'\u009D', u'\u017E', u'\u0178',
 };
+// clang-format on
 
 char ByteFor(char32_t codePoint)
 {
@@ -31,6 +33,7 @@ char ByteFor(char32_t codePoint)
 // vowels and final consonants, some Indic vowel signs), or whose
 // decomposition begins with a combining mark; from Unicode 14, the data of
 // Qt 6.4's composition.
+// clang-format off
 constexpr std::array<std::pair<char32_t, char32_t>, 27> JoiningStarters = {{
     {0x09BE, 0x09BE}, {0x09D7, 0x09D7}, {0x0B3E, 0x0B3E}, {0x0B56, 0x0B57}, {0x0BBE, 0x0BBE},
     {0x0BD7, 0x0BD7}, {0x0CC2, 0x0CC2}, {0x0CD5, 0x0CD6}, {0x0D3E, 0x0D3E}, {0x0D57, 0x0D57},
@@ -39,6 +42,7 @@ constexpr std::array<std::pair<char32_t, char32_t>, 27> JoiningStarters = {{
     {0x1133E, 0x1133E}, {0x11357, 0x11357}, {0x114B0, 0x114B0}, {0x114BA, 0x114BA}, {0x114BD, 0x114BD},
     {0x115AF, 0x115AF}, {0x11930, 0x11930},
 }};
+// clang-format on
 
 // Whether the text may be cut just before `codePoint` and each side composed
 // on its own with the same result as the whole.

@@ -10,6 +10,7 @@
 namespace {
 
 // Every errno the output file can meet, with the code it shows as.
+// clang-format off
 const std::pair<int, int> ErrnoCodes[] = {
     {ENOENT, 2}, {ENOTDIR, 3}, {ENAMETOOLONG, 3}, {ELOOP, 3}, {EMFILE, 4}, {ENFILE, 4},
     {EACCES, 5}, {EPERM, 5}, {EROFS, 5}, {EISDIR, 5}, {ETXTBSY, 5},
@@ -21,6 +22,7 @@ const std::pair<int, int> ErrnoCodes[] = {
     // streams
     {ENXIO, 6}, {EAGAIN, 11}, {EPIPE, 32},
 };
+// clang-format on
 
 TEST(ErrnoCodes, EveryErrnoOfTheTableGetsItsCode)
 {

@@ -19,14 +19,32 @@ public:
     // The calls a signal can interrupt. Each call of the kind Interrupted
     // fails once with EINTR before it goes through; close() is interrupted
     // after closing, as on Linux.
-    enum class TCall { None, Open, Flock, Fstat, Stat, Pread, Write, Truncate, DataSync, Sync, Close };
+    enum class TCall {
+        None,
+        Open,
+        Flock,
+        Fstat,
+        Stat,
+        Pread,
+        Write,
+        Truncate,
+        DataSync,
+        Sync,
+        Close,
+    };
     TCall Interrupted = TCall::None;
     int Closes = 0;
     // Run just before every write() and fdatasync(): another program at work.
     std::function<void()> BeforeWrite;
     std::function<void()> BeforeDataSync;
 
-    enum class TWriteFault { None, Short, Zero, Fail, TornFail };
+    enum class TWriteFault {
+        None,
+        Short,
+        Zero,
+        Fail,
+        TornFail,
+    };
     TWriteFault WriteFault = TWriteFault::None;
     int WriteErrno = 0;
     bool TruncateFails = false;
@@ -66,7 +84,10 @@ public:
         case TWriteFault::Short: return TSystemCalls::Write(fd, data, size / 2);
         case TWriteFault::Zero: return 0;
         case TWriteFault::Fail: errno = WriteErrno; return -1;
-        case TWriteFault::TornFail: TSystemCalls::Write(fd, data, size / 2); errno = WriteErrno; return -1;
+        case TWriteFault::TornFail:
+            TSystemCalls::Write(fd, data, size / 2);
+            errno = WriteErrno;
+            return -1;
         }
         return -1;
     }

@@ -15,7 +15,13 @@ constexpr int ErrMediumFailed = ERROR_WRITE_FAULT; // "Erreur E/S 29" on both sy
 // the last flush is the closing's (SyncErrno).
 class TFaultyCalls : public TWin32Calls {
 public:
-    enum class TWriteFault { None, Short, Zero, Fail, TornFail };
+    enum class TWriteFault {
+        None,
+        Short,
+        Zero,
+        Fail,
+        TornFail,
+    };
     TWriteFault WriteFault = TWriteFault::None;
     int WriteErrno = 0;
     bool TruncateFails = false;

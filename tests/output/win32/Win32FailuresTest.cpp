@@ -66,7 +66,7 @@ TEST_F(OutputTest, RealOpeningFailuresGiveTheirMessages)
         {Temp / "", "Acc\xE8s au fichier refus\xE9"}, // a folder
         {Temp / "manquant\\tabs.txt", "Nom de fichier incorrect"},
         {Temp / "manquant\\autre\\tabs.txt", "Nom de fichier incorrect"},
-        {"Q:\\tabs.txt", "Nom de fichier incorrect"}, // no such drive
+        {"Q:\\tabs.txt", "Nom de fichier incorrect"},            // no such drive
         {"\\\\.\\pipe\\strumo-personne", "Fichier introuvable"}, // a pipe nobody serves
     };
     for (const auto &[path, text] : cases) {

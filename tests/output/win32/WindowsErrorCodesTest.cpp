@@ -10,11 +10,13 @@
 namespace {
 
 // Every Windows error with a code of its own, and that code.
+// clang-format off
 const std::pair<int, int> WindowsCodes[] = {
     {ERROR_FILE_NOT_FOUND, 2}, {ERROR_PATH_NOT_FOUND, 3}, {ERROR_TOO_MANY_OPEN_FILES, 4}, {ERROR_ACCESS_DENIED, 5},
     {ERROR_DISK_FULL, 101},    {ERROR_HANDLE_DISK_FULL, 101},
     {ERROR_SHARING_VIOLATION, 5}, {ERROR_LOCK_VIOLATION, 5},
 };
+// clang-format on
 
 // What only an opening means: a name the file system refuses.
 const int NameErrors[] = {ERROR_INVALID_NAME, ERROR_BAD_PATHNAME, ERROR_FILENAME_EXCED_RANGE,
@@ -65,11 +67,13 @@ TEST(WindowsErrorCodes, ErrorsReadAsTheirTexts)
         {TWin32FileSystem::StalledReaderError, "Erreur E/S 1460"},
         {101, "Erreur E/S 100101"},
     };
+    // clang-format off
     for (const auto &[error, text] : texts) {
         const TFileError failure = files.ErrorOf("\xE9" "criture", "C:\\tabs.txt", error, {}, TFileStep::Writing);
         EXPECT_EQ(failure.Text(), text) << error;
         EXPECT_EQ(failure.Call().Errno, error);
     }
+    // clang-format on
 }
 
 } // namespace

@@ -8,18 +8,22 @@
 namespace {
 
 // Names Windows refuses, or would turn into another file or a device.
+// clang-format off
 const std::string BadNames[] = {
     "CON", "con", "NUL", "aux.txt", "com1.tab", "LPT9.x", "con .txt", "CONOUT$", "COM\xC2\xB9", // COM¹
     "tab.", "tab ", "tab...", "a<b", "a>b", "a\"b", "a|b", "a?b", "a*b", "a\x01" "b", "a\tb",
     "tab.txt:secret", "tab.txt::$DATA", std::string(256, 'a'),
     "\xE9t\xE9.txt", // Windows-1252 bytes, not UTF-8
 };
+// clang-format on
 
 // Names that are the file they say.
+// clang-format off
 const std::string GoodNames[] = {
     "tabs.txt", "\xC3\xA9t\xC3\xA9 \xC3\xA0 l'\xC3\xAEle.txt", "guitare \xF0\x9F\x8E\xB8.txt", // été à l'île, 🎸
     "con-cert.txt", "auxiliaire.txt", "COM10.txt", "CONSOLE", ".cache", "a.b.c", std::string(255, 'a'),
 };
+// clang-format on
 
 std::vector<std::string> NamesIn(const std::string &folder)
 {
@@ -69,6 +73,7 @@ TEST(WindowsNames, ADevicePathMayEndInADeviceName)
 }
 
 TEST(WindowsNames, PathsCrossAsUtf8OfTheirUtf16)
+// clang-format off
 {
     const std::wstring wide = L"C:\\\u00E9t\u00E9\\\U0001F3B8 \u20AC.txt";
     const std::optional<std::string> utf8 = Utf8FromWide(wide);
@@ -78,6 +83,7 @@ TEST(WindowsNames, PathsCrossAsUtf8OfTheirUtf16)
     EXPECT_EQ(WideFromUtf8("\xE9t\xE9"), std::nullopt);  // Windows-1252 bytes
     EXPECT_EQ(Utf8FromWide(L"a\xD800" L"b"), std::nullopt); // a lone surrogate
 }
+// clang-format on
 
 // Windows' old limit of 260 characters does not hold: the path reaches
 // CreateFileW with the \\?\ prefix.
