@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/win32/Win32Api.h"
+
+#include <string_view>
+
+// Keeps an EDIT control to one line, as the Linux window's fields: a text
+// that comes in (pasted, set, typed as a control character) holding CR, LF,
+// VT, FF or NUL keeps only what comes before the first of them.
+void KeepToOneLine(HWND edit);
+
+// `text` up to its first line break or NUL.
+std::wstring_view FirstLineOf(std::wstring_view text);
