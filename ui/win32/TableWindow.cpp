@@ -201,6 +201,17 @@ void TTableWindow::ApplyDpi(UINT dpi)
     InvalidateRect(Window, nullptr, TRUE);
 }
 
+const TControl *TTableWindow::EnterTarget() const
+{
+    const TControl *focused = RowOf(GetFocus());
+    if (focused != nullptr && focused->Kind == TControlKind::Button)
+        return focused;
+    for (const TControl &row : Table)
+        if (row.Extra == TExtra::DefaultButton)
+            return &row;
+    return nullptr;
+}
+
 void TTableWindow::PlaceWindow()
 {
     const UINT dpi = Look->Dpi();
@@ -295,8 +306,15 @@ LRESULT CALLBACK TTableWindow::WindowProc(HWND window, UINT message, WPARAM wPar
             self->CloseRequested();
             return 0;
         case WM_COMMAND:
-            // Enter with no default button, Escape with no cancel button: nothing.
-            if (lParam == 0 && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL))
+            // Enter, from the dialog manager: it clicks the focused button,
+            // else the window's default button; in a window that has none,
+            // nothing. Escape: no window has a cancel button.
+            if (LOWORD(wParam) == IDOK) {
+                if (const TControl *row = self->EnterTarget())
+                    self->Clicked(*row);
+                return 0;
+            }
+            if (LOWORD(wParam) == IDCANCEL)
                 return 0;
             break;
         case WM_GETMINMAXINFO: {

@@ -48,7 +48,8 @@ private:
     static LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam);
     // What the window and its panels share: colours, pictures, commands.
     bool SharedMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result);
-    HWND CreateRow(std::size_t row);
+    // The button Enter clicks: the focused one, else the default one; nullptr for none.
+    const TControl *EnterTarget() const;
     void PlaceWindow();
 
     const TWindow &Description;
