@@ -6,6 +6,7 @@ cd "$(dirname "$0")/.."
 source scripts/deps.sh --tests
 
 jobs=$(nproc)
+linux_start=$SECONDS
 
 # Named outright: scripts/run.sh turns both off in the same build folder.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -21,6 +22,8 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DSTRUMO_HOME_PAGE=https://other.example.net >/dev/null
 cmake --build build-sanitize -j "$jobs"
 (cd build-sanitize && ctest -j "$jobs" --output-on-failure --timeout 300)
+
+echo "Linux build and tests, then the core under the sanitizers: $((SECONDS - linux_start)) s"
 
 windows_start=$SECONDS
 bash scripts/test-windows.sh

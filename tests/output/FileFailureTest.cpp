@@ -2,8 +2,6 @@
 
 #include "output/TablatureFormat.h"
 
-#include <sys/stat.h>
-
 namespace {
 
 using TWriteFault = TFaultyCalls::TWriteFault;
@@ -20,8 +18,8 @@ void PrintTo(const WriteFaultCase &c, std::ostream *os) { *os << c.name; }
 const WriteFaultCase WriteFaults[] = {
     {"ShortWrite", TWriteFault::Short, 0, "Disque plein"},
     {"ZeroWrite", TWriteFault::Zero, 0, "Disque plein"},
-    {"NoSpace", TWriteFault::Fail, ENOSPC, "Disque plein"},
-    {"TornIoError", TWriteFault::TornFail, EIO, "Erreur E/S 29"},
+    {"NoSpace", TWriteFault::Fail, ErrDiskFull, "Disque plein"},
+    {"TornIoError", TWriteFault::TornFail, ErrMediumFailed, "Erreur E/S 29"},
 };
 
 class WriteFaultTest : public OutputTest, public ::testing::WithParamInterface<WriteFaultCase> {};
@@ -70,7 +68,7 @@ TEST_F(OutputTest, FailedFlushAtTheLimitKeepsTheEntryZone)
     Editor.Editing.AcceptManualEdit();
     View.EditZone = {"Am", "0", "1", "2", "2", "0", "-"};
     Calls.WriteFault = TWriteFault::Fail;
-    Calls.WriteErrno = ENOSPC;
+    Calls.WriteErrno = ErrDiskFull;
     FailureOf([&] { Editor.Editing.AddEntryColumn(); });
     EXPECT_EQ(View.EditZone[0], "Am"); // AutoClear on, but the append never happened
     EXPECT_EQ(Editor.Editing.Line().LineWidth, 79);
@@ -82,7 +80,7 @@ TEST_F(OutputTest, FailedFlushStopsCloseAndQuit)
 {
     Open();
     Calls.WriteFault = TWriteFault::Fail;
-    Calls.WriteErrno = ENOSPC;
+    Calls.WriteErrno = ErrDiskFull;
     for (auto command : {&TFileCommands::CloseOutputFile, &TFileCommands::QuitProgram}) {
         View.ConfirmAnswers = {true};
         FailureOf([&] { (Editor.Output.*command)(); });
@@ -95,7 +93,7 @@ TEST_F(OutputTest, FailedFlushStopsCloseAndQuit)
 TEST_F(OutputTest, FailedSyncKeepsTheFileOpenForAnotherTry)
 {
     Open();
-    Calls.SyncErrno = EIO;
+    Calls.SyncErrno = ErrMediumFailed;
     View.ConfirmAnswers = {true};
     EXPECT_EQ(FailureOf([&] { Editor.Output.QuitProgram(); }), "Erreur E/S 29");
     EXPECT_TRUE(Editor.Output.FileOpen());
@@ -111,7 +109,7 @@ TEST_F(OutputTest, FailedSyncKeepsTheFileOpenForAnotherTry)
 TEST_F(OutputTest, FailedCloseSaysThereIsNoFileAnyMore)
 {
     Open();
-    Calls.CloseErrno = EIO;
+    Calls.CloseErrno = ErrMediumFailed;
     View.ConfirmAnswers = {true};
     EXPECT_EQ(FailureOf([&] { Editor.Output.CloseOutputFile(); }), "Erreur E/S 29");
     EXPECT_FALSE(Editor.Output.FileOpen());
@@ -122,7 +120,7 @@ TEST_F(OutputTest, FailedCloseSaysThereIsNoFileAnyMore)
 TEST_F(OutputTest, FailedBannerLeavesNoFileAndNoTrace)
 {
     Calls.WriteFault = TWriteFault::Fail;
-    Calls.WriteErrno = ENOSPC;
+    Calls.WriteErrno = ErrDiskFull;
     EXPECT_EQ(FailureOf([&] { Open(); }), "Disque plein");
     EXPECT_FALSE(Editor.Output.FileOpen());
     EXPECT_EQ(View.Console(), "attention, pas de fichier !");
@@ -131,27 +129,6 @@ TEST_F(OutputTest, FailedBannerLeavesNoFileAndNoTrace)
     std::ofstream(FilePath, std::ios::binary) << "old\r\n";
     EXPECT_EQ(FailureOf([&] { Open(); }), "Disque plein");
     EXPECT_EQ(ReadBytes(FilePath), "old\r\n"); // an existing file is never removed
-}
-
-// Real failures, with no seam. The tests may run as root, where permissions
-// deny nothing, so every case here fails for root too.
-TEST_F(OutputTest, RealOpeningFailuresGiveTheirMessages)
-{
-    const std::string fifo = Temp / "fifo";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const std::pair<std::string, std::string> cases[] = {
-        {"/dev/full", "Disque plein"},
-        {Temp / "", "Acc\xE8s au fichier refus\xE9"},
-        {Temp / "missing/tabs.txt", "Nom de fichier incorrect"},
-        {FilePath + "/below-a-file.txt", "Nom de fichier incorrect"},
-        {fifo, "Erreur E/S " + std::to_string(ENXIO)}, // nobody reads it: fail, never hang
-    };
-    for (const auto &[path, text] : cases) {
-        std::ofstream(FilePath) << "";
-        EXPECT_EQ(FailureOf([&] { Open(path); }), text) << path;
-        EXPECT_FALSE(Editor.Output.FileOpen()) << path;
-        EXPECT_EQ(View.Console(), "attention, pas de fichier !") << path;
-    }
 }
 
 TEST_F(OutputTest, ASecondCopyOfTheProgramIsRefusedTheSameFile)

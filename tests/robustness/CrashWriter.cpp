@@ -5,23 +5,37 @@
 //   crash_writer PATH        open again, write one block, close, exit
 #include "output/Editor.h"
 #include "output/FileError.h"
-#include "output/posix/PosixFileSystem.h"
 #include "tests/editing/BareView.h"
 
+#include <chrono>
 #include <cstdio>
 #include <random>
 #include <string>
-#include <unistd.h>
+#include <thread>
+
+#ifdef _WIN32
+#include "output/win32/Win32FileSystem.h"
+using TSystemFileSystem = TWin32FileSystem;
+using TRealCalls = TWin32Calls;
+#else
+#include "output/posix/PosixFileSystem.h"
+using TSystemFileSystem = TPosixFileSystem;
+using TRealCalls = TSystemCalls;
+#endif
 
 namespace {
 
-// A kill loses nothing the kernel already holds, so syncing only slows the
-// writer down, and would make most kills land in fdatasync() instead of in
-// write(), where they tear blocks.
-class TUnsyncedCalls : public TSystemCalls {
+// A kill loses nothing the system already holds, so syncing only slows the
+// writer down, and would make most kills land in the sync instead of in the
+// write, where they tear blocks.
+class TUnsyncedCalls : public TRealCalls {
 public:
+#ifdef _WIN32
+    BOOL FlushFileBuffers(HANDLE) override { return TRUE; }
+#else
     int DataSync(int) override { return 0; }
     int Sync(int) override { return 0; }
+#endif
 };
 
 // Rows of one width: an annotation of letters and spaces, strings of frets.
@@ -58,14 +72,14 @@ int main(int argc, char **argv)
     }
     const bool untilKilled = argc == 3;
     TUnsyncedCalls calls;
-    TPosixFileSystem files(calls);
+    TSystemFileSystem files(calls);
     TBareView view;
     view.ChosenPath = argv[1];
     TEditor editor(view, files);
     std::mt19937 random(untilKilled ? static_cast<unsigned>(std::stoul(argv[2])) : 1u);
     try {
         editor.Output.ChooseOutputFile();
-        if (untilKilled && ::write(STDOUT_FILENO, "open\n", 5) != 5)
+        if (untilKilled && (std::fwrite("open\n", 1, 5, stdout) != 5 || std::fflush(stdout) != 0))
             return 1;
         for (int block = 0; block < (untilKilled ? MaxBlocks : 1); ++block) {
             view.LineView = RandomRows(random, RandomWidth(random));
@@ -73,7 +87,7 @@ int main(int argc, char **argv)
             editor.Output.NewLine();
         }
         while (untilKilled)
-            ::pause();
+            std::this_thread::sleep_for(std::chrono::hours(1));
         editor.Output.QuitProgram();
     } catch (const TFileError &error) {
         std::fprintf(stderr, "crash_writer: %s\n", error.Text().c_str());

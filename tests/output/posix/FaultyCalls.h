@@ -1,0 +1,135 @@
+#pragma once
+
+#include "output/posix/PosixFileSystem.h"
+
+#include <cerrno>
+#include <functional>
+#include <unistd.h>
+
+// The file system the shared output tests run on, here POSIX's, and the
+// errors they make it fail with.
+using TSystemFileSystem = TPosixFileSystem;
+constexpr int ErrDiskFull = ENOSPC;
+constexpr int ErrMediumFailed = EIO; // "Erreur E/S 29" on both systems
+
+// System calls that fail on demand. A "torn" failure first writes half of the
+// bytes for real, as a disk that fills up mid-write would.
+class TFaultyCalls : public TSystemCalls {
+public:
+    // The calls a signal can interrupt. Each call of the kind Interrupted
+    // fails once with EINTR before it goes through; close() is interrupted
+    // after closing, as on Linux.
+    enum class TCall { None, Open, Flock, Fstat, Stat, Pread, Write, Truncate, DataSync, Sync, Close };
+    TCall Interrupted = TCall::None;
+    int Closes = 0;
+    // Run just before every write() and fdatasync(): another program at work.
+    std::function<void()> BeforeWrite;
+    std::function<void()> BeforeDataSync;
+
+    enum class TWriteFault { None, Short, Zero, Fail, TornFail };
+    TWriteFault WriteFault = TWriteFault::None;
+    int WriteErrno = 0;
+    bool TruncateFails = false;
+    int SyncErrno = 0;
+    int DataSyncErrno = 0;
+    int DataSyncs = 0;
+    int CloseErrno = 0;
+
+    int Open(const char *path, int flags, mode_t mode) override
+    {
+        return Interrupt(TCall::Open) ? -1 : TSystemCalls::Open(path, flags, mode);
+    }
+    int Flock(int fd, int operation) override
+    {
+        return Interrupt(TCall::Flock) ? -1 : TSystemCalls::Flock(fd, operation);
+    }
+    int Fstat(int fd, struct stat *info) override
+    {
+        return Interrupt(TCall::Fstat) ? -1 : TSystemCalls::Fstat(fd, info);
+    }
+    int Stat(const char *path, struct stat *info) override
+    {
+        return Interrupt(TCall::Stat) ? -1 : TSystemCalls::Stat(path, info);
+    }
+    ssize_t Pread(int fd, void *data, size_t size, off_t offset) override
+    {
+        return Interrupt(TCall::Pread) ? -1 : TSystemCalls::Pread(fd, data, size, offset);
+    }
+    ssize_t Write(int fd, const void *data, size_t size) override
+    {
+        if (BeforeWrite)
+            BeforeWrite();
+        if (Interrupt(TCall::Write))
+            return -1;
+        switch (WriteFault) {
+        case TWriteFault::None: return TSystemCalls::Write(fd, data, size);
+        case TWriteFault::Short: return TSystemCalls::Write(fd, data, size / 2);
+        case TWriteFault::Zero: return 0;
+        case TWriteFault::Fail: errno = WriteErrno; return -1;
+        case TWriteFault::TornFail: TSystemCalls::Write(fd, data, size / 2); errno = WriteErrno; return -1;
+        }
+        return -1;
+    }
+    int Truncate(int fd, off_t length) override
+    {
+        if (Interrupt(TCall::Truncate))
+            return -1;
+        if (TruncateFails) {
+            errno = EIO;
+            return -1;
+        }
+        return TSystemCalls::Truncate(fd, length);
+    }
+    int Sync(int fd) override
+    {
+        if (Interrupt(TCall::Sync))
+            return -1;
+        if (SyncErrno) {
+            errno = SyncErrno;
+            return -1;
+        }
+        return TSystemCalls::Sync(fd);
+    }
+    int DataSync(int fd) override
+    {
+        if (BeforeDataSync)
+            BeforeDataSync();
+        if (Interrupt(TCall::DataSync))
+            return -1;
+        ++DataSyncs;
+        if (DataSyncErrno) {
+            errno = DataSyncErrno;
+            return -1;
+        }
+        return TSystemCalls::DataSync(fd);
+    }
+    int Close(int fd) override
+    {
+        ++Closes;
+        if (Interrupted == TCall::Close) {
+            TSystemCalls::Close(fd);
+            errno = EINTR;
+            return -1;
+        }
+        if (CloseErrno) {
+            TSystemCalls::Close(fd); // Linux releases the descriptor anyway
+            errno = CloseErrno;
+            return -1;
+        }
+        return TSystemCalls::Close(fd);
+    }
+
+private:
+    bool JustInterrupted = false;
+
+    // True, with errno EINTR, on every other call of the interrupted kind.
+    bool Interrupt(TCall call)
+    {
+        if (call != Interrupted)
+            return false;
+        JustInterrupted = !JustInterrupted;
+        if (JustInterrupted)
+            errno = EINTR;
+        return JustInterrupted;
+    }
+};
