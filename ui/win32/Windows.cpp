@@ -3,6 +3,7 @@
 #include "ui/layout/AboutBoxLayout.h"
 #include "ui/layout/Commands.h"
 #include "ui/layout/MainWindowLayout.h"
+#include "output/win32/WidePaths.h"
 #include "ui/win32/TextCodec.h"
 
 #include <algorithm>
@@ -14,19 +15,6 @@ std::wstring WindowText(HWND window)
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
     return text;
-}
-
-std::string Utf8Of(std::wstring_view text)
-{
-    if (text.empty())
-        return {};
-    const int length = static_cast<int>(text.size());
-    std::string bytes(static_cast<std::size_t>(
-                          WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr)),
-                      '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), length, bytes.data(), static_cast<int>(bytes.size()), nullptr,
-                        nullptr);
-    return bytes;
 }
 
 // ---- The About box
@@ -165,7 +153,11 @@ std::optional<TChosenFile> TMainWindow::RunOpenDialog()
         Dialogs.OpenFile(Owner(), FromWindows1252(TextOf(*FindControl(Rows(), "OpenDialog1"))));
     if (!path)
         return std::nullopt;
-    return TChosenFile{Utf8Of(*path), ToWindows1252(*path)};
+    // A name with a lone surrogate has no UTF-8: no file the core can open has it.
+    const std::optional<std::string> utf8 = Utf8FromWide(*path);
+    if (!utf8)
+        throw TFileError(CodeBadFileName, {"ouverture", {}, 0, "nom hors Unicode"});
+    return TChosenFile{*utf8, ToWindows1252(*path)};
 }
 
 bool TMainWindow::AskOkCancel(const std::string &caption, const std::string &text)

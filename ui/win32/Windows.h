@@ -61,7 +61,5 @@ private:
     std::array<HWND, 7> EditZone{};
 };
 
-// The text of a control, and setting it, across the text crossing.
+// The text of a control.
 std::wstring WindowText(HWND window);
-// A path as the file layer takes it: UTF-8.
-std::string Utf8Of(std::wstring_view text);
