@@ -10,9 +10,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-$root/build-windows-bench}")
 runs=${2:-9}
 source "$root/scripts/deps.sh" g++-mingw-w64-x86-64-posix wine xvfb xauth xdotool
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release --toolchain "$root/cmake/mingw-w64-x86_64.cmake" \
+[[ -n ${STRUMO_INSIDE_DISPLAY:-} ]] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release --toolchain "$root/cmake/mingw-w64-x86_64.cmake" \
     -DSTRUMO_BUILD_TESTS=OFF -DSTRUMO_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target strumo bare_open_dialog
+[[ -n ${STRUMO_INSIDE_DISPLAY:-} ]] || cmake --build "$build" -j "$(nproc)" --target strumo bare_open_dialog
 
 measure() {
     local prefix=$build/wine-prefix-bench
@@ -43,7 +43,12 @@ measure() {
     done
     wineserver -k 2>/dev/null || true
 }
-export -f measure
 export build runs
-echo "== start-up under Wine $(wine --version 2>/dev/null), load average $(cut -d' ' -f1-3 /proc/loadavg)"
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c measure
+# xvfb-run starts this script again inside the display: its sh would drop an
+# exported function.
+if [[ -n ${STRUMO_INSIDE_DISPLAY:-} ]]; then
+    measure
+else
+    echo "== start-up under Wine $(wine --version 2>/dev/null), load average $(cut -d' ' -f1-3 /proc/loadavg)"
+    STRUMO_INSIDE_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi

@@ -30,7 +30,12 @@ shoot() {
     WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
     kill "$wm" 2>/dev/null || true
 }
-export -f shoot
 export root build prefix target
-xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -c shoot
-echo "wrote $target ($(identify -format '%wx%h' "$target"))"
+# xvfb-run starts this script again inside the display: its sh would drop an
+# exported function.
+if [[ -n ${STRUMO_INSIDE_DISPLAY:-} ]]; then
+    shoot
+else
+    STRUMO_INSIDE_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash "$0" "$@"
+    echo "wrote $target ($(identify -format '%wx%h' "$target"))"
+fi
