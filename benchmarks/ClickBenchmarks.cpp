@@ -12,11 +12,11 @@
 //    the process's peak resident memory (peak_rss_MiB) once it has run.
 #include "benchmarks/ManualTiming.h"
 #include "benchmarks/OffscreenMain.h"
-#include "ui/Dialogs.h"
-#include "ui/Controls.h"
-#include "ui/SingleLineField.h"
-#include "ui/TextCodec.h"
-#include "ui/Unit1.h"
+#include "ui/qt/Dialogs.h"
+#include "ui/qt/Controls.h"
+#include "ui/qt/SingleLineField.h"
+#include "ui/qt/TextCodec.h"
+#include "ui/qt/Unit1.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -3,8 +3,8 @@
 // shown offscreen, one after the other, in this run. The file dialog of the
 // main window is answered "cancel" in advance, as a user would at once.
 #include "benchmarks/OffscreenMain.h"
-#include "ui/Dialogs.h"
-#include "ui/Unit1.h"
+#include "ui/qt/Dialogs.h"
+#include "ui/qt/Unit1.h"
 
 #include <QPushButton>
 

@@ -30,4 +30,4 @@ echo "== start-up under Xvfb: A = Strumo, B = the floor (a bare Qt program, same
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 (cd "$scratch" && QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" \
-    "$build/benchmarks/startup_timer" --runs 15 "$build/ui/strumo" "$build/benchmarks/startup_floor")
+    "$build/benchmarks/startup_timer" --runs 15 "$build/ui/qt/strumo" "$build/benchmarks/startup_floor")

@@ -8,4 +8,4 @@ source scripts/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DSTRUMO_BUILD_TESTS=OFF -DSTRUMO_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build build --target strumo
-exec build/ui/strumo
+exec build/ui/qt/strumo

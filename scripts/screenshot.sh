@@ -13,6 +13,6 @@ mkdir -p "$root/docs"
 for variant in "" --dark; do
     target="$root/docs/screenshot${variant:+-dark}.png"
     QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" \
-        "$build/ui/strumo_screenshot" ${variant:+"$variant"} "$target"
+        "$build/ui/qt/strumo_screenshot" ${variant:+"$variant"} "$target"
     echo "wrote $target"
 done

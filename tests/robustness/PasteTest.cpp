@@ -2,8 +2,8 @@
 #include "tests/ui/UiTestSupport.h"
 
 #include "output/TablatureFormat.h"
-#include "ui/SingleLineField.h"
-#include "ui/StartUp.h"
+#include "ui/qt/SingleLineField.h"
+#include "ui/qt/StartUp.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 #include "tests/ui/UiTestSupport.h"
 
 #include "output/TablatureFormat.h"
-#include "ui/ErrorLog.h"
-#include "ui/StartUp.h"
+#include "ui/qt/ErrorLog.h"
+#include "ui/qt/StartUp.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

@@ -2,9 +2,9 @@
 
 #include "output/OutputFile.h"
 #include "output/TablatureFormat.h"
-#include "ui/ErrorLog.h"
-#include "ui/SingleLineField.h"
-#include "ui/StartUp.h"
+#include "ui/qt/ErrorLog.h"
+#include "ui/qt/SingleLineField.h"
+#include "ui/qt/StartUp.h"
 
 #include <QElapsedTimer>
 

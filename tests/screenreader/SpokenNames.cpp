@@ -10,11 +10,11 @@
 //   aboutfield <name> <text> of the About box's field
 // orca-test.sh compares Orca's speech with this table. Runs offscreen.
 #include "output/FileError.h"
-#include "ui/Dialogs.h"
-#include "ui/StartUp.h"
-#include "ui/TextCodec.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
+#include "ui/qt/Dialogs.h"
+#include "ui/qt/StartUp.h"
+#include "ui/qt/TextCodec.h"
+#include "ui/qt/Unit1.h"
+#include "ui/qt/Unit2.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "tests/ui/TableMatch.h"
 #include "ui/layout/AboutBoxLayout.h"
 
-#include "ui/TextCodec.h"
-#include "ui/Unit2.h"
+#include "ui/qt/TextCodec.h"
+#include "ui/qt/Unit2.h"
 #include "output/TablatureFormat.h"
 
 #include <QLabel>

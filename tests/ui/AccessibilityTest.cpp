@@ -5,9 +5,9 @@
 #include "tests/ui/TableMatch.h"
 
 #include "editing/ChordPalette.h"
-#include "ui/Accessibility.h"
-#include "ui/TextCodec.h"
-#include "ui/Unit2.h"
+#include "ui/qt/Accessibility.h"
+#include "ui/qt/TextCodec.h"
+#include "ui/qt/Unit2.h"
 
 #include <QAccessible>
 #include <QAccessibleBridge>

@@ -1,4 +1,4 @@
-#include "ui/StartUp.h"
+#include "ui/qt/StartUp.h"
 
 #include <QApplication>
 #include <QStyle>

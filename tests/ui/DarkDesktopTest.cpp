@@ -1,7 +1,7 @@
 #include "tests/ui/TableMatch.h"
 
-#include "ui/PinnedColours.h"
-#include "ui/Unit2.h"
+#include "ui/qt/PinnedColours.h"
+#include "ui/qt/Unit2.h"
 
 #include <QCheckBox>
 #include <QLabel>

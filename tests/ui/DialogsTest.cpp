@@ -1,8 +1,8 @@
 #include "tests/ui/UiTestSupport.h"
 
-#include "ui/Guard.h"
-#include "ui/StartUp.h"
-#include "ui/TextCodec.h"
+#include "ui/qt/Guard.h"
+#include "ui/qt/StartUp.h"
+#include "ui/qt/TextCodec.h"
 #include "output/FileError.h"
 #include "output/TablatureFormat.h"
 

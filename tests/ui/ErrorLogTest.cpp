@@ -1,9 +1,9 @@
 #include "tests/ui/UiTestSupport.h"
 
 #include "output/FileError.h"
-#include "ui/ErrorLog.h"
-#include "ui/Guard.h"
-#include "ui/StartUp.h"
+#include "ui/qt/ErrorLog.h"
+#include "ui/qt/Guard.h"
+#include "ui/qt/StartUp.h"
 
 #include <QProcess>
 

@@ -1,7 +1,7 @@
 #include "tests/ui/UiTestSupport.h"
 
-#include "ui/FrenchLocale.h"
-#include "ui/StartUp.h"
+#include "ui/qt/FrenchLocale.h"
+#include "ui/qt/StartUp.h"
 
 #include <QDir>
 #include <QFileDialog>

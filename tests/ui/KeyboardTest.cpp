@@ -1,7 +1,7 @@
 #include "tests/ui/TableMatch.h"
 #include "ui/layout/MainWindowLayout.h"
 
-#include "ui/Unit2.h"
+#include "ui/qt/Unit2.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

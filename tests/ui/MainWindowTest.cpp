@@ -2,9 +2,9 @@
 
 #include "editing/ChordPalette.h"
 #include "output/TablatureFormat.h"
-#include "ui/SingleLineField.h"
-#include "ui/TextCodec.h"
-#include "ui/Unit2.h"
+#include "ui/qt/SingleLineField.h"
+#include "ui/qt/TextCodec.h"
+#include "ui/qt/Unit2.h"
 
 #include <QCheckBox>
 #include <QClipboard>

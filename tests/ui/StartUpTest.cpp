@@ -1,8 +1,8 @@
 #include "tests/ui/UiTestSupport.h"
 
 #include "ProgramInfo.h"
-#include "ui/StartUp.h"
-#include "ui/Unit2.h"
+#include "ui/qt/StartUp.h"
+#include "ui/qt/Unit2.h"
 #include "output/OutputFile.h"
 #include "output/TablatureFormat.h"
 

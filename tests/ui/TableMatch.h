@@ -1,9 +1,9 @@
 #pragma once
 
 #include "tests/ui/UiTestSupport.h"
-#include "ui/Controls.h"
-#include "ui/Look.h"
-#include "ui/TextCodec.h"
+#include "ui/qt/Controls.h"
+#include "ui/qt/Look.h"
+#include "ui/qt/TextCodec.h"
 #include "ui/layout/AboutBoxLayout.h"
 #include "ui/layout/Control.h"
 #include "ui/layout/MainWindowLayout.h"

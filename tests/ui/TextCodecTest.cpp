@@ -1,6 +1,6 @@
 // The Qt text crossing against the cases every crossing must pass.
 #include "tests/crossing/CrossingCases.h"
-#include "ui/TextCodec.h"
+#include "ui/qt/TextCodec.h"
 
 #include <QTest>
 

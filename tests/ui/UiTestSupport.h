@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/Dialogs.h"
-#include "ui/StartUp.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
+#include "ui/qt/Dialogs.h"
+#include "ui/qt/StartUp.h"
+#include "ui/qt/Unit1.h"
+#include "ui/qt/Unit2.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "tests/ui/TableMatch.h"
 #include "ui/layout/MainWindowLayout.h"
 
-#include "ui/SingleLineField.h"
-#include "ui/TextCodec.h"
+#include "ui/qt/SingleLineField.h"
+#include "ui/qt/TextCodec.h"
 
 #include <QCheckBox>
 #include <QLabel>

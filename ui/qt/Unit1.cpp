@@ -1,11 +1,11 @@
-#include "ui/Unit1.h"
+#include "ui/qt/Unit1.h"
 
-#include "ui/Accessibility.h"
-#include "ui/Controls.h"
-#include "ui/Guard.h"
-#include "ui/PinnedColours.h"
-#include "ui/TextCodec.h"
-#include "ui/Unit2.h"
+#include "ui/qt/Accessibility.h"
+#include "ui/qt/Controls.h"
+#include "ui/qt/Guard.h"
+#include "ui/qt/PinnedColours.h"
+#include "ui/qt/TextCodec.h"
+#include "ui/qt/Unit2.h"
 #include "ui/layout/Commands.h"
 
 #include <QApplication>

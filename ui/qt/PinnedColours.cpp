@@ -1,4 +1,4 @@
-#include "ui/PinnedColours.h"
+#include "ui/qt/PinnedColours.h"
 
 #include <QWidget>
 

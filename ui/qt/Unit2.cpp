@@ -1,8 +1,8 @@
-#include "ui/Unit2.h"
+#include "ui/qt/Unit2.h"
 
-#include "ui/Accessibility.h"
-#include "ui/Controls.h"
-#include "ui/PinnedColours.h"
+#include "ui/qt/Accessibility.h"
+#include "ui/qt/Controls.h"
+#include "ui/qt/PinnedColours.h"
 #include "ui/layout/AboutBoxLayout.h"
 
 #include <QKeyEvent>

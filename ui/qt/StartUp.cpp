@@ -1,12 +1,12 @@
-#include "ui/StartUp.h"
+#include "ui/qt/StartUp.h"
 
 #include "ProgramInfo.h"
 #include "output/OutputFile.h"
-#include "ui/Accessibility.h"
-#include "ui/FrenchLocale.h"
-#include "ui/Look.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
+#include "ui/qt/Accessibility.h"
+#include "ui/qt/FrenchLocale.h"
+#include "ui/qt/Look.h"
+#include "ui/qt/Unit1.h"
+#include "ui/qt/Unit2.h"
 
 #include <QApplication>
 #include <QPixmapCache>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "output/Editor.h"
-#include "ui/Dialogs.h"
-#include "ui/Look.h"
+#include "ui/qt/Dialogs.h"
+#include "ui/qt/Look.h"
 #include "ui/layout/MainWindowLayout.h"
 
 #include <QWidget>

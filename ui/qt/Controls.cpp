@@ -1,9 +1,9 @@
-#include "ui/Controls.h"
+#include "ui/qt/Controls.h"
 
-#include "ui/Dialogs.h"
-#include "ui/Keyboard.h"
-#include "ui/SingleLineField.h"
-#include "ui/TextCodec.h"
+#include "ui/qt/Dialogs.h"
+#include "ui/qt/Keyboard.h"
+#include "ui/qt/SingleLineField.h"
+#include "ui/qt/TextCodec.h"
 
 #include <QApplication>
 #include <QCheckBox>

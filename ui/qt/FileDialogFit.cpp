@@ -1,4 +1,4 @@
-#include "ui/FileDialogFit.h"
+#include "ui/qt/FileDialogFit.h"
 
 #include <QEvent>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
-#include "ui/ErrorLog.h"
+#include "ui/qt/ErrorLog.h"
 
 #include "output/FileError.h"
-#include "ui/TextCodec.h"
+#include "ui/qt/TextCodec.h"
 
 #include <climits>
 #include <cstdio>

@@ -2,11 +2,11 @@
 // with --dark, as under a dark desktop theme.
 // Usage: strumo_screenshot [--dark] <output.png>
 
-#include "ui/Controls.h"
-#include "ui/Dialogs.h"
-#include "ui/PinnedColours.h"
-#include "ui/StartUp.h"
-#include "ui/Unit1.h"
+#include "ui/qt/Controls.h"
+#include "ui/qt/Dialogs.h"
+#include "ui/qt/PinnedColours.h"
+#include "ui/qt/StartUp.h"
+#include "ui/qt/Unit1.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
-#include "ui/Accessibility.h"
+#include "ui/qt/Accessibility.h"
 
-#include "ui/Controls.h"
-#include "ui/Look.h"
-#include "ui/TextCodec.h"
+#include "ui/qt/Controls.h"
+#include "ui/qt/Look.h"
+#include "ui/qt/TextCodec.h"
 #include "ui/layout/SpokenNames.h"
 
 #include <QAbstractButton>

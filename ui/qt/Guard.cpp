@@ -1,9 +1,9 @@
-#include "ui/Guard.h"
+#include "ui/qt/Guard.h"
 
 #include "output/FileError.h"
-#include "ui/Dialogs.h"
-#include "ui/ErrorLog.h"
-#include "ui/TextCodec.h"
+#include "ui/qt/Dialogs.h"
+#include "ui/qt/ErrorLog.h"
+#include "ui/qt/TextCodec.h"
 
 #include <exception>
 #include <new>

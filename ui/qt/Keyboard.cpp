@@ -1,4 +1,4 @@
-#include "ui/Keyboard.h"
+#include "ui/qt/Keyboard.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>

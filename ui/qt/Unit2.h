@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Look.h"
+#include "ui/qt/Look.h"
 
 #include <QDialog>
 

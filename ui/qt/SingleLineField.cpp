@@ -1,6 +1,6 @@
-#include "ui/SingleLineField.h"
+#include "ui/qt/SingleLineField.h"
 
-#include "ui/Guard.h"
+#include "ui/qt/Guard.h"
 
 #include <QLineEdit>
 #include <QObject>

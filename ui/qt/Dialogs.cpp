@@ -1,9 +1,9 @@
-#include "ui/Dialogs.h"
+#include "ui/qt/Dialogs.h"
 
 #include "output/FileSystem.h"
-#include "ui/Controls.h"
-#include "ui/FileDialogFit.h"
-#include "ui/FrenchLocale.h"
+#include "ui/qt/Controls.h"
+#include "ui/qt/FileDialogFit.h"
+#include "ui/qt/FrenchLocale.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "ui/FrenchLocale.h"
+#include "ui/qt/FrenchLocale.h"
 
-#include "ui/ErrorLog.h"
+#include "ui/qt/ErrorLog.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "ui/layout/Control.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the behaviour scenarios see of a front-end: its two windows, reached
+// through the object names their tables give ("Form1", "AboutBox", "Button12",
+// "console", "OKButton"...). Each front-end implements it once; the scenarios
+// (tests/scenarios/*.cpp) are written once against it and hold for every
+// front-end. Texts are Windows-1252 bytes, as in the tables and the core.
+//
+// A control is named by its window and its own name, since both windows have
+// an "Edit1", a "Panel1" and an "Image1". A name no table gives is a test bug:
+// the probe fails the test at once rather than answer for a missing control.
+// Every call returns once the front-end has handled it to the end, as after a
+// person's input: the scenarios never wait or poll.
+
+inline constexpr std::string_view MainWindow = "Form1";
+inline constexpr std::string_view AboutWindow = "AboutBox";
+
+// The keys a scenario presses, besides letters.
+enum class TKey : unsigned char { Tab, ShiftTab, Enter, Space, Escape, Left, Right, Up, Down };
+
+// A modal message box the window showed, as the person saw it.
+struct TShownBox {
+    enum class TKind : unsigned char {
+        Confirmation, // the question with "OK" and "Annuler"
+        Error,        // the error box, with its one "OK"
+    };
+    TKind Kind;
+    std::string Caption; // Windows-1252
+    std::string Text;    // Windows-1252
+    friend bool operator==(const TShownBox &, const TShownBox &) = default;
+};
+
+class TWindowProbe {
+public:
+    virtual ~TWindowProbe() = default;
+
+    // Starts the program's main window and its hidden About box as the program
+    // does, its start-up file dialog answered with `outputPath` (UTF-8), or
+    // cancelled when empty; then shows the main window and makes it active.
+    // Called once, first.
+    virtual void Start(const std::string &outputPath) = 0;
+
+    // Whether the window is on screen (the About box is hidden, not destroyed).
+    virtual bool IsShown(std::string_view window) const = 0;
+    // The name of the active window; empty when neither is.
+    virtual std::string ActiveWindow() const = 0;
+
+    // The control's rectangle in its parent's client area, in pixels at 96 dpi.
+    virtual TRect GeometryOf(std::string_view window, std::string_view control) const = 0;
+    // A field's text, or a button's, check box's or label's caption with its
+    // '&' as the table writes it; Windows-1252.
+    virtual std::string TextOf(std::string_view window, std::string_view control) const = 0;
+    // Whether the check box is ticked.
+    virtual bool IsTicked(std::string_view window, std::string_view control) const = 0;
+
+    // Replaces the whole text of a field as a person does by selecting it all
+    // and pasting `text` (Windows-1252): the field's rules for what comes in
+    // apply (a line break ends what it keeps; past the length limit nothing
+    // enters and an error box says why).
+    virtual void Paste(std::string_view window, std::string_view control, std::string_view text) = 0;
+    // A mouse click on a button or check box, with everything it runs.
+    virtual void Click(std::string_view window, std::string_view control) = 0;
+
+    // Gives the keyboard focus to a control of the active window, as a mouse
+    // click into a field does (a button is not clicked by it).
+    virtual void Focus(std::string_view window, std::string_view control) = 0;
+    // The name of the control with the keyboard focus in the active window;
+    // empty when none has it.
+    virtual std::string FocusedControl() const = 0;
+    // Presses and releases a key where the keyboard focus is.
+    virtual void Press(TKey key) = 0;
+    // Presses a letter where the keyboard focus is, with Alt held when `alt`:
+    // a field types it, a button or check box takes it as an accelerator.
+    virtual void PressLetter(char letter, bool alt) = 0;
+    // The selected part of a field's text; empty when nothing is selected.
+    virtual std::string SelectedText(std::string_view window, std::string_view control) const = 0;
+
+    // The next open-file dialog is answered with `path` (UTF-8), without
+    // waiting for a person; an empty path cancels it.
+    virtual void AnswerNextFileDialog(const std::string &path) = 0;
+    // The next confirmation box is answered "OK" when `ok`, else "Annuler",
+    // without waiting for a person. An error box is always answered "OK".
+    virtual void AnswerNextConfirmation(bool ok) = 0;
+    // The message boxes shown since the last call, first to last; it forgets them.
+    virtual std::vector<TShownBox> TakeShownBoxes() = 0;
+};
+
+// The probe of the front-end under test; each front-end's scenario runner
+// defines it, with whatever its toolkit needs set up before.
+std::unique_ptr<TWindowProbe> MakeWindowProbe();
