@@ -3,7 +3,9 @@
 #include "output/FileSystem.h"
 #include "ui/win32/Windows.h"
 
+#include <algorithm>
 #include <deque>
+#include <stdexcept>
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,6 +82,21 @@ inline void PumpMessages()
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
+}
+
+// Puts `text` on the clipboard, as a copy in another program does.
+inline void PutOnClipboard(const std::wstring &text)
+{
+    if (!OpenClipboard(nullptr))
+        throw std::runtime_error("the clipboard is busy");
+    EmptyClipboard();
+    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    auto *chars = static_cast<wchar_t *>(GlobalLock(memory));
+    std::copy(text.begin(), text.end(), chars);
+    chars[text.size()] = L'\0';
+    GlobalUnlock(memory);
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
 }
 
 // The two windows, shown as the program shows them, with the start-up prompt cancelled.

@@ -29,6 +29,15 @@ LRESULT CALLBACK OneLineProc(HWND edit, UINT message, WPARAM wParam, LPARAM lPar
     switch (message) {
     case WM_PASTE: {
         const std::wstring text(FirstLineOf(ClipboardText(edit)));
+        DWORD start = 0;
+        DWORD end = 0;
+        SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        const auto kept = static_cast<std::size_t>(GetWindowTextLengthW(edit)) - (end - start);
+        if (kept + text.size() > static_cast<std::size_t>(FieldLimit)) {
+            SendMessageW(GetParent(edit), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(edit), EN_MAXTEXT),
+                         reinterpret_cast<LPARAM>(edit));
+            return 0;
+        }
         SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
         return 0;
     }
@@ -59,5 +68,6 @@ std::wstring_view FirstLineOf(std::wstring_view text)
 
 void KeepToOneLine(HWND edit)
 {
+    SendMessageW(edit, EM_SETLIMITTEXT, FieldLimit, 0);
     SetWindowSubclass(edit, OneLineProc, 1, 0);
 }

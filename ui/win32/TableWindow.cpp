@@ -275,6 +275,11 @@ bool TTableWindow::SharedMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
             result = 0;
             return true;
         }
+        if (HIWORD(wParam) == EN_MAXTEXT && row != nullptr && row->Kind == TControlKind::Edit) {
+            FieldFull();
+            result = 0;
+            return true;
+        }
         return false;
     }
     default: return false;

@@ -42,6 +42,8 @@ protected:
     virtual void Clicked(const TControl &row) = 0;
     // The title-bar close button, Alt+F4, the system menu.
     virtual void CloseRequested() = 0;
+    // A person's paste or key would take a field past its limit; refused.
+    virtual void FieldFull() {}
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

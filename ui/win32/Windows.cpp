@@ -103,6 +103,11 @@ void TMainWindow::RunGuarded(void (*command)(TMainWindow &, const TControl *), c
     }
 }
 
+void TMainWindow::FieldFull()
+{
+    Dialogs.ShowError(Owner(), L"Texte refus\u00E9 : un champ prend au plus 32\u00A0767 caract\u00E8res.");
+}
+
 void TMainWindow::CloseRequested()
 {
     // No question and nothing written: the program ends at once.

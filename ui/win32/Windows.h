@@ -49,6 +49,7 @@ public:
 protected:
     void Clicked(const TControl &row) override;
     void CloseRequested() override;
+    void FieldFull() override;
     // Runs `command` to its end; any error becomes the error box.
     void RunGuarded(void (*command)(TMainWindow &, const TControl *), const TControl *row);
 
