@@ -146,6 +146,17 @@ TEST(WindowBehaviour, ArrowsGoRoundTheFocusableControlsOfOnePanel)
     EXPECT_EQ(windows.Main->RowOf(GetFocus())->Name, "Button4");
 }
 
+TEST(WindowBehaviour, ClosingFromTheTitleBarAsksNothingAndEndsTheLoop)
+{
+    TWindows windows;
+    const HWND main = windows.Main->Handle();
+    SendMessageW(main, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_FALSE(IsWindow(main));
+    EXPECT_TRUE(windows.Dialogs.Questions.empty());
+    MSG quit{};
+    EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
 TEST(WindowBehaviour, QuitWithNoFileClosesTheWindowAtOnce)
 {
     TWindows windows;
