@@ -63,7 +63,7 @@ public:
     // Replaces the whole text of a field as a person does by selecting it all
     // and pasting `text` (Windows-1252): the field's rules for what comes in
     // apply (a line break ends what it keeps; past the length limit nothing
-    // enters and an error box says why).
+    // enters and an error box says why). The keyboard focus stays where it was.
     virtual void Paste(std::string_view window, std::string_view control, std::string_view text) = 0;
     // A mouse click on a button or check box, with everything it runs.
     virtual void Click(std::string_view window, std::string_view control) = 0;
@@ -76,8 +76,9 @@ public:
     virtual std::string FocusedControl() const = 0;
     // Presses and releases a key where the keyboard focus is.
     virtual void Press(TKey key) = 0;
-    // Presses a letter where the keyboard focus is, with Alt held when `alt`:
-    // a field types it, a button or check box takes it as an accelerator.
+    // Presses a letter key where the keyboard focus is, with Shift held for an
+    // upper-case letter and Alt held when `alt`: a field types the letter, a
+    // button or check box takes it as an accelerator.
     virtual void PressLetter(char letter, bool alt) = 0;
     // The selected part of a field's text; empty when nothing is selected.
     virtual std::string SelectedText(std::string_view window, std::string_view control) const = 0;

@@ -156,6 +156,7 @@ strumo_pid=${session_pids[-1]}
 # The start-up file dialog: its file name field has the focus.
 expect_said "the start-up file dialog" "Selectionne le fichier"
 xdotool type --delay 20 "$output"
+wait_quiet "$log"
 xdotool key Return
 
 # The main window: its title and its first control, then the outcome of the
@@ -212,6 +213,7 @@ xdotool key Return
 expect_said "the file dialog" "Selectionne le fichier"
 xdotool key ctrl+a
 xdotool type --delay 20 /dev/full
+wait_quiet "$log"
 set_mark
 xdotool key Return
 expect_said "the error box" "$error_text"

@@ -59,6 +59,20 @@ wait_until() {
     return 1
 }
 
+# Waits, up to 20 seconds, until the file $1 has not grown for a second and a
+# half: Orca has said all it had queued. Orca drops events it has fallen
+# behind on, so a box that opens while it still echoes typed keys may go
+# unannounced; a key that opens one is pressed only once Orca is quiet.
+wait_quiet() {
+    local file=$1 size last tries quiet=0
+    last=$(wc -c <"$file")
+    for ((tries = 200; tries > 0 && quiet < 15; tries--)); do
+        sleep 0.1
+        size=$(wc -c <"$file")
+        if ((size == last)); then ((quiet += 1)); else quiet=0 last=$size; fi
+    done
+}
+
 # A free display of a new Xvfb, which writes its number once it is ready.
 start_display() {
     local file=$1/display

@@ -9,7 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-// The About box: its look, how it opens and closes, and its keyboard.
+// The About box: its look, where it opens, its dialog result and its close
+// button; the shared scenarios (tests/scenarios) hold its keyboard.
 class AboutBoxTest : public TFormFixture {
     Q_OBJECT
 
@@ -21,14 +22,8 @@ private slots:
     void dialogBorderAndColours();
     void firstShowingIsCentredLaterOnesWhereLeft();
     void openingTwiceKeepsOneBoxInFront();
-    void opensWithTheAddressSelected();
     void enterRightAfterOpeningCloses();
-    void escapeLeavesItOpen();
-    void altOAndOAloneClose();
-    void tabOrderIsAddressThenOk();
-    void eachWindowKeepsItsOwnLetters();
     void closeButtonOnlyHides();
-    void typedTextStaysUntilTheEnd();
 
 private:
     QWidget *Named(const char *name) const { return Control(AboutBox, QLatin1String(name)); }
@@ -96,14 +91,6 @@ void AboutBoxTest::openingTwiceKeepsOneBoxInFront()
     QVERIFY(!AboutBox->isModal());
 }
 
-void AboutBoxTest::opensWithTheAddressSelected()
-{
-    Open();
-    QCOMPARE(QApplication::focusWidget(), Named("Edit1"));
-    auto *address = qobject_cast<QLineEdit *>(Named("Edit1"));
-    QCOMPARE(address->selectedText(), address->text());
-}
-
 void AboutBoxTest::enterRightAfterOpeningCloses()
 {
     Open();
@@ -115,72 +102,6 @@ void AboutBoxTest::enterRightAfterOpeningCloses()
     QVERIFY(!AboutBox->isVisible());
 }
 
-void AboutBoxTest::escapeLeavesItOpen()
-{
-    Open();
-    Press(Qt::Key_Escape);
-    QVERIFY(AboutBox->isVisible());
-    Named("OKButton")->setFocus();
-    Press(Qt::Key_Escape);
-    QVERIFY(AboutBox->isVisible());
-}
-
-void AboutBoxTest::altOAndOAloneClose()
-{
-    Open();
-    Press(Qt::Key_O, Qt::AltModifier);
-    QVERIFY(!AboutBox->isVisible());
-
-    Open();
-    Press(Qt::Key_O, Qt::AltModifier | Qt::ShiftModifier);
-    QVERIFY(!AboutBox->isVisible());
-
-    Open();
-    Named("OKButton")->setFocus();
-    Press(Qt::Key_O);
-    QVERIFY(!AboutBox->isVisible());
-
-    Open();
-    Named("Edit1")->setFocus();
-    Press(Qt::Key_End);
-    Press(Qt::Key_O);
-    QVERIFY(AboutBox->isVisible());
-    QVERIFY(qobject_cast<QLineEdit *>(Named("Edit1"))->text().endsWith(QLatin1Char('o')));
-}
-
-void AboutBoxTest::tabOrderIsAddressThenOk()
-{
-    Open();
-    Press(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), Named("OKButton"));
-    Press(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), Named("Edit1"));
-    Press(Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), Named("OKButton"));
-    Press(Qt::Key_Space);
-    QVERIFY(!AboutBox->isVisible());
-}
-
-void AboutBoxTest::eachWindowKeepsItsOwnLetters()
-{
-    Control(Form.get(), "Button12")->setFocus();
-    Press(Qt::Key_O); // the box's "&OK" is not the main window's
-    QCOMPARE(AboutBox->result(), int(QDialog::Rejected));
-    Press(Qt::Key_P); // "A &propos de"
-    QTRY_COMPARE(QApplication::activeWindow(), AboutBox);
-    Named("OKButton")->setFocus();
-    int chosen = 0;
-    connect(Control<QPushButton>(Form.get(), "Button4"), &QPushButton::clicked, this, [&chosen] { ++chosen; });
-    TOpenDialog::SetNextCancel();
-    Press(Qt::Key_S); // "Fichier de &sortie" belongs to the main window
-    Press(Qt::Key_S, Qt::AltModifier);
-    QVERIFY(AboutBox->isVisible());
-    QCOMPARE(chosen, 0);
-    Press(Qt::Key_O);
-    QVERIFY(!AboutBox->isVisible());
-    QCOMPARE(AboutBox->result(), int(QDialog::Accepted));
-}
-
 void AboutBoxTest::closeButtonOnlyHides()
 {
     Open();
@@ -189,16 +110,6 @@ void AboutBoxTest::closeButtonOnlyHides()
     QVERIFY(!AboutBox->isVisible());
     QCOMPARE(AboutBox, box);
     QVERIFY(Form->isVisible());
-}
-
-void AboutBoxTest::typedTextStaysUntilTheEnd()
-{
-    Open();
-    QTest::keyClicks(Named("Edit1"), QStringLiteral("note"));
-    Press(Qt::Key_Return);
-    Open();
-    QCOMPARE(qobject_cast<QLineEdit *>(Named("Edit1"))->text(), QStringLiteral("note"));
-    QCOMPARE(Control<QLineEdit>(Form.get(), "Edit8")->text(), QString());
 }
 
 QTEST_MAIN(AboutBoxTest)

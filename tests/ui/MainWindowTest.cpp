@@ -12,7 +12,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-// Each button of the main window runs its operation on the editing state.
+// What the shared scenarios (tests/scenarios) cannot say without Qt: text
+// beyond Windows-1252, Qt's own field limit, the clipboard and the key events a
+// guitarist makes, a long path scrolled in console, two windows side by side.
 class MainWindowTest : public TFormFixture {
     Q_OBJECT
 
@@ -20,23 +22,9 @@ public:
     MainWindowTest() : TFormFixture(TStart::Hidden) {}
 
 private slots:
-    void startUpPromptHasReplacedTheInitialStatus();
-
-    void refreshShowsTheRowsAgain();
-    void addAppendsTheEntryZone();
-    void blankAndBarColumns();
-    void backspaceAndManualEdit();
     void longRowsAreNotCut();
-    void everyPaletteButtonPlacesItsChord_data();
-    void everyPaletteButtonPlacesItsChord();
-    void arpeggioAndAutoAddOptionsAreRead();
-    void fileButtonsWriteTheOutputFile();
-    void quitWithoutFileClosesAtOnce();
-    void aboutButtonShowsTheOneBox();
     void fieldsReachTheFileAsTheyAreShown();
-    void fileErrorShowsTheErrorBoxAndGoesOn();
     void pathOutsideTheCodePageStillOpensTheFile();
-    void consoleTextIsNeverRead();
     void consoleShowsTheEndOfALongPath();
     void guitaristTipsHold();
     void twoWindowsKeepTheirOwnLineAndFile();
@@ -54,59 +42,6 @@ QStringList MainWindowTest::LineView() const
     return rows;
 }
 
-void MainWindowTest::startUpPromptHasReplacedTheInitialStatus()
-{
-    QCOMPARE(Field("console")->text(), QStringLiteral("attention, pas de fichier !"));
-    ShowAndActivate(Form.get());
-    QCOMPARE(Field("console")->text(), QStringLiteral("attention, pas de fichier !"));
-}
-
-void MainWindowTest::refreshShowsTheRowsAgain()
-{
-    Button("Button3")->click();
-    Field("Edit2")->setText(QStringLiteral("typed"));
-    Button("Button1")->click();
-    QCOMPARE(LineView(), QStringList({" ", "-", "-", "-", "-", "-", "-"}));
-}
-
-void MainWindowTest::addAppendsTheEntryZone()
-{
-    Field("Edit9")->setText(QStringLiteral("12"));
-    Field("Edit12")->setText(QStringLiteral("3"));
-    Button("Button2")->click();
-    QCOMPARE(LineView(), QStringList({"  ", "12", "--", "--", "3-", "--", "--"}));
-    QCOMPARE(Field("Edit9")->text(), QString()); // Effacer Auto
-
-    Box("CheckBox2")->setChecked(false);
-    Box("CheckBox1")->setChecked(true);
-    Field("Edit8")->setText(QStringLiteral("x"));
-    Button("Button2")->click();
-    QCOMPARE(LineView(), QStringList({"  x ", "12--", "----", "----", "3---", "----", "----"}));
-    QCOMPARE(Field("Edit8")->text(), QStringLiteral("x"));
-}
-
-void MainWindowTest::blankAndBarColumns()
-{
-    Button("Button8")->click();
-    Button("Button3")->click();
-    Button("Button8")->click();
-    QCOMPARE(LineView(), QStringList({"   ", "|-|", "|-|", "|-|", "|-|", "|-|", "|-|"}));
-}
-
-void MainWindowTest::backspaceAndManualEdit()
-{
-    Button("Button8")->click();
-    Button("Button3")->click();
-    Button("Button10")->click();
-    QCOMPARE(LineView(), QStringList({" ", "|", "|", "|", "|", "|", "|"}));
-
-    for (int i = 1; i <= 7; ++i)
-        Control<QLineEdit>(Form.get(), QStringLiteral("Edit%1").arg(i))->clear();
-    Field("Edit3")->setText(QStringLiteral("5h7"));
-    Button("Button11")->click();
-    QCOMPARE(LineView(), QStringList({"   ", "---", "5h7", "---", "---", "---", "---"}));
-}
-
 // The longest row the program can make (a full field's column with "Blancs
 // Auto") is longer than Qt's own default limit of 32767, and stays whole.
 void MainWindowTest::longRowsAreNotCut()
@@ -116,92 +51,6 @@ void MainWindowTest::longRowsAreNotCut()
     Button("Button11")->click();
     QCOMPARE(Field("Edit1")->text(), QString(longest, QLatin1Char(' ')));
     QCOMPARE(Field("Edit4")->text().size(), longest);
-}
-
-void MainWindowTest::everyPaletteButtonPlacesItsChord_data()
-{
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < ChordCount; ++i)
-        QTest::newRow(qPrintable(QStringLiteral("Button%1").arg(12 + i))) << i;
-}
-
-void MainWindowTest::everyPaletteButtonPlacesItsChord()
-{
-    QFETCH(int, index);
-    const TChordShape &chord = ChordPalette[static_cast<std::size_t>(index)];
-    Button(QTest::currentDataTag())->click();
-    QCOMPARE(Field("Edit8")->text(), FromWindows1252(chord.ChordName));
-    for (int stringIndex = 0; stringIndex < StringCount; ++stringIndex)
-        QCOMPARE(Field(qPrintable(QStringLiteral("Edit%1").arg(9 + stringIndex)))->text(),
-                 QString(QLatin1Char(chord.FretMarks[static_cast<std::size_t>(stringIndex)])));
-    QCOMPARE(Field("Edit1")->text(), QString()); // Ajout Auto is off
-}
-
-void MainWindowTest::arpeggioAndAutoAddOptionsAreRead()
-{
-    Box("CheckBox4")->setChecked(false);
-    Box("CheckBox5")->setChecked(true);
-    const TChordShape &first = ChordPalette[0];
-    Button("Button12")->click();
-    QCOMPARE(Field("Edit8")->text(), QString());
-    for (int stringIndex = 0; stringIndex < StringCount; ++stringIndex)
-        QCOMPARE(Field(qPrintable(QStringLiteral("Edit%1").arg(9 + stringIndex)))->text(),
-                 FromWindows1252(ArpeggioPattern(stringIndex, first.FretMarks[static_cast<std::size_t>(stringIndex)])));
-
-    Box("CheckBox4")->setChecked(true);
-    Box("CheckBox5")->setChecked(false);
-    Box("CheckBox3")->setChecked(true);
-    const TChordShape &last = ChordPalette[ChordCount - 1];
-    Button("Button46")->click(); // appended at once, then cleared
-    const QString name = FromWindows1252(last.ChordName);
-    QCOMPARE(LineView().first(), name);
-    QCOMPARE(LineView().at(1), QString(QLatin1Char(last.FretMarks[0])).leftJustified(name.size(), QLatin1Char('-')));
-    QCOMPARE(Field("Edit8")->text(), QString());
-}
-
-void MainWindowTest::fileButtonsWriteTheOutputFile()
-{
-    const QString path = Dir.filePath(QStringLiteral("buttons.txt"));
-    TOpenDialog::SetNextFileName(path);
-    Button("Button4")->click();
-    QCOMPARE(Field("console")->text(), path + QStringLiteral(" ouvert"));
-    const std::string banner = BannerLine();
-    QCOMPARE(FileBytes(path), QByteArray::fromStdString(banner));
-
-    Button("Button8")->click();
-    Button("Button9")->click();
-    QCOMPARE(Field("console")->text(), QStringLiteral("Ecriture terminee"));
-    const std::string firstLine = banner + LineBlock({" ", "|", "|", "|", "|", "|", "|"});
-    QCOMPARE(FileBytes(path), QByteArray::fromStdString(firstLine));
-
-    TConfirmBox::SetNextAnswer(false);
-    Button("Button5")->click();
-    QCOMPARE(Field("console")->text(), QStringLiteral("Ecriture terminee"));
-    TConfirmBox::SetNextAnswer(true);
-    Button("Button5")->click();
-    QCOMPARE(Field("console")->text(), QStringLiteral("attention, pas de fichier !"));
-    QCOMPARE(FileBytes(path), QByteArray::fromStdString(firstLine + LineBlock({})));
-    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList());
-}
-
-void MainWindowTest::quitWithoutFileClosesAtOnce()
-{
-    ShowAndActivate(Form.get());
-    Button("Button6")->click();
-    QVERIFY(!Form->isVisible());
-}
-
-void MainWindowTest::aboutButtonShowsTheOneBox()
-{
-    AboutBox = new TAboutBox(Form.get());
-    ShowAndActivate(Form.get());
-    QVERIFY(!AboutBox->isVisible());
-    Button("Button7")->click();
-    QVERIFY(AboutBox->isVisible());
-    QVERIFY(!AboutBox->isModal());
-    Button("Button3")->click(); // the main window still works
-    QCOMPARE(LineView().at(1), QStringLiteral("-"));
-    QCOMPARE(Form->findChildren<TAboutBox *>().size(), 1);
 }
 
 void MainWindowTest::fieldsReachTheFileAsTheyAreShown()
@@ -229,29 +78,6 @@ void MainWindowTest::pathOutsideTheCodePageStillOpensTheFile()
     // console shows the name as far as Windows-1252 can; the file is the real one
     QCOMPARE(Field("console")->text(), QString(path).replace(QChar(0x0416), QLatin1Char('?')) + " ouvert");
     QCOMPARE(FileBytes(path), QByteArray::fromStdString(BannerLine()));
-}
-
-void MainWindowTest::fileErrorShowsTheErrorBoxAndGoesOn()
-{
-    ShowAndActivate(Form.get());
-    const QString missingFolder = Dir.filePath(QStringLiteral("no-such-folder/out.txt"));
-    TOpenDialog::SetNextFileName(missingFolder);
-    Button("Button4")->click();
-    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList{QStringLiteral("Nom de fichier incorrect.")});
-    QCOMPARE(Field("console")->text(), QStringLiteral("attention, pas de fichier !"));
-    QVERIFY(Form->isVisible());
-    Button("Button3")->click();
-    QCOMPARE(LineView().at(1), QStringLiteral("-"));
-}
-
-void MainWindowTest::consoleTextIsNeverRead()
-{
-    Field("console")->setText(QStringLiteral("n'importe quoi"));
-    Button("Button3")->click();
-    QCOMPARE(Field("console")->text(), QStringLiteral("n'importe quoi"));
-    TOpenDialog::SetNextCancel();
-    Button("Button9")->click(); // no file: the dialog, cancelled here
-    QCOMPARE(Field("console")->text(), QStringLiteral("attention, pas de fichier !"));
 }
 
 void MainWindowTest::twoWindowsKeepTheirOwnLineAndFile()

@@ -42,6 +42,13 @@ T *ControlNamed(const QWidget *window, std::string_view name)
     return control;
 }
 
+// Points a form's field `member` at its control `name` of `window`.
+template <class T>
+void FindMember(T *&member, const QWidget *window, std::string_view name)
+{
+    member = ControlNamed<T>(window, name);
+}
+
 // Sets a field's text and shows its beginning, even when the text is wider
 // than the field (a long path in console, a long line in LineView).
 void ShowFromStart(QLineEdit *field, const QString &text);

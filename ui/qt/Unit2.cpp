@@ -21,17 +21,16 @@ TAboutBox::TAboutBox(QWidget *parent)
     SetUpWindow(this, Layout::AboutBoxWindow);
     setModal(false);
     BuildControls(this, Layout::AboutBoxControls);
-    const auto find = [this]<class T>(T *&member, std::string_view name) { member = ControlNamed<T>(this, name); };
-    find(Panel1, "Panel1");
-    find(ProductName, "ProductName");
-    find(Version, "Version");
-    find(Copyright, "Copyright");
-    find(Comments, "Comments");
-    find(OKButton, "OKButton");
-    find(Image1, "Image1");
-    find(Edit1, "Edit1");
-    find(Label1, "Label1");
-    find(Label2, "Label2");
+    FindMember(Panel1, this, "Panel1");
+    FindMember(ProductName, this, "ProductName");
+    FindMember(Version, this, "Version");
+    FindMember(Copyright, this, "Copyright");
+    FindMember(Comments, this, "Comments");
+    FindMember(OKButton, this, "OKButton");
+    FindMember(Image1, this, "Image1");
+    FindMember(Edit1, this, "Edit1");
+    FindMember(Label1, this, "Label1");
+    FindMember(Label2, this, "Label2");
     DescribeAboutBox(this);
     PinTextColours(this);
 }

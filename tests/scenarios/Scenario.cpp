@@ -1,0 +1,77 @@
+#include "tests/scenarios/Scenario.h"
+
+#include <fstream>
+#include <iterator>
+#include <random>
+
+void TScenario::SetUp()
+{
+    std::random_device random;
+    Scratch = std::filesystem::temp_directory_path() / ("strumo-scenario-" + std::to_string(random()));
+    std::filesystem::create_directories(Scratch);
+    Probe = MakeWindowProbe();
+}
+
+void TScenario::TearDown()
+{
+    Probe.reset(); // the windows first: they may hold the output file open
+    std::error_code ignored;
+    std::filesystem::remove_all(Scratch, ignored);
+}
+
+void TScenario::StartWithoutFile()
+{
+    Probe->Start({});
+}
+
+std::filesystem::path TScenario::StartWithFile(std::string_view name)
+{
+    const std::filesystem::path path = ScratchFile(name);
+    Probe->Start(Spelled(path));
+    return path;
+}
+
+std::filesystem::path TScenario::ScratchFile(std::string_view name) const
+{
+    return Scratch / std::filesystem::path(name);
+}
+
+std::string TScenario::Spelled(const std::filesystem::path &path)
+{
+    const std::u8string spelled = path.u8string();
+    return {spelled.begin(), spelled.end()};
+}
+
+std::string TScenario::FileBytes(const std::filesystem::path &path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void TScenario::Tick(std::string_view box, bool ticked)
+{
+    if (Ticked(box) != ticked)
+        Click(box);
+}
+
+TRows TScenario::LineView() const
+{
+    TRows rows;
+    for (int row = 0; row < RowCount; ++row)
+        rows[static_cast<std::size_t>(row)] = Text("Edit" + std::to_string(1 + row));
+    return rows;
+}
+
+TRows TScenario::EditZone() const
+{
+    TRows rows;
+    for (int row = 0; row < RowCount; ++row)
+        rows[static_cast<std::size_t>(row)] = Text("Edit" + std::to_string(8 + row));
+    return rows;
+}
+
+void TScenario::TypeEditZone(const TRows &cells)
+{
+    for (int row = 0; row < RowCount; ++row)
+        Paste("Edit" + std::to_string(8 + row), cells[static_cast<std::size_t>(row)]);
+}
