@@ -131,7 +131,7 @@ struct TWindows {
     // Hands a message to the windows as the program's loop does.
     bool ThroughDialogManager(MSG message) const
     {
-        return IsDialogMessageW(Main->Handle(), &message) || IsDialogMessageW(About->Handle(), &message);
+        return Main->TakeKeyboardMessage(message) || About->TakeKeyboardMessage(message);
     }
     HWND Control(std::string_view name) const { return Main->Control(name); }
 };

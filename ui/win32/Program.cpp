@@ -8,12 +8,12 @@
 
 namespace {
 
-int RunMessageLoop(HWND mainWindow, HWND aboutBox)
+int RunMessageLoop(TTableWindow &mainWindow, TTableWindow &aboutBox)
 {
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        // The dialog manager gives the keyboard: Tab, arrows, Alt+letter, Enter.
-        if (IsDialogMessageW(mainWindow, &message) || IsDialogMessageW(aboutBox, &message))
+        // The windows' keyboard: arrows in a panel, Tab, Alt+letter, Enter.
+        if (mainWindow.TakeKeyboardMessage(message) || aboutBox.TakeKeyboardMessage(message))
             continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
@@ -39,7 +39,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     DescribeForScreenReaders(aboutBox, Layout::AboutBoxSpokenNames);
     form1.SetAboutBox(&aboutBox);
     ShowWindow(form1.Handle(), SW_SHOW);
-    const int result = RunMessageLoop(form1.Handle(), aboutBox.Handle());
+    const int result = RunMessageLoop(form1, aboutBox);
     if (SUCCEEDED(com))
         CoUninitialize();
     return result;

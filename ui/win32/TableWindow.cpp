@@ -201,6 +201,30 @@ void TTableWindow::ApplyDpi(UINT dpi)
     InvalidateRect(Window, nullptr, TRUE);
 }
 
+bool TTableWindow::TakeKeyboardMessage(MSG &message)
+{
+    if (Window == nullptr || (message.hwnd != Window && !IsChild(Window, message.hwnd)))
+        return false;
+    const TControl *row = RowOf(message.hwnd);
+    const WPARAM key = message.wParam;
+    if (message.message == WM_KEYDOWN && row != nullptr && row->Arrows == TArrowKeys::CyclePanel &&
+        (key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN)) {
+        // The dialog manager's groups would take labels in; the tab order of
+        // the row's own panel is what the arrows follow, round and round.
+        std::vector<const TControl *> ring;
+        for (const TControl &sibling : Table)
+            if (sibling.Parent == row->Parent && TakesFocus(sibling.Kind))
+                ring.push_back(&sibling);
+        std::ranges::sort(ring, {}, &TControl::TabOrder);
+        const auto at = static_cast<std::size_t>(std::ranges::find(ring, row) - ring.begin());
+        const std::size_t step = key == VK_RIGHT || key == VK_DOWN ? 1 : ring.size() - 1;
+        const TControl *next = ring[(at + step) % ring.size()];
+        SendMessageW(Window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Control(next->Name)), TRUE);
+        return true;
+    }
+    return IsDialogMessageW(Window, &message) != FALSE;
+}
+
 const TControl *TTableWindow::EnterTarget() const
 {
     const TControl *focused = RowOf(GetFocus());

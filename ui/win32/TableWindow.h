@@ -34,6 +34,11 @@ public:
     // Lays the window out again at `dpi`: every rectangle and font scaled.
     void ApplyDpi(UINT dpi);
 
+    // Hands a message of the loop to the window's keyboard: the arrow keys
+    // round a panel's controls, then the dialog manager (Tab, Alt+letter,
+    // Enter). True when it was taken and must not be dispatched.
+    bool TakeKeyboardMessage(MSG &message);
+
     // Registers the window classes; once, before the first window.
     static void RegisterClasses(HINSTANCE instance);
 

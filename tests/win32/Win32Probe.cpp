@@ -3,7 +3,7 @@
 // Input goes through the program's own path (the dialog manager, then the
 // control), boxes are answered from the scenario's queue, files are real.
 #include "tests/scenarios/WindowProbe.h"
-#include "tests/win32/WindowFixture.h"
+#include "WindowFixture.h"
 
 #include "output/win32/WidePaths.h"
 #include "ui/win32/TextCodec.h"
@@ -104,8 +104,8 @@ public:
 
     void Paste(std::string_view window, std::string_view control, std::string_view text) override
     {
+        // The focus stays where it is, as with a paste from the context menu.
         const HWND field = Control(window, control);
-        SetFocus(field);
         SendMessageW(field, EM_SETSEL, 0, -1);
         PutOnClipboard(FromWindows1252(text));
         SendMessageW(field, WM_PASTE, 0, 0);
@@ -120,7 +120,13 @@ public:
 
     void Focus(std::string_view window, std::string_view control) override
     {
-        SetFocus(Control(window, control));
+        // As a click at the end of a field's text: the caret there, nothing selected.
+        const HWND target = Control(window, control);
+        SetFocus(target);
+        if (Window(window).RowOf(target)->Kind == TControlKind::Edit) {
+            const int end = GetWindowTextLengthW(target);
+            SendMessageW(target, EM_SETSEL, static_cast<WPARAM>(end), end);
+        }
         PumpMessages();
     }
 
@@ -208,8 +214,7 @@ private:
     void Deliver(UINT message, WPARAM wParam, LPARAM lParam)
     {
         MSG msg{GetFocus(), message, wParam, lParam, 0, {}};
-        const bool taken = (Main->Handle() != nullptr && IsDialogMessageW(Main->Handle(), &msg)) ||
-                           (About->Handle() != nullptr && IsDialogMessageW(About->Handle(), &msg));
+        const bool taken = Main->TakeKeyboardMessage(msg) || About->TakeKeyboardMessage(msg);
         if (!taken) {
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
