@@ -22,6 +22,22 @@ mkdir -p "$prefix"
     if wineserver -p120 >/dev/null 2>&1 9>&-; then
         wine wineboot --init >/dev/null 2>&1 9>&-
     fi
+    # "MS Sans Serif" is a bitmap font Wine ships (Debian's fonts-wine) but
+    # does not put in a new prefix; without it a wider face cuts captions.
+    fonts=$prefix/drive_c/windows/Fonts
+    if [ -d "$fonts" ] && [ ! -e "$fonts/sserife.fon" ] && [ -e /usr/share/wine/fonts/sserife.fon ]; then
+        cp /usr/share/wine/fonts/sserife.fon "$fonts/"
+    fi
 ) 9>"$prefix.lock"
 
-exec wine "$@"
+# A program that opens a window starts Wine's desktop process, which inherits
+# the program's output and outlives it: written to files here, the output
+# reaches the caller's pipe only once the program has ended, so that ctest
+# does not wait for that process to leave.
+output=$(mktemp -d)
+trap 'rm -rf "$output"' EXIT
+status=0
+wine "$@" >"$output/out" 2>"$output/err" || status=$?
+cat "$output/out"
+cat "$output/err" >&2
+exit "$status"

@@ -21,6 +21,8 @@ test_packages=(
     orca speech-dispatcher dbus at-spi2-core openbox xdotool
     # The Windows build (scripts/test-windows.sh): the mingw-w64 compiler, and Wine to run its tests.
     g++-mingw-w64-x86-64-posix wine wine64
+    # Its window tests: Wine's "MS Sans Serif"; the installer's build and its zip twin.
+    fonts-wine nsis zip
 )
 
 packages=("${build_packages[@]}")

@@ -20,4 +20,8 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     --toolchain "$PWD/cmake/mingw-w64-x86_64.cmake" \
     -DSTRUMO_BUILD_TESTS=ON -DSTRUMO_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)"
-(cd "$build" && ctest -j "$(nproc)" --output-on-failure --timeout 300)
+# The window tests open windows: on a virtual X display of their own, large
+# enough for the main window at 200 %, one window test at a time (the
+# "display" resource lock).
+(cd "$build" && xvfb-run -a -s "-screen 0 2560x1600x24" \
+    ctest -j "$(nproc)" --output-on-failure --timeout 300)

@@ -1,0 +1,171 @@
+// The system's own boxes as the program shows them, answered by a second
+// thread of the test as a person would: the open-file dialog with its title
+// and create prompt, the confirmation in French whatever the system's
+// language, and the error box. Runs under Wine on a virtual X display.
+#include "ui/win32/Win32Dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+namespace {
+
+// The top-level window of `className` titled `title`, once it is there; a
+// bound, not a measure: a box that never comes fails the test.
+HWND AwaitWindow(const wchar_t *className, const std::wstring &title)
+{
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        if (const HWND window = FindWindowW(className, title.c_str());
+            window != nullptr && IsWindowVisible(window))
+            return window;
+        Sleep(20);
+    }
+    return nullptr;
+}
+
+std::wstring TextOf(HWND window)
+{
+    wchar_t text[512]{};
+    GetWindowTextW(window, text, 512);
+    return text;
+}
+
+// Runs `person` on its own thread while this one shows a box.
+class TPerson {
+public:
+    explicit TPerson(std::function<void()> person) : Thread(std::move(person)) {}
+    ~TPerson() { Thread.join(); }
+    TPerson(const TPerson &) = delete;
+    TPerson &operator=(const TPerson &) = delete;
+
+private:
+    std::thread Thread;
+};
+
+constexpr wchar_t DialogClass[] = L"#32770";
+const std::wstring Title = L"Selectionne le fichier o\u00F9 mettre les tablatures";
+
+TEST(SystemDialogs, ConfirmationSaysOkAndAnnulerInFrenchAndAnnulerAnswersNo)
+{
+    std::wstring ok;
+    std::wstring cancel;
+    bool answer = true;
+    {
+        TPerson person([&] {
+            const HWND box = AwaitWindow(DialogClass, L"Confirmation");
+            ASSERT_NE(box, nullptr);
+            ok = TextOf(GetDlgItem(box, IDOK));
+            cancel = TextOf(GetDlgItem(box, IDCANCEL));
+            PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
+        });
+        answer = SystemDialogs().AskOkCancel(nullptr, L"Confirmation", L"Confirmer la fermeture du fichier ?");
+    }
+    EXPECT_EQ(ok, L"OK");
+    EXPECT_EQ(cancel, L"Annuler");
+    EXPECT_FALSE(answer);
+    // The hook is gone: a box of anyone else's keeps its own buttons.
+    {
+        TPerson person([&] {
+            const HWND box = AwaitWindow(DialogClass, L"Autre");
+            ASSERT_NE(box, nullptr);
+            ok = TextOf(GetDlgItem(box, IDOK));
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+        });
+        MessageBoxW(nullptr, L"?", L"Autre", MB_OK);
+    }
+    EXPECT_NE(ok, L"");
+}
+
+TEST(SystemDialogs, ConfirmationOkAnswersYes)
+{
+    TPerson person([] {
+        const HWND box = AwaitWindow(DialogClass, L"Confirmation");
+        ASSERT_NE(box, nullptr);
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_TRUE(SystemDialogs().AskOkCancel(nullptr, L"Confirmation", L"Confirmer la fermeture du fichier ?"));
+}
+
+TEST(SystemDialogs, ErrorBoxIsCaptionedStrumoWithTheErrorIconAndItsText)
+{
+    std::wstring text;
+    bool errorIcon = false;
+    {
+        TPerson person([&] {
+            const HWND box = AwaitWindow(DialogClass, L"Strumo");
+            ASSERT_NE(box, nullptr);
+            const HICON expected = LoadIconW(nullptr, IDI_ERROR);
+            for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+                if (reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0)) == expected)
+                    errorIcon = true;
+                if (TextOf(child).find(L"refus") != std::wstring::npos)
+                    text = TextOf(child);
+            }
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+        });
+        SystemDialogs().ShowError(nullptr, L"Acc\u00E8s au fichier refus\u00E9.");
+    }
+    EXPECT_EQ(text, L"Acc\u00E8s au fichier refus\u00E9.");
+    EXPECT_TRUE(errorIcon);
+}
+
+TEST(SystemDialogs, OpenFileDialogCancelledGivesNothing)
+{
+    TPerson person([] {
+        const HWND dialog = AwaitWindow(DialogClass, Title);
+        ASSERT_NE(dialog, nullptr);
+        PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(SystemDialogs().OpenFile(nullptr, Title), std::nullopt);
+}
+
+// The name typed into the dialog's file-name field, then "Ouvrir".
+void TypeNameAndOpen(HWND dialog, const std::wstring &name)
+{
+    // The file-name box is cmb13 in the explorer-style dialog, edt1 in the old one.
+    HWND field = GetDlgItem(dialog, 0x47C);
+    if (field == nullptr)
+        field = GetDlgItem(dialog, 0x480);
+    ASSERT_NE(field, nullptr);
+    SetWindowTextW(field, name.c_str());
+    PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+}
+
+TEST(SystemDialogs, OpenFileDialogAsksBeforeNamingAMissingFile)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "strumo-dialog-test";
+    std::filesystem::create_directories(folder);
+    const std::wstring missing = (folder / L"nouvelle tablature.txt").wstring();
+    std::filesystem::remove(missing);
+    bool asked = false;
+    std::optional<std::wstring> chosen;
+    {
+        TPerson person([&] {
+            const HWND dialog = AwaitWindow(DialogClass, Title);
+            ASSERT_NE(dialog, nullptr);
+            TypeNameAndOpen(dialog, missing);
+            // The create prompt is a box captioned with the dialog's title.
+            for (int attempt = 0; attempt < 1000 && !asked; ++attempt) {
+                for (HWND box = FindWindowW(DialogClass, Title.c_str()); box != nullptr;
+                     box = FindWindowExW(nullptr, box, DialogClass, Title.c_str()))
+                    if (box != dialog && IsWindowVisible(box) && GetDlgItem(box, IDYES) != nullptr) {
+                        asked = true;
+                        PostMessageW(box, WM_COMMAND, IDYES, 0);
+                        break;
+                    }
+                Sleep(20);
+            }
+        });
+        chosen = SystemDialogs().OpenFile(nullptr, Title);
+    }
+    EXPECT_TRUE(asked);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(std::filesystem::path(*chosen), std::filesystem::path(missing));
+    EXPECT_FALSE(std::filesystem::exists(missing)) << "the dialog only names the file; the program creates it";
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace

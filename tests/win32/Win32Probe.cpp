@@ -1,0 +1,235 @@
+// The window probe of the Win32 front-end: the behaviour scenarios written
+// once against TWindowProbe run here against the native windows under Wine.
+// Input goes through the program's own path (the dialog manager, then the
+// control), boxes are answered from the scenario's queue, files are real.
+#include "tests/scenarios/WindowProbe.h"
+#include "WindowFixture.h"
+
+#include "output/win32/WidePaths.h"
+#include "ui/win32/TextCodec.h"
+#include "ui/win32/Windows.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <stdexcept>
+
+namespace {
+
+class TProbeDialogs final : public TDialogs {
+public:
+    std::deque<std::string> Files; // UTF-8; empty cancels
+    std::deque<bool> Answers;
+    std::vector<TShownBox> Shown;
+
+    std::optional<std::wstring> OpenFile(HWND, const std::wstring &) override
+    {
+        if (Files.empty())
+            throw std::logic_error("a file dialog the scenario did not answer");
+        const std::string path = Files.front();
+        Files.pop_front();
+        if (path.empty())
+            return std::nullopt;
+        return WideFromUtf8(path);
+    }
+    bool AskOkCancel(HWND, const std::wstring &caption, const std::wstring &text) override
+    {
+        Shown.push_back({TShownBox::TKind::Confirmation, ToWindows1252(caption), ToWindows1252(text)});
+        if (Answers.empty())
+            throw std::logic_error("a confirmation the scenario did not answer");
+        const bool ok = Answers.front();
+        Answers.pop_front();
+        return ok;
+    }
+    void ShowError(HWND, const std::wstring &text) override
+    {
+        Shown.push_back({TShownBox::TKind::Error, ToWindows1252(ApplicationTitle), ToWindows1252(text)});
+    }
+};
+
+class TWin32Probe final : public TWindowProbe {
+public:
+    void Start(const std::string &outputPath) override
+    {
+        static const bool registered = (TTableWindow::RegisterClasses(GetModuleHandleW(nullptr)), true);
+        static_cast<void>(registered);
+        Dialogs.Files.push_back(outputPath);
+        Main = std::make_unique<TMainWindow>(Dialogs, RealFileSystem());
+        Main->FormCreate();
+        About = std::make_unique<TAboutWindow>(Main->Handle());
+        Main->SetAboutBox(About.get());
+        ShowWindow(Main->Handle(), SW_SHOW);
+        SetForegroundWindow(Main->Handle());
+        PumpMessages();
+    }
+
+    bool IsShown(std::string_view window) const override
+    {
+        const HWND handle = Window(window).Handle();
+        return handle != nullptr && IsWindowVisible(handle);
+    }
+
+    std::string ActiveWindow() const override
+    {
+        const HWND active = GetActiveWindow();
+        if (active != nullptr && active == Main->Handle())
+            return std::string(MainWindow);
+        if (active != nullptr && active == About->Handle())
+            return std::string(AboutWindow);
+        return {};
+    }
+
+    TRect GeometryOf(std::string_view window, std::string_view control) const override
+    {
+        const TTableWindow &table = Window(window);
+        const HWND handle = Control(window, control);
+        RECT r;
+        GetWindowRect(handle, &r);
+        MapWindowPoints(HWND_DESKTOP, GetParent(handle), reinterpret_cast<POINT *>(&r), 2);
+        const auto at96 = [&table](LONG pixels) {
+            return MulDiv(static_cast<int>(pixels), USER_DEFAULT_SCREEN_DPI, static_cast<int>(table.Dpi()));
+        };
+        return {at96(r.left), at96(r.top), at96(r.right - r.left), at96(r.bottom - r.top)};
+    }
+
+    std::string TextOf(std::string_view window, std::string_view control) const override
+    {
+        return ToWindows1252(WindowText(Control(window, control)));
+    }
+
+    bool IsTicked(std::string_view window, std::string_view control) const override
+    {
+        return SendMessageW(Control(window, control), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    }
+
+    void Paste(std::string_view window, std::string_view control, std::string_view text) override
+    {
+        // The focus stays where it is, as with a paste from the context menu.
+        const HWND field = Control(window, control);
+        SendMessageW(field, EM_SETSEL, 0, -1);
+        PutOnClipboard(FromWindows1252(text));
+        SendMessageW(field, WM_PASTE, 0, 0);
+        PumpMessages();
+    }
+
+    void Click(std::string_view window, std::string_view control) override
+    {
+        SendMessageW(Control(window, control), BM_CLICK, 0, 0);
+        PumpMessages();
+    }
+
+    void Focus(std::string_view window, std::string_view control) override
+    {
+        // As a click at the end of a field's text: the caret there, nothing selected.
+        const HWND target = Control(window, control);
+        SetFocus(target);
+        if (Window(window).RowOf(target)->Kind == TControlKind::Edit) {
+            const int end = GetWindowTextLengthW(target);
+            SendMessageW(target, EM_SETSEL, static_cast<WPARAM>(end), end);
+        }
+        PumpMessages();
+    }
+
+    std::string FocusedControl() const override
+    {
+        const HWND focus = GetFocus();
+        for (const TTableWindow *table : {static_cast<const TTableWindow *>(Main.get()),
+                                          static_cast<const TTableWindow *>(About.get())})
+            if (const TControl *row = table->RowOf(focus))
+                return std::string(row->Name);
+        return {};
+    }
+
+    void Press(TKey key) override
+    {
+        const bool shift = key == TKey::ShiftTab;
+        WPARAM code = VK_TAB;
+        switch (key) {
+        case TKey::Tab:
+        case TKey::ShiftTab: code = VK_TAB; break;
+        case TKey::Enter: code = VK_RETURN; break;
+        case TKey::Space: code = VK_SPACE; break;
+        case TKey::Escape: code = VK_ESCAPE; break;
+        case TKey::Left: code = VK_LEFT; break;
+        case TKey::Right: code = VK_RIGHT; break;
+        case TKey::Up: code = VK_UP; break;
+        case TKey::Down: code = VK_DOWN; break;
+        }
+        // The dialog manager reads Shift from the keyboard's state.
+        BYTE keys[256]{};
+        GetKeyboardState(keys);
+        const BYTE shiftWas = keys[VK_SHIFT];
+        keys[VK_SHIFT] = shift ? 0x80 : 0;
+        SetKeyboardState(keys);
+        Deliver(WM_KEYDOWN, code, 1);
+        if (key == TKey::Space)
+            Deliver(WM_CHAR, L' ', 1);
+        Deliver(WM_KEYUP, code, static_cast<LPARAM>(0xC0000001));
+        keys[VK_SHIFT] = shiftWas;
+        SetKeyboardState(keys);
+    }
+
+    void PressLetter(char letter, bool alt) override
+    {
+        const auto character = static_cast<WPARAM>(static_cast<unsigned char>(letter));
+        if (alt)
+            Deliver(WM_SYSCHAR, character, static_cast<LPARAM>(1u << 29));
+        else
+            Deliver(WM_CHAR, character, 1);
+    }
+
+    std::string SelectedText(std::string_view window, std::string_view control) const override
+    {
+        const HWND field = Control(window, control);
+        DWORD start = 0;
+        DWORD end = 0;
+        SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        return ToWindows1252(WindowText(field).substr(start, end - start));
+    }
+
+    void AnswerNextFileDialog(const std::string &path) override { Dialogs.Files.push_back(path); }
+    void AnswerNextConfirmation(bool ok) override { Dialogs.Answers.push_back(ok); }
+    std::vector<TShownBox> TakeShownBoxes() override { return std::exchange(Dialogs.Shown, {}); }
+
+private:
+    const TTableWindow &Window(std::string_view window) const
+    {
+        if (window == MainWindow)
+            return *Main;
+        if (window == AboutWindow)
+            return *About;
+        throw std::logic_error("no window " + std::string(window));
+    }
+
+    HWND Control(std::string_view window, std::string_view control) const
+    {
+        const HWND handle = Window(window).Control(control);
+        if (handle == nullptr)
+            throw std::logic_error("no control " + std::string(control) + " in " + std::string(window));
+        return handle;
+    }
+
+    // A message of the keyboard to the focused control, through the
+    // program's loop: the dialog manager first, as in Program.cpp.
+    void Deliver(UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        MSG msg{GetFocus(), message, wParam, lParam, 0, {}};
+        const bool taken = Main->TakeKeyboardMessage(msg) || About->TakeKeyboardMessage(msg);
+        if (!taken) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        PumpMessages();
+    }
+
+    TProbeDialogs Dialogs;
+    std::unique_ptr<TMainWindow> Main;
+    std::unique_ptr<TAboutWindow> About;
+};
+
+} // namespace
+
+std::unique_ptr<TWindowProbe> MakeWindowProbe()
+{
+    return std::make_unique<TWin32Probe>();
+}

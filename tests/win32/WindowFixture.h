@@ -1,0 +1,137 @@
+#pragma once
+
+#include "output/FileSystem.h"
+#include "ui/win32/Windows.h"
+
+#include <algorithm>
+#include <deque>
+#include <stdexcept>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the window tests stand on: both windows built in this process, with
+// dialogs the test answers in advance and a file system that refuses every
+// file, so that no test waits for a person or touches a disk.
+
+// Answers queued by the test; what was shown is kept for it to read.
+class TAnsweringDialogs final : public TDialogs {
+public:
+    std::deque<std::optional<std::wstring>> Files; // empty: cancelled
+    std::deque<bool> Answers;                      // empty: "Annuler"
+    std::vector<std::wstring> Questions;
+    std::vector<std::wstring> Errors;
+
+    std::optional<std::wstring> OpenFile(HWND, const std::wstring &title) override
+    {
+        Titles.push_back(title);
+        if (Files.empty())
+            return std::nullopt;
+        auto file = Files.front();
+        Files.pop_front();
+        return file;
+    }
+    bool AskOkCancel(HWND, const std::wstring &, const std::wstring &text) override
+    {
+        Questions.push_back(text);
+        if (Answers.empty())
+            return false;
+        const bool answer = Answers.front();
+        Answers.pop_front();
+        return answer;
+    }
+    void ShowError(HWND, const std::wstring &text) override { Errors.push_back(text); }
+
+    std::vector<std::wstring> Titles;
+};
+
+// Every opening fails as a file that may not be written.
+class TRefusingFiles final : public TFileSystem {
+public:
+    TOpened OpenForAppend(const std::string &path) override
+    {
+        throw TFileError(CodeAccessDenied, {"ouverture", path, CodeAccessDenied, {}});
+    }
+    std::optional<std::string> ReadTail(const std::string &, THandle, std::int64_t, std::size_t) override
+    {
+        return std::nullopt;
+    }
+    bool PathNamesFile(const std::string &, THandle) override { return true; }
+    std::int64_t Size(THandle) override { return -1; }
+    std::int64_t WriteEnd(THandle) override { return -1; }
+    TWritten Append(THandle, std::string_view) override { return {0, CodeAccessDenied}; }
+    TWritten WriteToStream(THandle, std::string_view, TDeadline) override { return {0, CodeAccessDenied}; }
+    TError Sync(THandle, bool) override { return 0; }
+    TError CutBack(THandle, std::int64_t) override { return 0; }
+    TError Close(THandle) override { return 0; }
+    void Remove(const std::string &) override {}
+    TFileError ErrorOf(const char *operation, const std::string &path, TError error, std::string extra,
+                       TFileStep) override
+    {
+        return TFileError(error, {operation, path, error, {}}, std::move(extra));
+    }
+    bool BadName(const std::string &) override { return false; }
+};
+
+// Handles every message waiting for this thread, so that windows paint.
+inline void PumpMessages()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+// Puts `text` on the clipboard, as a copy in another program does.
+inline void PutOnClipboard(const std::wstring &text)
+{
+    if (!OpenClipboard(nullptr))
+        throw std::runtime_error("the clipboard is busy");
+    EmptyClipboard();
+    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    auto *chars = static_cast<wchar_t *>(GlobalLock(memory));
+    std::copy(text.begin(), text.end(), chars);
+    chars[text.size()] = L'\0';
+    GlobalUnlock(memory);
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+}
+
+// The two windows, shown as the program shows them, with the start-up prompt cancelled.
+struct TWindows {
+    TAnsweringDialogs Dialogs;
+    TRefusingFiles Files;
+    std::unique_ptr<TMainWindow> Main;
+    std::unique_ptr<TAboutWindow> About;
+
+    // `startUp`: the start-up prompt runs, cancelled, as in the program;
+    // else the windows stay as their tables build them.
+    explicit TWindows(bool startUp = true)
+    {
+        static const bool registered = (TTableWindow::RegisterClasses(GetModuleHandleW(nullptr)), true);
+        static_cast<void>(registered);
+        Main = std::make_unique<TMainWindow>(Dialogs, Files);
+        if (startUp)
+            Main->FormCreate();
+        About = std::make_unique<TAboutWindow>(Main->Handle());
+        Main->SetAboutBox(About.get());
+        ShowWindow(Main->Handle(), SW_SHOW);
+        SetForegroundWindow(Main->Handle());
+        Settle();
+    }
+    // Paints everything now.
+    void Settle() const
+    {
+        for (HWND window : {Main->Handle(), About->Handle()})
+            RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        PumpMessages();
+    }
+    // Hands a message to the windows as the program's loop does.
+    bool ThroughDialogManager(MSG message) const
+    {
+        return Main->TakeKeyboardMessage(message) || About->TakeKeyboardMessage(message);
+    }
+    HWND Control(std::string_view name) const { return Main->Control(name); }
+};

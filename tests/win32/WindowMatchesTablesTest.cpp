@@ -1,0 +1,374 @@
+// Both Win32 windows against their tables, row by row: what each control is,
+// where it stands, what it says, its colour on screen, its font, the tab
+// order and the accelerators. Runs under Wine on a virtual X display.
+#include "WindowFixture.h"
+
+#include "ui/layout/AboutBoxLayout.h"
+#include "ui/layout/MainWindowLayout.h"
+#include "ui/win32/TextCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct TTable {
+    const TWindow &Window;
+    std::span<const TControl> Controls;
+    std::function<const TTableWindow &(const TWindows &)> Of;
+};
+
+const TTable Tables[] = {
+    {Layout::Form1Window, Layout::Form1Controls, [](const TWindows &w) -> const TTableWindow & { return *w.Main; }},
+    {Layout::AboutBoxWindow, Layout::AboutBoxControls,
+     [](const TWindows &w) -> const TTableWindow & { return *w.About; }},
+};
+
+std::wstring ClassOf(HWND window)
+{
+    wchar_t name[64]{};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+// The control's rectangle in its parent's client area.
+RECT PlaceInParent(HWND control)
+{
+    RECT r;
+    GetWindowRect(control, &r);
+    MapWindowPoints(HWND_DESKTOP, GetParent(control), reinterpret_cast<POINT *>(&r), 2);
+    return r;
+}
+
+// The colour on screen at (x, y) of `control`'s own client area.
+COLORREF PixelOf(HWND control, int x, int y)
+{
+    const HWND top = GetAncestor(control, GA_ROOT);
+    POINT point{x, y};
+    MapWindowPoints(control, top, &point, 1);
+    const HDC dc = GetDC(top);
+    const COLORREF colour = GetPixel(dc, point.x, point.y);
+    ReleaseDC(top, dc);
+    return colour;
+}
+
+// Captionless buttons like those of the window, each painted alone in a
+// window of its own at the screen's top-left corner, where no window of the
+// tests stands: one per size and style.
+class TReferenceButtons {
+public:
+    TReferenceButtons() = default;
+    TReferenceButtons(const TReferenceButtons &) = delete;
+    TReferenceButtons &operator=(const TReferenceButtons &) = delete;
+    ~TReferenceButtons()
+    {
+        for (const TReference &reference : Made)
+            DestroyWindow(GetParent(reference.Button));
+    }
+    HWND For(HWND control)
+    {
+        RECT r;
+        GetWindowRect(control, &r);
+        const SIZE size{r.right - r.left, r.bottom - r.top};
+        const auto style = static_cast<DWORD>(GetWindowLongW(control, GWL_STYLE));
+        for (const TReference &reference : Made)
+            if (reference.Size.cx == size.cx && reference.Size.cy == size.cy && reference.Style == style)
+                return reference.Button;
+        for (const TReference &reference : Made)
+            ShowWindow(GetParent(reference.Button), SW_HIDE);
+        const HWND window = CreateWindowExW(WS_EX_TOOLWINDOW, L"Static", L"", WS_POPUP | WS_VISIBLE, 0, 0,
+                                            size.cx + 8, size.cy + 8, nullptr, nullptr, nullptr, nullptr);
+        const HWND button =
+            CreateWindowExW(0, L"Button", L"", style, 4, 4, size.cx, size.cy, window, nullptr, nullptr, nullptr);
+        SendMessageW(button, WM_SETFONT, SendMessageW(control, WM_GETFONT, 0, 0), FALSE);
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        PumpMessages();
+        Made.push_back({size, style, button});
+        return button;
+    }
+
+private:
+    struct TReference {
+        SIZE Size;
+        DWORD Style;
+        HWND Button;
+    };
+    std::vector<TReference> Made;
+};
+
+TColourRole BackgroundOf(const TTable &table, const TControl &row)
+{
+    if (row.Colour != TColourRole::OfParent)
+        return row.Colour;
+    const TControl *parent = FindControl(table.Controls, row.Parent);
+    return parent != nullptr ? parent->Colour : table.Window.Colour;
+}
+
+std::string Describe(COLORREF c)
+{
+    return std::to_string(GetRValue(c)) + "," + std::to_string(GetGValue(c)) + "," + std::to_string(GetBValue(c));
+}
+
+class WindowMatchesTables : public testing::TestWithParam<int> {
+protected:
+    const TTable &Table() const { return Tables[GetParam()]; }
+    const TTableWindow &Built() const { return Table().Of(Windows); }
+    void SetUp() override
+    {
+        if (&Built() == Windows.About.get()) {
+            ShowWindow(Windows.About->Handle(), SW_SHOWNA);
+            Windows.Settle();
+        }
+    }
+    TWindows Windows{false};
+};
+
+TEST_P(WindowMatchesTables, EveryRowIsItsControl)
+{
+    for (const TControl &row : Table().Controls) {
+        SCOPED_TRACE(std::string(row.Name));
+        const HWND control = Built().Control(row.Name);
+        if (row.Kind == TControlKind::OpenDialog) {
+            EXPECT_EQ(control, nullptr);
+            continue;
+        }
+        ASSERT_NE(control, nullptr);
+        const RECT r = PlaceInParent(control);
+        EXPECT_EQ(r.left, row.Rect.Left);
+        EXPECT_EQ(r.top, row.Rect.Top);
+        EXPECT_EQ(r.right - r.left, row.Rect.Width);
+        EXPECT_EQ(r.bottom - r.top, row.Rect.Height);
+        const HWND parent = row.Parent == Table().Window.Name ? Built().Handle() : Built().Control(row.Parent);
+        EXPECT_EQ(GetParent(control), parent);
+        const std::wstring cls = ClassOf(control);
+        switch (row.Kind) {
+        case TControlKind::Panel: EXPECT_EQ(cls, L"StrumoPanel"); break;
+        case TControlKind::Label:
+        case TControlKind::Image: EXPECT_EQ(cls, L"Static"); break;
+        case TControlKind::Button:
+            EXPECT_EQ(cls, L"Button");
+            EXPECT_EQ(GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK,
+                      row.Extra == TExtra::DefaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+            break;
+        case TControlKind::CheckBox:
+            EXPECT_EQ(cls, L"Button");
+            EXPECT_EQ(SendMessageW(control, BM_GETCHECK, 0, 0), row.Ticked ? BST_CHECKED : BST_UNCHECKED);
+            break;
+        case TControlKind::Edit:
+            EXPECT_EQ(cls, L"Edit");
+            EXPECT_FALSE(GetWindowLongW(control, GWL_STYLE) & ES_MULTILINE);
+            break;
+        case TControlKind::OpenDialog: break;
+        }
+        EXPECT_EQ(WindowText(control), FromWindows1252(TextOf(row)));
+        EXPECT_TRUE(IsWindowVisible(control));
+        EXPECT_TRUE(IsWindowEnabled(control));
+    }
+}
+
+TEST_P(WindowMatchesTables, WindowHasItsCaptionAndClientSize)
+{
+    EXPECT_EQ(WindowText(Built().Handle()), FromWindows1252(TextOf(Table().Window)));
+    RECT client;
+    GetClientRect(Built().Handle(), &client);
+    EXPECT_EQ(client.right, Table().Window.ClientWidth);
+    EXPECT_EQ(client.bottom, Table().Window.ClientHeight);
+    const LONG_PTR style = GetWindowLongPtrW(Built().Handle(), GWL_STYLE);
+    EXPECT_FALSE(style & WS_THICKFRAME) << "fixed size";
+    const bool dialog = Table().Window.Border == TBorder::Dialog;
+    EXPECT_EQ((style & WS_MINIMIZEBOX) != 0, !dialog);
+    EXPECT_EQ((style & WS_MAXIMIZEBOX) != 0, !dialog);
+    EXPECT_EQ((GetWindowLongPtrW(Built().Handle(), GWL_EXSTYLE) & WS_EX_DLGMODALFRAME) != 0, dialog) << "no icon";
+    if (Table().Window.Placement == TPlacement::Fixed) {
+        RECT outer;
+        GetWindowRect(Built().Handle(), &outer);
+        EXPECT_EQ(outer.left, Table().Window.Left);
+        EXPECT_EQ(outer.top, Table().Window.Top);
+    }
+}
+
+TEST_P(WindowMatchesTables, FontsAreTheTablesFaceAndHeight)
+{
+    for (const TControl &row : Table().Controls) {
+        if (!TakesFocus(row.Kind) && row.Kind != TControlKind::Label)
+            continue;
+        SCOPED_TRACE(std::string(row.Name));
+        const HWND control = Built().Control(row.Name);
+        const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+        ASSERT_NE(font, nullptr);
+        LOGFONTW logFont{};
+        GetObjectW(font, sizeof logFont, &logFont);
+        const TFontFace face = FontOf(row.Font);
+        EXPECT_EQ(logFont.lfHeight, -face.PixelHeight);
+        // The face the system really draws with, not only the one asked for:
+        // "MS Sans Serif" must be there, or captions are cut.
+        const HDC dc = GetDC(control);
+        const HGDIOBJ old = SelectObject(dc, font);
+        wchar_t drawn[LF_FACESIZE]{};
+        GetTextFaceW(dc, LF_FACESIZE, drawn);
+        if (row.Font == TFontRole::Window) {
+            EXPECT_EQ(std::wstring(drawn), FromWindows1252(face.Family));
+        }
+        if (row.Kind == TControlKind::Label && row.Extra != TExtra::WordWrap) {
+            const std::wstring text = FromWindows1252(TextOf(row));
+            SIZE extent{};
+            GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+            EXPECT_LE(extent.cx, row.Rect.Width) << "the caption is cut";
+        }
+        SelectObject(dc, old);
+        ReleaseDC(control, dc);
+    }
+}
+
+TEST_P(WindowMatchesTables, ColoursOnScreenAreTheTables)
+{
+    TReferenceButtons references;
+    for (const TControl &row : Table().Controls) {
+        if (row.Kind == TControlKind::OpenDialog)
+            continue;
+        SCOPED_TRACE(std::string(row.Name));
+        const HWND control = Built().Control(row.Name);
+        const int w = row.Rect.Width;
+        const int h = row.Rect.Height;
+        const COLORREF background = ColourOf(BackgroundOf(Table(), row));
+        switch (row.Kind) {
+        case TControlKind::Panel:
+            EXPECT_EQ(Describe(PixelOf(control, 0, 0)), Describe(ColourOf(TColourRole::BevelShadow)));
+            EXPECT_EQ(Describe(PixelOf(control, 1, 1)), Describe(ColourOf(TColourRole::BevelHighlight)));
+            EXPECT_EQ(Describe(PixelOf(control, w - 2, h - 2)), Describe(ColourOf(TColourRole::BevelShadow)));
+            EXPECT_EQ(Describe(PixelOf(control, w - 1, h - 1)), Describe(ColourOf(TColourRole::BevelHighlight)));
+            EXPECT_EQ(Describe(PixelOf(control, 3, 3)), Describe(background));
+            break;
+        case TControlKind::Label:
+        case TControlKind::CheckBox:
+            EXPECT_EQ(Describe(PixelOf(control, w - 1, h - 1)), Describe(background));
+            break;
+        case TControlKind::Edit: {
+            RECT client;
+            GetClientRect(control, &client);
+            EXPECT_EQ(Describe(PixelOf(control, client.right - 2, client.bottom - 2)), Describe(background));
+            break;
+        }
+        case TControlKind::Image:
+            EXPECT_EQ(Describe(PixelOf(control, w - 1, h - 1)), Describe(background));
+            EXPECT_NE(Describe(PixelOf(control, w / 2, h / 2)), Describe(background)) << "the emblem is drawn";
+            break;
+        case TControlKind::Button: {
+            // The system's standard look: the pixels of a plain button of the
+            // same size and style, alone in a window of its own.
+            const HWND reference = references.For(control);
+            for (const POINT at : {POINT{w / 2, 2}, POINT{w / 2, h - 3}})
+                EXPECT_EQ(Describe(PixelOf(control, at.x, at.y)), Describe(PixelOf(reference, at.x, at.y)));
+            break;
+        }
+        case TControlKind::OpenDialog: break;
+        }
+    }
+    // The window's own black shows in the margins.
+    EXPECT_EQ(Describe(PixelOf(Built().Handle(), 2, 2)), Describe(ColourOf(Table().Window.Colour)));
+}
+
+TEST_P(WindowMatchesTables, TabVisitsTheFocusOrderAndWraps)
+{
+    const std::vector<const TControl *> order = FocusOrder(Table().Controls, Table().Window.Name);
+    HWND focus = GetNextDlgTabItem(Built().Handle(), nullptr, FALSE);
+    for (const TControl *expected : order) {
+        const TControl *row = Built().RowOf(focus);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->Name, expected->Name);
+        focus = GetNextDlgTabItem(Built().Handle(), focus, FALSE);
+    }
+    EXPECT_EQ(Built().RowOf(focus), order.front()) << "Tab wraps to the first control";
+    EXPECT_EQ(Built().RowOf(GetNextDlgTabItem(Built().Handle(), focus, TRUE)), order.back()) << "Shift+Tab goes back";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWindows, WindowMatchesTables, testing::Values(0, 1),
+                         [](const testing::TestParamInfo<int> &table) {
+                             return std::string(Tables[table.param].Window.Name);
+                         });
+
+// Records the clicks instead of running them.
+class TRecordingMain : public TMainWindow {
+public:
+    using TMainWindow::TMainWindow;
+    std::vector<const TControl *> Clicks;
+
+protected:
+    void Clicked(const TControl &row) override { Clicks.push_back(&row); }
+};
+
+TEST(WindowAccelerators, AltWithEachLetterClicksOnlyItsButtonFromATextField)
+{
+    TAnsweringDialogs dialogs;
+    TRefusingFiles files;
+    TTableWindow::RegisterClasses(GetModuleHandleW(nullptr));
+    TRecordingMain main(dialogs, files);
+    ShowWindow(main.Handle(), SW_SHOW);
+    PumpMessages();
+    const HWND field = main.Control("Edit8");
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        const TControl *expected = nullptr;
+        for (const TControl &row : Layout::Form1Controls)
+            if (AcceleratorOf(row.Caption) == letter)
+                expected = &row;
+        // Alt+letter, then Alt+Shift+letter.
+        for (const char typed : {static_cast<char>(letter - 'A' + 'a'), letter}) {
+            SCOPED_TRACE(std::string("Alt+") + typed);
+            SetFocus(field);
+            main.Clicks.clear();
+            MSG message{field, WM_SYSCHAR, static_cast<WPARAM>(typed), static_cast<LPARAM>(1u << 29), 0, {}};
+            IsDialogMessageW(main.Handle(), &message);
+            PumpMessages();
+            if (expected == nullptr) {
+                EXPECT_TRUE(main.Clicks.empty());
+            } else {
+                ASSERT_EQ(main.Clicks.size(), 1u);
+                EXPECT_EQ(main.Clicks.front()->Name, expected->Name);
+            }
+        }
+    }
+}
+
+TEST(WindowAtHigherDpi, EveryRectangleAndFontScalesWithTheMonitor)
+{
+    TWindows windows;
+    for (const UINT dpi : {144u, 192u}) {
+        SCOPED_TRACE(dpi);
+        windows.Main->ApplyDpi(dpi);
+        RECT client;
+        GetClientRect(windows.Main->Handle(), &client);
+        EXPECT_EQ(client.right, Scaled(700, dpi));
+        EXPECT_EQ(client.bottom, Scaled(500, dpi));
+        for (const TControl &row : Layout::Form1Controls) {
+            if (row.Kind == TControlKind::OpenDialog)
+                continue;
+            SCOPED_TRACE(std::string(row.Name));
+            const HWND control = windows.Control(row.Name);
+            const RECT r = PlaceInParent(control);
+            const RECT expected = Scaled(row.Rect, dpi);
+            EXPECT_EQ(r.left, expected.left);
+            EXPECT_EQ(r.top, expected.top);
+            EXPECT_EQ(r.right, expected.right);
+            EXPECT_EQ(r.bottom, expected.bottom);
+            if (row.Kind == TControlKind::Panel || row.Kind == TControlKind::Image)
+                continue; // no text, no font
+            LOGFONTW font{};
+            GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
+            EXPECT_EQ(font.lfHeight, -Scaled(FontOf(row.Font).PixelHeight, dpi));
+        }
+    }
+}
+
+TEST(WindowCreationOrder, EachLabelComesJustBeforeTheFieldItNames)
+{
+    // Screen readers name a field after the label created just before it.
+    TWindows windows;
+    for (int row = 0; row < 7; ++row) {
+        const std::string label = "Label" + std::to_string(3 + row);
+        const std::string field = "Edit" + std::to_string(8 + row);
+        EXPECT_EQ(GetWindow(windows.Control(field), GW_HWNDPREV), windows.Control(label)) << field;
+    }
+}
+
+} // namespace

@@ -1,0 +1,404 @@
+#include "ui/win32/TableWindow.h"
+
+#include "ui/win32/OneLineEdit.h"
+#include "ui/win32/TextCodec.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+constexpr wchar_t WindowClass[] = L"StrumoWindow";
+constexpr wchar_t PanelClass[] = L"StrumoPanel";
+
+HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
+
+// The field a label names: focusable, on the same parent, level with it on its right.
+const TControl *FieldOf(std::span<const TControl> controls, const TControl &label)
+{
+    const TControl *field = nullptr;
+    for (const TControl &control : controls)
+        if (control.Parent == label.Parent && TakesFocus(control.Kind) && control.Rect.Top == label.Rect.Top &&
+            control.Rect.Left > label.Rect.Left && (field == nullptr || control.Rect.Left < field->Rect.Left))
+            field = &control;
+    return field;
+}
+
+void AppendChildren(std::span<const TControl> controls, std::string_view parent, std::vector<std::size_t> &order)
+{
+    const auto index = [controls](const TControl &control) {
+        return static_cast<std::size_t>(&control - controls.data());
+    };
+    for (const TControl &control : controls)
+        if (control.Parent == parent && control.TabOrder == NoTab && control.Kind != TControlKind::OpenDialog &&
+            (control.Kind != TControlKind::Label || FieldOf(controls, control) == nullptr))
+            order.push_back(index(control));
+    std::vector<const TControl *> tabbed;
+    for (const TControl &control : controls)
+        if (control.Parent == parent && control.TabOrder != NoTab)
+            tabbed.push_back(&control);
+    std::ranges::sort(tabbed, {}, &TControl::TabOrder);
+    for (const TControl *control : tabbed) {
+        for (const TControl &label : controls)
+            if (label.Kind == TControlKind::Label && FieldOf(controls, label) == control)
+                order.push_back(index(label));
+        order.push_back(index(*control));
+        if (control->Kind == TControlKind::Panel)
+            AppendChildren(controls, control->Name, order);
+    }
+}
+
+DWORD StyleOf(const TControl &row, bool firstInGroup)
+{
+    DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+    if (TakesFocus(row.Kind))
+        style |= WS_TABSTOP;
+    // The arrow keys go round the focusable controls of one panel.
+    if (firstInGroup)
+        style |= WS_GROUP;
+    switch (row.Kind) {
+    case TControlKind::Panel: return style | WS_CLIPCHILDREN;
+    case TControlKind::Label:
+        return style | SS_NOPREFIX | (row.Extra == TExtra::WordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP);
+    case TControlKind::Button:
+        return style | (row.Extra == TExtra::DefaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+    case TControlKind::Edit: return style | ES_LEFT | ES_AUTOHSCROLL;
+    case TControlKind::CheckBox: return style | BS_AUTOCHECKBOX;
+    case TControlKind::Image: return style | SS_OWNERDRAW;
+    case TControlKind::OpenDialog: break;
+    }
+    return style;
+}
+
+const wchar_t *ClassOf(TControlKind kind)
+{
+    switch (kind) {
+    case TControlKind::Panel: return PanelClass;
+    case TControlKind::Label:
+    case TControlKind::Image: return L"STATIC";
+    case TControlKind::Button:
+    case TControlKind::CheckBox: return L"BUTTON";
+    case TControlKind::Edit: return L"EDIT";
+    case TControlKind::OpenDialog: break;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::vector<std::size_t> CreationOrder(std::span<const TControl> controls, std::string_view window)
+{
+    std::vector<std::size_t> order;
+    AppendChildren(controls, window, order);
+    return order;
+}
+
+void TTableWindow::RegisterClasses(HINSTANCE instance)
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = WindowProc;
+    // DefDlgProcW keeps its own data in these bytes.
+    windowClass.cbWndExtra = DLGWINDOWEXTRA;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    windowClass.hIcon = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
+    windowClass.lpszClassName = WindowClass;
+    RegisterClassExW(&windowClass);
+
+    WNDCLASSEXW panelClass{};
+    panelClass.cbSize = sizeof panelClass;
+    panelClass.lpfnWndProc = PanelProc;
+    panelClass.hInstance = instance;
+    panelClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    panelClass.lpszClassName = PanelClass;
+    RegisterClassExW(&panelClass);
+}
+
+TTableWindow::TTableWindow(const TWindow &window, std::span<const TControl> controls, HWND owner)
+    : Description(window), Table(controls), Controls(controls.size(), nullptr)
+{
+    const DWORD style = window.Border == TBorder::Single
+                            ? WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX
+                            : WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    // A modal frame is what takes the icon off a dialog's title bar.
+    const DWORD exStyle = WS_EX_CONTROLPARENT | (window.Border == TBorder::Dialog ? WS_EX_DLGMODALFRAME : 0);
+    Window = CreateWindowExW(exStyle, WindowClass, FromWindows1252(TextOf(window)).c_str(), style, CW_USEDEFAULT,
+                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, Instance(), this);
+    if (Window == nullptr)
+        throw std::runtime_error("CreateWindowExW failed");
+    if (window.Border == TBorder::Dialog)
+        SendMessageW(Window, WM_SETICON, ICON_SMALL, 0);
+    Look = std::make_unique<TWin32Look>(GetDpiForWindow(Window));
+
+    std::vector<std::string_view> grouped;
+    for (const std::size_t row : CreationOrder(controls, window.Name)) {
+        const TControl &control = controls[row];
+        const bool first = TakesFocus(control.Kind) &&
+                           std::ranges::find(grouped, control.Parent) == grouped.end();
+        if (first)
+            grouped.push_back(control.Parent);
+        const HWND parent = control.Parent == window.Name ? Window : Controls.at(IndexOf(controls, control.Parent));
+        const HWND handle = CreateWindowExW(
+            control.Kind == TControlKind::Panel ? WS_EX_CONTROLPARENT
+            : control.Kind == TControlKind::Edit ? WS_EX_CLIENTEDGE
+                                                 : 0,
+            ClassOf(control.Kind), FromWindows1252(TextOf(control)).c_str(), StyleOf(control, first), 0, 0, 0, 0,
+            parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstControlId + static_cast<int>(row))),
+            Instance(), this);
+        if (handle == nullptr)
+            throw std::runtime_error("CreateWindowExW failed for " + std::string(control.Name));
+        Controls[row] = handle;
+        if (control.Kind == TControlKind::Edit)
+            KeepToOneLine(handle);
+        if (control.Kind == TControlKind::CheckBox && control.Ticked)
+            SendMessageW(handle, BM_SETCHECK, BST_CHECKED, 0);
+    }
+    ApplyDpi(Look->Dpi());
+}
+
+TTableWindow::~TTableWindow()
+{
+    if (Window != nullptr) {
+        SetWindowLongPtrW(Window, GWLP_USERDATA, 0);
+        DestroyWindow(Window);
+    }
+    if (Emblem != nullptr)
+        DestroyIcon(Emblem);
+}
+
+HWND TTableWindow::Control(std::string_view name) const
+{
+    const std::size_t row = IndexOf(Table, name);
+    return row < Controls.size() ? Controls[row] : nullptr;
+}
+
+const TControl *TTableWindow::RowOf(HWND control) const
+{
+    const auto found = std::ranges::find(Controls, control);
+    return control != nullptr && found != Controls.end() ? &Table[static_cast<std::size_t>(found - Controls.begin())]
+                                                         : nullptr;
+}
+
+void TTableWindow::ApplyDpi(UINT dpi)
+{
+    Look = std::make_unique<TWin32Look>(dpi);
+    if (Emblem != nullptr)
+        DestroyIcon(Emblem);
+    // The emblem at the system's icon size, from its top-left corner.
+    const int iconSize = GetSystemMetricsForDpi(SM_CXICON, dpi);
+    Emblem = static_cast<HICON>(LoadImageW(Instance(), L"EMBLEM", IMAGE_ICON, iconSize, iconSize, 0));
+    for (std::size_t row = 0; row < Controls.size(); ++row) {
+        if (Controls[row] == nullptr)
+            continue;
+        const RECT r = Scaled(Table[row].Rect, dpi);
+        SetWindowPos(Controls[row], nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(Controls[row], WM_SETFONT, reinterpret_cast<WPARAM>(Look->Font(Table[row].Font)), TRUE);
+    }
+    PlaceWindow();
+    InvalidateRect(Window, nullptr, TRUE);
+}
+
+bool TTableWindow::TakeKeyboardMessage(MSG &message)
+{
+    if (Window == nullptr || (message.hwnd != Window && !IsChild(Window, message.hwnd)))
+        return false;
+    const TControl *row = RowOf(message.hwnd);
+    const WPARAM key = message.wParam;
+    if (message.message == WM_KEYDOWN && row != nullptr && row->Arrows == TArrowKeys::CyclePanel &&
+        (key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN)) {
+        // The dialog manager's groups would take labels in; the tab order of
+        // the row's own panel is what the arrows follow, round and round.
+        std::vector<const TControl *> ring;
+        for (const TControl &sibling : Table)
+            if (sibling.Parent == row->Parent && TakesFocus(sibling.Kind))
+                ring.push_back(&sibling);
+        std::ranges::sort(ring, {}, &TControl::TabOrder);
+        const auto at = static_cast<std::size_t>(std::ranges::find(ring, row) - ring.begin());
+        const std::size_t step = key == VK_RIGHT || key == VK_DOWN ? 1 : ring.size() - 1;
+        const TControl *next = ring[(at + step) % ring.size()];
+        SendMessageW(Window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Control(next->Name)), TRUE);
+        return true;
+    }
+    return IsDialogMessageW(Window, &message) != FALSE;
+}
+
+const TControl *TTableWindow::EnterTarget() const
+{
+    const TControl *focused = RowOf(GetFocus());
+    if (focused != nullptr && focused->Kind == TControlKind::Button)
+        return focused;
+    for (const TControl &row : Table)
+        if (row.Extra == TExtra::DefaultButton)
+            return &row;
+    return nullptr;
+}
+
+void TTableWindow::PlaceWindow()
+{
+    const UINT dpi = Look->Dpi();
+    const int clientWidth = Scaled(Description.ClientWidth, dpi);
+    const int clientHeight = Scaled(Description.ClientHeight, dpi);
+    RECT outer{0, 0, clientWidth, clientHeight};
+    AdjustWindowRectExForDpi(&outer, static_cast<DWORD>(GetWindowLongPtrW(Window, GWL_STYLE)), FALSE,
+                             static_cast<DWORD>(GetWindowLongPtrW(Window, GWL_EXSTYLE)), dpi);
+    OuterSize = {outer.right - outer.left, outer.bottom - outer.top};
+    const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (Description.Placement == TPlacement::Fixed ? 0 : SWP_NOMOVE);
+    // Twice: the frame the system really draws (its metrics, a title bar
+    // folded on two lines) may differ from the one computed; the client area
+    // is what must have the table's size.
+    for (int pass = 0; pass < 2; ++pass) {
+        SetWindowPos(Window, nullptr, Description.Left, Description.Top, OuterSize.cx, OuterSize.cy, flags);
+        RECT client;
+        GetClientRect(Window, &client);
+        if (client.right == clientWidth && client.bottom == clientHeight)
+            break;
+        OuterSize.cx += clientWidth - client.right;
+        OuterSize.cy += clientHeight - client.bottom;
+    }
+}
+
+bool TTableWindow::SharedMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result)
+{
+    switch (message) {
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN: {
+        const TControl *row = RowOf(reinterpret_cast<HWND>(lParam));
+        if (row == nullptr || row->Kind == TControlKind::Button)
+            return false;
+        TColourRole colour = row->Colour;
+        if (colour == TColourRole::OfParent) {
+            const TControl *parent = FindControl(Table, row->Parent);
+            colour = parent != nullptr ? parent->Colour : Description.Colour;
+        }
+        const auto dc = reinterpret_cast<HDC>(wParam);
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        SetBkColor(dc, ColourOf(colour));
+        result = reinterpret_cast<LRESULT>(Look->Brush(colour));
+        return true;
+    }
+    case WM_DRAWITEM: {
+        const auto *item = reinterpret_cast<const DRAWITEMSTRUCT *>(lParam);
+        const TControl *row = RowOf(item->hwndItem);
+        if (row == nullptr || row->Kind != TControlKind::Image)
+            return false;
+        const TControl *parent = FindControl(Table, row->Parent);
+        FillRect(item->hDC, &item->rcItem, Look->Brush(parent != nullptr ? parent->Colour : Description.Colour));
+        const int iconSize = GetSystemMetricsForDpi(SM_CXICON, Look->Dpi());
+        DrawIconEx(item->hDC, 0, 0, Emblem, iconSize, iconSize, 0, nullptr, DI_NORMAL);
+        result = TRUE;
+        return true;
+    }
+    case WM_COMMAND: {
+        const TControl *row = RowOf(reinterpret_cast<HWND>(lParam));
+        if (HIWORD(wParam) == BN_CLICKED && row != nullptr && row->Kind == TControlKind::Button) {
+            Clicked(*row);
+            result = 0;
+            return true;
+        }
+        if (HIWORD(wParam) == EN_MAXTEXT && row != nullptr && row->Kind == TControlKind::Edit) {
+            FieldFull();
+            result = 0;
+            return true;
+        }
+        return false;
+    }
+    default: return false;
+    }
+}
+
+LRESULT CALLBACK TTableWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        const auto *create = reinterpret_cast<const CREATESTRUCTW *>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto *self = reinterpret_cast<TTableWindow *>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self != nullptr && message == WM_NCDESTROY) {
+        // Destroyed with its owner, or closed: nothing is left to destroy later.
+        self->Window = nullptr;
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    }
+    LRESULT result = 0;
+    if (self != nullptr && self->Look != nullptr) {
+        if (self->SharedMessage(message, wParam, lParam, result))
+            return result;
+        switch (message) {
+        case WM_CTLCOLORDLG:
+            // DefDlgProcW paints the window's background with this brush.
+            return reinterpret_cast<LRESULT>(self->Look->Brush(self->Description.Colour));
+        case WM_CLOSE:
+            // Not DefDlgProcW's: it would turn the close into a Cancel command.
+            self->CloseRequested();
+            return 0;
+        case WM_COMMAND:
+            // Enter, from the dialog manager: it clicks the focused button,
+            // else the window's default button; in a window that has none,
+            // nothing. Escape: no window has a cancel button.
+            if (LOWORD(wParam) == IDOK) {
+                if (const TControl *row = self->EnterTarget())
+                    self->Clicked(*row);
+                return 0;
+            }
+            if (LOWORD(wParam) == IDCANCEL)
+                return 0;
+            break;
+        case WM_GETMINMAXINFO: {
+            // A window larger than the screen at a high scale keeps its size.
+            auto *limits = reinterpret_cast<MINMAXINFO *>(lParam);
+            limits->ptMaxTrackSize.x = std::max(limits->ptMaxTrackSize.x, self->OuterSize.cx);
+            limits->ptMaxTrackSize.y = std::max(limits->ptMaxTrackSize.y, self->OuterSize.cy);
+            return 0;
+        }
+        case WM_DPICHANGED: {
+            self->ApplyDpi(HIWORD(wParam));
+            const auto *suggested = reinterpret_cast<const RECT *>(lParam);
+            SetWindowPos(window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                         suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+            return 0;
+        }
+        default: break;
+        }
+    }
+    return DefDlgProcW(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK TTableWindow::PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        const auto *create = reinterpret_cast<const CREATESTRUCTW *>(lParam);
+        SetWindowLongPtrW(panel, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto *self = reinterpret_cast<TTableWindow *>(GetWindowLongPtrW(panel, GWLP_USERDATA));
+    const TControl *row = self != nullptr ? self->RowOf(panel) : nullptr;
+    if (row == nullptr || self->Look == nullptr)
+        return DefWindowProcW(panel, message, wParam, lParam);
+    LRESULT result = 0;
+    if (self->SharedMessage(message, wParam, lParam, result))
+        return result;
+    switch (message) {
+    case WM_ERASEBKGND: return TRUE;
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        const HDC dc = BeginPaint(panel, &paint);
+        RECT client;
+        GetClientRect(panel, &client);
+        PaintPanel(dc, client, row->Colour, self->Look->Dpi());
+        EndPaint(panel, &paint);
+        return 0;
+    }
+    case WM_SETCURSOR: {
+        const TControl *under = self->RowOf(reinterpret_cast<HWND>(wParam));
+        if (under != nullptr && under->Extra == TExtra::HelpPointer && LOWORD(lParam) == HTCLIENT) {
+            SetCursor(LoadCursorW(nullptr, IDC_HELP));
+            return TRUE;
+        }
+        break;
+    }
+    default: break;
+    }
+    return DefWindowProcW(panel, message, wParam, lParam);
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "ui/layout/Control.h"
+#include "ui/win32/Win32Api.h"
+#include "ui/win32/Win32Look.h"
+
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+// A top-level window built from its table in one loop: every row becomes a
+// native control (panels of the program's own class, STATIC labels and
+// pictures, BUTTON buttons and check boxes, EDIT fields) at the row's
+// rectangle scaled to the window's DPI. The dialog manager gives the keyboard:
+// the window is of a dialog class (DefDlgProcW), the panels are control
+// parents, and the message loop hands it every message through
+// IsDialogMessageW. Colours come through WM_CTLCOLOR*, fonts by WM_SETFONT.
+class TTableWindow {
+public:
+    // Hidden until shown; `owner` stays below it.
+    TTableWindow(const TWindow &window, std::span<const TControl> controls, HWND owner);
+    virtual ~TTableWindow();
+    TTableWindow(const TTableWindow &) = delete;
+    TTableWindow &operator=(const TTableWindow &) = delete;
+
+    HWND Handle() const { return Window; }
+    // The control of the row named `name`; nullptr when it has none (the dialog).
+    HWND Control(std::string_view name) const;
+    // The row `control` was built from; nullptr for a window of no row.
+    const TControl *RowOf(HWND control) const;
+    std::span<const TControl> Rows() const { return Table; }
+    UINT Dpi() const { return Look->Dpi(); }
+    // Lays the window out again at `dpi`: every rectangle and font scaled.
+    void ApplyDpi(UINT dpi);
+
+    // Hands a message of the loop to the window's keyboard: the arrow keys
+    // round a panel's controls, then the dialog manager (Tab, Alt+letter,
+    // Enter). True when it was taken and must not be dispatched.
+    bool TakeKeyboardMessage(MSG &message);
+
+    // Registers the window classes; once, before the first window.
+    static void RegisterClasses(HINSTANCE instance);
+
+protected:
+    // A click on a button of the table (mouse, Space, Enter, Alt+letter).
+    virtual void Clicked(const TControl &row) = 0;
+    // The title-bar close button, Alt+F4, the system menu.
+    virtual void CloseRequested() = 0;
+    // A person's paste or key would take a field past its limit; refused.
+    virtual void FieldFull() {}
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam);
+    // What the window and its panels share: colours, pictures, commands.
+    bool SharedMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result);
+    // The button Enter clicks: the focused one, else the default one; nullptr for none.
+    const TControl *EnterTarget() const;
+    void PlaceWindow();
+
+    const TWindow &Description;
+    std::span<const TControl> Table;
+    HWND Window = nullptr;
+    std::vector<HWND> Controls; // by row; nullptr for the dialog
+    std::unique_ptr<TWin32Look> Look;
+    HICON Emblem = nullptr;
+    SIZE OuterSize{}; // the window's size around the table's client area
+};
+
+// The order the rows are created in: each parent before its children, the
+// children that take the focus in tab order (the dialog manager's order), and
+// each label just before the field it names, level with it on its left, so
+// that screen readers take the label as the field's name. Titles and
+// pictures come first in their panel.
+std::vector<std::size_t> CreationOrder(std::span<const TControl> controls, std::string_view window);
+
+// Control identifiers are the rows' places, after this.
+constexpr int FirstControlId = 100;
