@@ -23,6 +23,8 @@ test_packages=(
     g++-mingw-w64-x86-64-posix wine wine64
     # Its window tests: Wine's "MS Sans Serif"; the installer's build and its zip twin.
     fonts-wine nsis zip
+    # The layout check of the sources against .clang-format.
+    clang-format
 )
 
 packages=("${build_packages[@]}")

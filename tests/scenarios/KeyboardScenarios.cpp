@@ -161,19 +161,19 @@ TEST_F(KeyboardScenario, ArrowsWrapWithinAPanel)
         std::string_view Next;
     };
     const TCase cases[] = {
-        {"Button1", TKey::Down, "Edit1"},       // line view down to its first field
-        {"Button1", TKey::Right, "Edit1"},      // line view right to its first field
-        {"Button11", TKey::Left, "Edit7"},      // line view back to its last field
-        {"Button11", TKey::Down, "Button1"},    // line view wraps
-        {"Button1", TKey::Up, "Button11"},      // line view wraps back
-        {"Button3", TKey::Down, "CheckBox1"},   // edit zone down to a check box
-        {"Button10", TKey::Down, "Edit8"},      // edit zone wraps to its first field
-        {"Button2", TKey::Up, "Edit14"},        // edit zone back to its last field
-        {"Button5", TKey::Left, "Button4"},     // file panel left
-        {"Button4", TKey::Up, "console"},       // file panel up to console
-        {"Button7", TKey::Down, "console"},     // file panel wraps to console
-        {"Button28", TKey::Right, "CheckBox4"}, // palette past C7
-        {"CheckBox4", TKey::Down, "Button29"},  // palette to D7
+        {"Button1", TKey::Down, "Edit1"},        // line view down to its first field
+        {"Button1", TKey::Right, "Edit1"},       // line view right to its first field
+        {"Button11", TKey::Left, "Edit7"},       // line view back to its last field
+        {"Button11", TKey::Down, "Button1"},     // line view wraps
+        {"Button1", TKey::Up, "Button11"},       // line view wraps back
+        {"Button3", TKey::Down, "CheckBox1"},    // edit zone down to a check box
+        {"Button10", TKey::Down, "Edit8"},       // edit zone wraps to its first field
+        {"Button2", TKey::Up, "Edit14"},         // edit zone back to its last field
+        {"Button5", TKey::Left, "Button4"},      // file panel left
+        {"Button4", TKey::Up, "console"},        // file panel up to console
+        {"Button7", TKey::Down, "console"},      // file panel wraps to console
+        {"Button28", TKey::Right, "CheckBox4"},  // palette past C7
+        {"CheckBox4", TKey::Down, "Button29"},   // palette to D7
         {"CheckBox5", TKey::Right, "CheckBox3"}, // palette wraps
         {"CheckBox3", TKey::Left, "CheckBox5"},  // palette wraps back
     };

@@ -19,7 +19,6 @@ protected:
     void TearDown() override;
 
 public: // also to the steps a scenario keeps in its tables
-
     // The main window, its start-up dialog cancelled: no output file.
     void StartWithoutFile();
     // The main window, its start-up dialog answered with the file `name` of

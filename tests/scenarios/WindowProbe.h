@@ -23,7 +23,17 @@ inline constexpr std::string_view MainWindow = "Form1";
 inline constexpr std::string_view AboutWindow = "AboutBox";
 
 // The keys a scenario presses, besides letters.
-enum class TKey : unsigned char { Tab, ShiftTab, Enter, Space, Escape, Left, Right, Up, Down };
+enum class TKey : unsigned char {
+    Tab,
+    ShiftTab,
+    Enter,
+    Space,
+    Escape,
+    Left,
+    Right,
+    Up,
+    Down,
+};
 
 // A modal message box the window showed, as the person saw it.
 struct TShownBox {

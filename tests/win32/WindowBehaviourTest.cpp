@@ -208,7 +208,8 @@ TEST(WindowForScreenReaders, EachEntryFieldIsNamedByTheLabelCreatedBeforeIt)
             << label;
     }
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    DescribeForScreenReaders(*windows.Main, Layout::Form1SpokenNames); // accepted, whatever the system does with it
+    // Accepted, whatever the system does with it.
+    DescribeForScreenReaders(*windows.Main, Layout::Form1SpokenNames);
     EXPECT_EQ(FingeringDescription(ChordPalette.at(7)), L"e 0, B 1, G 2, D 2, A 0, E non jou\u00E9e"); // Am
 }
 

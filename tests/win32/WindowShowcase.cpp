@@ -15,14 +15,14 @@ int wmain(int argc, wchar_t *argv[])
     TWindows windows;
     TEditor &editor = windows.Main->Editor();
     const bool empty = argc > 2 && std::wstring_view(argv[2]) == L"empty";
-    for (const char *name : {"Am", "C", "G", "Em"})
-        if (!empty)
-        for (const TChordShape &chord : ChordPalette)
-            if (chord.ChordName == std::string_view(name)) {
-                editor.Editing.PlaceChord(chord);
-                editor.Editing.AddEntryColumn();
-                editor.Editing.AddBarColumn();
-            }
+    if (!empty)
+        for (const char *name : {"Am", "C", "G", "Em"})
+            for (const TChordShape &chord : ChordPalette)
+                if (chord.ChordName == std::string_view(name)) {
+                    editor.Editing.PlaceChord(chord);
+                    editor.Editing.AddEntryColumn();
+                    editor.Editing.AddBarColumn();
+                }
     windows.Settle();
     SetTimer(windows.Main->Handle(), 1, seconds * 1000, [](HWND window, UINT, UINT_PTR, DWORD) {
         PostMessageW(window, WM_CLOSE, 0, 0);

@@ -141,7 +141,7 @@ TTableWindow::TTableWindow(const TWindow &window, std::span<const TControl> cont
             grouped.push_back(control.Parent);
         const HWND parent = control.Parent == window.Name ? Window : Controls.at(IndexOf(controls, control.Parent));
         const HWND handle = CreateWindowExW(
-            control.Kind == TControlKind::Panel ? WS_EX_CONTROLPARENT
+            control.Kind == TControlKind::Panel  ? WS_EX_CONTROLPARENT
             : control.Kind == TControlKind::Edit ? WS_EX_CLIENTEDGE
                                                  : 0,
             ClassOf(control.Kind), FromWindows1252(TextOf(control)).c_str(), StyleOf(control, first), 0, 0, 0, 0,

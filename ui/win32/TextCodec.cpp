@@ -101,10 +101,12 @@ std::wstring ComposedPiece(std::wstring_view piece)
 // consonants, kana, CJK, Hangul syllables, U+FFFD); any other character is no cut.
 bool StartsAFreshComposition(wchar_t c)
 {
+    // clang-format off
     constexpr std::pair<wchar_t, wchar_t> Ranges[] = {
         {0x0000, 0x02FF}, {0x0370, 0x0482}, {0x048A, 0x052F}, {0x1100, 0x115F},
         {0x3041, 0x3096}, {0x30A1, 0x30FA}, {0x4E00, 0x9FFF}, {0xAC00, 0xD7A3}, {0xFFFD, 0xFFFD},
     };
+    // clang-format on
     return std::any_of(std::begin(Ranges), std::end(Ranges),
                        [c](const auto &range) { return range.first <= c && c <= range.second; });
 }
