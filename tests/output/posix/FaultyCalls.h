@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/posix/PosixFileSystem.h"
+#include "tests/output/FaultKnobs.h"
 
 #include <cerrno>
 #include <functional>
@@ -14,7 +15,7 @@ constexpr int ErrMediumFailed = EIO; // "Erreur E/S 29" on both systems
 
 // System calls that fail on demand. A "torn" failure first writes half of the
 // bytes for real, as a disk that fills up mid-write would.
-class TFaultyCalls : public TSystemCalls {
+class TFaultyCalls : public TSystemCalls, public TFaultKnobs {
 public:
     // The calls a signal can interrupt. Each call of the kind Interrupted
     // fails once with EINTR before it goes through; close() is interrupted
@@ -38,20 +39,7 @@ public:
     std::function<void()> BeforeWrite;
     std::function<void()> BeforeDataSync;
 
-    enum class TWriteFault {
-        None,
-        Short,
-        Zero,
-        Fail,
-        TornFail,
-    };
-    TWriteFault WriteFault = TWriteFault::None;
-    int WriteErrno = 0;
-    bool TruncateFails = false;
-    int SyncErrno = 0;
-    int DataSyncErrno = 0;
     int DataSyncs = 0;
-    int CloseErrno = 0;
 
     int Open(const char *path, int flags, mode_t mode) override
     {

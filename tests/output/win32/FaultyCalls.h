@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/win32/Win32FileSystem.h"
+#include "tests/output/FaultKnobs.h"
 
 // The file system the shared output tests run on, here Windows', and the
 // errors they make it fail with.
@@ -13,22 +14,8 @@ constexpr int ErrMediumFailed = ERROR_WRITE_FAULT; // "Erreur E/S 29" on both sy
 // fills up mid-write would. Windows has one flush for data and metadata: a
 // flush after a write is a block's (DataSyncErrno), one with no write since
 // the last flush is the closing's (SyncErrno).
-class TFaultyCalls : public TWin32Calls {
+class TFaultyCalls : public TWin32Calls, public TFaultKnobs {
 public:
-    enum class TWriteFault {
-        None,
-        Short,
-        Zero,
-        Fail,
-        TornFail,
-    };
-    TWriteFault WriteFault = TWriteFault::None;
-    int WriteErrno = 0;
-    bool TruncateFails = false;
-    int SyncErrno = 0;
-    int DataSyncErrno = 0;
-    int CloseErrno = 0;
-
     BOOL WriteFile(HANDLE file, const void *data, DWORD size, DWORD *written, OVERLAPPED *overlapped) override
     {
         WroteSinceFlush = true;
