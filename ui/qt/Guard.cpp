@@ -27,6 +27,11 @@ void ShowError(const QString &boxText)
     TErrorBox::Show(boxText);
 }
 
+void ShowOutOfMemory()
+{
+    ShowError(OutOfMemory + QLatin1Char('.'));
+}
+
 void RunGuarded(const std::function<void()> &handler)
 {
     try {
@@ -36,7 +41,7 @@ void RunGuarded(const std::function<void()> &handler)
     } catch (const std::bad_alloc &) {
         // Every operation leaves its state as it was when an allocation
         // fails, so the line is still there once memory is back.
-        ShowError(OutOfMemory + QLatin1Char('.'));
+        ShowOutOfMemory();
     } catch (const std::exception &error) {
         // The library's own words are English: they go to the log, for whoever
         // helps; the person at the window reads French.

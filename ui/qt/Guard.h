@@ -16,3 +16,5 @@ void RunGuarded(const std::function<void()> &handler);
 void ShowFileError(const TFileError &error);
 // An error box for the person at the window, with its line on standard error.
 void ShowError(const QString &boxText);
+// "Mémoire insuffisante.": what RunGuarded shows when memory runs out.
+void ShowOutOfMemory();

@@ -20,4 +20,8 @@ constexpr int FieldLimit = 32767;
 // field keeps its text, and an error box says why. The program's own texts
 // may go one character past the limit: a column of FieldLimit characters with
 // "Blancs Auto" ticked.
+//
+// Text from outside (Ctrl+V, Shift+Insert, the context menu's "Coller", a
+// middle click, a drop) is fetched under a guard: memory that runs out then
+// shows "Mémoire insuffisante." and changes nothing.
 void KeepToOneLine(QLineEdit *field);
