@@ -66,6 +66,7 @@ public:
         Watched.start();
         Still.start();
         Check();
+        AtShowing = false;
     }
 
 protected:
@@ -73,6 +74,15 @@ protected:
     {
         switch (event->type()) {
         case QEvent::Move:
+            // Placed elsewhere by the program once on the screen: its place,
+            // not the centre. (Before, Qt itself moves a dialog as it shows.)
+            if (!event->spontaneous() && Exposed() && Window->geometry() != LastSet) {
+                LetGo();
+                break;
+            }
+            Still.restart();
+            Check();
+            break;
         case QEvent::Resize:
             Still.restart();
             Check();
@@ -94,28 +104,38 @@ private:
     static constexpr int StillMs = 250;     // framed, centred and unmoved this long: placed for good
     static constexpr int GiveUpMs = 10'000; // never exposed: a window manager that shows nothing
 
+    bool Exposed() const
+    {
+        const QWindow *handle = Window->windowHandle();
+        return Window->isVisible() && handle != nullptr && handle->isExposed();
+    }
+
     void Check()
     {
         if (Done)
             return;
-        const QWindow *handle = Window->windowHandle();
-        const bool exposed = Window->isVisible() && handle != nullptr && handle->isExposed();
+        const bool exposed = Exposed();
         QMargins frame = FrameOf(Window);
-        // Exposed without a frame: there is none to wait for.
-        if (frame.isNull() && !exposed)
+        if (frame.isNull() && exposed && !AtShowing) {
+            // On the screen without a frame: there is none to wait for, and
+            // the centring at showing stands; a move now is someone else's.
+            LetGo();
+            return;
+        }
+        if (frame.isNull())
             frame = FrameOfAnotherWindow(Window);
         const QRect centred = CentredGeometry(Window, frame);
         if (Window->geometry() != centred) {
             // The client area is placed, not the frame: a move() of a window
             // whose native window exists but is not yet shown ended up placing
             // the client area at the frame's corner.
+            LastSet = centred;
             Window->setGeometry(centred); // may come back here through its move event
             if (Done)
                 return;
             Still.restart();
         }
-        const bool placed = exposed && (FrameOf(Window).isNull() || Still.elapsed() >= StillMs);
-        if (placed || Watched.elapsed() >= GiveUpMs)
+        if ((exposed && Still.elapsed() >= StillMs) || Watched.elapsed() >= GiveUpMs)
             LetGo();
     }
 
@@ -131,6 +151,8 @@ private:
     QTimer Tick;
     QElapsedTimer Watched;
     QElapsedTimer Still;
+    bool AtShowing = true; // the first centring, made whatever the window shows
+    QRect LastSet;         // where this centring put the window last
     bool Done = false;
 };
 
