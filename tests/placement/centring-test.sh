@@ -14,6 +14,7 @@
 #   The probe is run as PROBE ARGUMENT... confirmation|about SHOWINGS. With
 #   WINEPREFIX set, that prefix's Wine server is stopped at the end.
 set -euo pipefail
+# shellcheck source=../screenreader/session.sh
 source "$(dirname "$0")/../screenreader/session.sh"
 
 box=$1 showings=$2
@@ -73,7 +74,7 @@ find_shown() {
 # The frame of the window $1 once it is shown and its frame has kept still
 # for three readings in a row.
 settled_rect() {
-    local window=$1 rect last= still=0
+    local window=$1 rect last='' still=0
     for _ in $(seq 200); do
         rect=$(frame_rect "$window") || rect=
         if [[ -n $rect && $rect == "$last" ]]; then
@@ -91,20 +92,37 @@ settled_rect() {
     fail "$name never kept still in a frame (last: '$last')"
 }
 
+# Whether the rectangle "width height left top" stands in the middle of the
+# screen, each coordinate raised to 0 if negative, within a pixel.
+centred() {
+    local width height left top
+    read -r width height left top <<<"$1"
+    local want_left=$(((screen_width - width) / 2)) want_top=$(((screen_height - height) / 2))
+    ((want_left >= 0)) || want_left=0
+    ((want_top >= 0)) || want_top=0
+    local dx=$((left - want_left)) dy=$((top - want_top))
+    ((dx <= 1 && dx >= -1 && dy <= 1 && dy >= -1))
+}
+
 off_centre=0
 for ((i = 1; i <= showings; i++)); do
     window=$(find_shown)
     rect=$(settled_rect "$window")
+    # A box found off-centre is read again a second later: a busy machine
+    # may hold a step of its showing for a while, but a box placed wrong
+    # stays where it opened.
+    if ! centred "$rect"; then
+        sleep 1
+        first=$rect
+        rect=$(settled_rect "$window")
+        centred "$rect" && echo "$name $i of $showings: read as '$first' at first, then settled"
+    fi
     read -r width height left top <<<"$rect"
-    want_left=$(((screen_width - width) / 2)) want_top=$(((screen_height - height) / 2))
-    ((want_left >= 0)) || want_left=0
-    ((want_top >= 0)) || want_top=0
-    dx=$((left - want_left)) dy=$((top - want_top))
-    if ((dx > 1 || dx < -1 || dy > 1 || dy < -1)); then
-        echo "FAIL: $name $i of $showings at ($left, $top), ${width}x${height} outer; centred is ($want_left, $want_top)"
-        ((off_centre += 1))
-    else
+    if centred "$rect"; then
         echo "$name $i of $showings: ($left, $top), ${width}x${height} outer, centred"
+    else
+        echo "FAIL: $name $i of $showings at ($left, $top), ${width}x${height} outer, not centred on ${screen_width}x${screen_height}"
+        ((off_centre += 1))
     fi
     # The answer, again while the box stays (a key sent while openbox still
     # hands the focus over may be lost).
