@@ -142,6 +142,7 @@ private:
     void LetGo()
     {
         Done = true;
+        setObjectName(QString()); // a later centring of the window watches anew
         Tick.stop();
         Window->removeEventFilter(this);
         deleteLater();
