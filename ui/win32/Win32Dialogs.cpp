@@ -17,8 +17,8 @@ LRESULT CALLBACK NameButtonsInFrench(int code, WPARAM wParam, LPARAM lParam)
         const auto box = reinterpret_cast<HWND>(wParam);
         SetDlgItemTextW(box, IDOK, L"OK");
         SetDlgItemTextW(box, IDCANCEL, L"Annuler");
-        // Laid out by now, not yet on the screen. The system centres it on
-        // the work area, or over its owner; it belongs in the screen's middle.
+        // Laid out by now, and about to become active. The system centres it
+        // on the work area, or over its owner; it belongs in the screen's middle.
         CentreOnScreen(box);
         const HHOOK hook = FrenchButtonsHook;
         FrenchButtonsHook = nullptr;
