@@ -6,6 +6,7 @@
 
 #include "editing/ChordPalette.h"
 #include "ui/qt/Accessibility.h"
+#include "ui/layout/SpokenNames.h"
 #include "ui/qt/TextCodec.h"
 #include "ui/qt/Unit2.h"
 
@@ -198,7 +199,7 @@ void AccessibilityTest::chordButtonsDescribeTheirFingering()
             QCOMPARE(strings.at(s), QString(QLatin1Char(StringNames.at(static_cast<std::size_t>(s)))) +
                                         QLatin1Char(' ') + said);
         }
-        QCOMPARE(Text(button, QAccessible::Name), SpokenChordName(button->text()));
+        QCOMPARE(Text(button, QAccessible::Name), FromWindows1252(SpokenChordName(ToWindows1252(button->text()))));
     }
 }
 

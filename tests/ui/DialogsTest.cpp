@@ -1,6 +1,5 @@
 #include "tests/ui/UiTestSupport.h"
 
-#include "ui/qt/Guard.h"
 #include "ui/qt/StartUp.h"
 #include "ui/qt/TextCodec.h"
 #include "output/FileError.h"
@@ -270,10 +269,11 @@ void DialogsTest::errorBox()
 void DialogsTest::guardTurnsErrorsIntoTheErrorBox()
 {
     TErrorBox::SetRecording(true);
-    RunGuarded([] { throw TFileError(CodeAccessDenied); });
-    RunGuarded([] { throw TFileError(123); });
-    RunGuarded([] { throw std::runtime_error("hors limites"); });
-    RunGuarded([] {});
+    const std::unique_ptr<TForm1> form = StartWithoutFile();
+    RunGuarded(*form, [] { throw TFileError(CodeAccessDenied); });
+    RunGuarded(*form, [] { throw TFileError(123); });
+    RunGuarded(*form, [] { throw std::runtime_error("hors limites"); });
+    RunGuarded(*form, [] {});
     QCOMPARE(TErrorBox::TakeShownTexts(),
              QStringList({QStringLiteral("Accès au fichier refusé."), FromWindows1252(ErrorText(123)) + ".",
                           QStringLiteral("Erreur inattendue.")}));

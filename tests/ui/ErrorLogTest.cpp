@@ -2,7 +2,6 @@
 
 #include "output/FileError.h"
 #include "ui/qt/ErrorLog.h"
-#include "ui/qt/Guard.h"
 #include "ui/qt/StartUp.h"
 
 #include <QProcess>
@@ -90,8 +89,9 @@ void ErrorLogTest::lines()
 {
     QFETCH(QString, what);
     QFETCH(QByteArray, line);
+    const std::unique_ptr<TForm1> form = StartWithoutFile();
     TErrorLog::SetRecording(true);
-    RunGuarded([&what] {
+    RunGuarded(*form, [&what] {
         if (what == QLatin1String("short"))
             throw TFileError(CodeDiskFull, {"\351criture", "/tmp/\xC3\xA9t\xC3\xA9.txt", 0, "0 octets \351crits sur 12"});
         if (what == QLatin1String("sync"))

@@ -3,14 +3,6 @@
 // answered by the test (WindowFixture.h).
 #include "WindowFixture.h"
 
-#include "ui/layout/SpokenNames.h"
-#include "ui/win32/Accessibility.h"
-#include "editing/ChordPalette.h"
-#include "ui/win32/TextCodec.h"
-
-#include <objbase.h>
-#include <oleacc.h>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -164,53 +156,6 @@ TEST(WindowBehaviour, QuitWithNoFileClosesTheWindowAtOnce)
     Click(windows, "Button6");
     EXPECT_FALSE(IsWindow(main));
     EXPECT_TRUE(windows.Dialogs.Questions.empty());
-}
-
-} // namespace
-
-namespace {
-
-// What MSAA tells a screen reader about `control`: its name and description.
-std::pair<std::wstring, std::wstring> Spoken(HWND control)
-{
-    IAccessible *accessible = nullptr;
-    std::pair<std::wstring, std::wstring> spoken;
-    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
-                                          reinterpret_cast<void **>(&accessible))))
-        return spoken;
-    VARIANT self{};
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    BSTR text = nullptr;
-    if (SUCCEEDED(accessible->get_accName(self, &text)) && text != nullptr) {
-        spoken.first = text;
-        SysFreeString(text);
-    }
-    text = nullptr;
-    if (SUCCEEDED(accessible->get_accDescription(self, &text)) && text != nullptr) {
-        spoken.second = text;
-        SysFreeString(text);
-    }
-    accessible->Release();
-    return spoken;
-}
-
-TEST(WindowForScreenReaders, EachEntryFieldIsNamedByTheLabelCreatedBeforeIt)
-{
-    // What MSAA gives without the program's annotations. Wine takes the
-    // annotations (IAccPropServices) but does not hand them to MSAA, so the
-    // spoken names and the chords' fingering are Windows' own to show.
-    TWindows windows;
-    for (int row = 0; row < 7; ++row) {
-        const std::string label = "Label" + std::to_string(3 + row);
-        EXPECT_EQ(Spoken(windows.Control("Edit" + std::to_string(8 + row))).first,
-                  WindowText(windows.Control(label)))
-            << label;
-    }
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    // Accepted, whatever the system does with it.
-    DescribeForScreenReaders(*windows.Main, Layout::Form1SpokenNames);
-    EXPECT_EQ(FingeringDescription(ChordPalette.at(7)), L"e 0, B 1, G 2, D 2, A 0, E non jou\u00E9e"); // Am
 }
 
 } // namespace

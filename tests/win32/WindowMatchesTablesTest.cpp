@@ -116,7 +116,7 @@ protected:
     const TTableWindow &Built() const { return Table().Of(Windows); }
     void SetUp() override
     {
-        if (&Built() == Windows.About.get()) {
+        if (&Built() == Windows.About) {
             ShowWindow(Windows.About->Handle(), SW_SHOWNA);
             Windows.Settle();
         }

@@ -4,6 +4,8 @@
 #include "ui/qt/Controls.h"
 #include "ui/qt/FileDialogFit.h"
 #include "ui/qt/FrenchLocale.h"
+#include "ui/qt/TextCodec.h"
+#include "ui/layout/ControlAccess.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -180,7 +182,7 @@ void TErrorBox::Show(const QString &text)
         RecordedErrors.append(text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Strumo"), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, FromWindows1252(std::string(ApplicationTitle)), text, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.exec();

@@ -27,10 +27,8 @@ public:
     QLabel *Label1;
     QLabel *Label2;
 
-public Q_SLOTS:
     void OKButtonClick();
 
-public:
     // Makes the one box visible and brings it to the front; centred on the
     // screen the first time, left where it was afterwards.
     void ShowInFront();
