@@ -225,7 +225,7 @@ void AccessibilityTest::statusIsAnnouncedOnce()
     QLineEdit *console = Field("console");
     QTemporaryDir folder;
     RecordedEvents.clear();
-    TOpenDialog::SetNextFileName(folder.filePath(QStringLiteral("t.txt")));
+    TestDialogs().SetNextFileName(folder.filePath(QStringLiteral("t.txt")));
     Button("Button4")->click(); // Fichier de sortie
     QTRY_COMPARE(Announcements(Notice()), 1);
     QCOMPARE(Text(Notice(), QAccessible::Name), console->text());
@@ -254,7 +254,7 @@ void AccessibilityTest::statusWaitsForTheBoxItOpened()
 {
     // A file that cannot be opened: the error box is said first, then the
     // status, once the main window is back.
-    TErrorBox::SetRecording(false);
+    TestDialogs().SetRecording(false);
     QTemporaryDir folder;
     RecordedEvents.clear();
     qsizetype shownWithBox = -1;
@@ -263,10 +263,10 @@ void AccessibilityTest::statusWaitsForTheBoxItOpened()
                               shownWithBox = Announcements(Notice());
                               static_cast<QDialog *>(box)->accept();
                           }}});
-    TOpenDialog::SetNextFileName(folder.filePath(QStringLiteral("absent/t.txt")));
+    TestDialogs().SetNextFileName(folder.filePath(QStringLiteral("absent/t.txt")));
     Button("Button4")->click();
     QVERIFY(script.Finished());
-    TErrorBox::SetRecording(true);
+    TestDialogs().SetRecording(true);
     QCOMPARE(shownWithBox, 0);
     // The status waits for the window to be active again, as a window manager
     // makes it once the box is gone; the offscreen platform leaves that to us.

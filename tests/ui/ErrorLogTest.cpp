@@ -32,7 +32,7 @@ private slots:
 void ErrorLogTest::initTestCase()
 {
     PrepareApplication();
-    TErrorBox::SetRecording(true);
+    TestDialogs().SetRecording(true);
     // The lines below are spelt in UTF-8, whatever locale the tests run in.
     QVERIFY(std::setlocale(LC_ALL, "C.UTF-8") != nullptr);
 }
@@ -52,13 +52,13 @@ void ErrorLogTest::aFailingOpenWritesExactlyOneLineOnStandardError()
     QVERIFY(saved >= 0 && file >= 0);
     ::dup2(file, STDERR_FILENO);
     ::close(file);
-    TOpenDialog::SetNextFileName(fifo);
+    TestDialogs().SetNextFileName(fifo);
     Control<QPushButton>(form.get(), QStringLiteral("Button4"))->click();
     std::fflush(stderr);
     ::dup2(saved, STDERR_FILENO);
     ::close(saved);
 
-    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList{QStringLiteral("Erreur E/S 6.")});
+    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList{QStringLiteral("Erreur E/S 6.")});
     QList<QByteArray> ours;
     for (const QByteArray &line : FileBytes(caught).split('\n')) {
         if (line.startsWith("strumo:"))
@@ -103,7 +103,7 @@ void ErrorLogTest::lines()
         throw TFileError(CodeDiskFull);
     });
     QCOMPARE(TErrorLog::TakeWrittenLines(), QList<QByteArray>{line});
-    QCOMPARE(TErrorBox::TakeShownTexts().size(), 1);
+    QCOMPARE(TestDialogs().TakeShownTexts().size(), 1);
     TErrorLog::SetRecording(false);
 }
 

@@ -40,7 +40,7 @@ public:
     void Start(const std::string &outputPath) override
     {
         AnswerNextFileDialog(outputPath);
-        CreateWindows(Files);
+        CreateWindows(TestDialogs(), Files); // the file dialog answered in advance, the boxes for real
         Settle();
     }
 
@@ -134,9 +134,9 @@ public:
     void AnswerNextFileDialog(const std::string &path) override
     {
         if (path.empty())
-            TOpenDialog::SetNextCancel();
+            TestDialogs().SetNextCancel();
         else
-            TOpenDialog::SetNextFileName(QString::fromStdString(path));
+            TestDialogs().SetNextFileName(QString::fromStdString(path));
     }
 
     void AnswerNextConfirmation(bool ok) override { PendingConfirmation = ok; }

@@ -4,7 +4,7 @@
 #include "ui/qt/ErrorLog.h"
 #include "ui/qt/TextCodec.h"
 
-void ShowError(const TErrorReport &error)
+void ShowError(TDialogs &dialogs, const TErrorReport &error)
 {
     const QString boxText = FromWindows1252(error.BoxText);
     if (error.File != nullptr) {
@@ -18,5 +18,5 @@ void ShowError(const TErrorReport &error)
             line.chop(1);
         TErrorLog::Write(ErrorLogLine(line + QStringLiteral(" : ") + QString::fromLocal8Bit(error.Detail)));
     }
-    TErrorBox::Show(boxText);
+    dialogs.ShowError(boxText);
 }

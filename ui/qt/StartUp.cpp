@@ -68,19 +68,19 @@ void PrepareApplication()
     InstallAccessibility();
 }
 
-void CreateWindows(TFileSystem &files)
+void CreateWindows(TDialogs &dialogs, TFileSystem &files)
 {
-    Form1 = new TForm1(nullptr, files);
-    AboutBox = new TAboutBox(Form1);
+    Form1 = new TForm1(nullptr, dialogs, files);
+    AboutBox = new TAboutBox(Form1, dialogs);
     // Only the main window's closing ends the program.
     AboutBox->setAttribute(Qt::WA_QuitOnClose, false);
     Form1->show();
     ReleaseDialogMemory();
 }
 
-int RunMainWindow()
+int RunMainWindow(TDialogs &dialogs)
 {
-    CreateWindows();
+    CreateWindows(dialogs);
     const int result = QApplication::exec();
     delete Form1; // and with it the About box and the editing state
     return result;

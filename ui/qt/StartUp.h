@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/FileSystem.h"
+#include "ui/qt/Dialogs.h"
 
 #include <string>
 
@@ -32,8 +33,8 @@ void PrepareApplication();
 // Creates Form1 (whose FormCreate asks for the output file before anything is
 // shown), then the hidden About box, and shows Form1. The program and the
 // tests that drive its windows start them here alike.
-void CreateWindows(TFileSystem &files = RealFileSystem());
+void CreateWindows(TDialogs &dialogs = SystemDialogs(), TFileSystem &files = RealFileSystem());
 
 // CreateWindows, then the event loop until Form1 is closed. Returns the event
 // loop's exit code.
-int RunMainWindow();
+int RunMainWindow(TDialogs &dialogs = SystemDialogs());

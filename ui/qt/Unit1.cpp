@@ -30,14 +30,15 @@ constexpr QSize ClientSize(Layout::Form1Window.ClientWidth, Layout::Form1Window.
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent, TFileSystem &files) : QWidget(parent), Behaviour(*this, files)
+TForm1::TForm1(QWidget *parent, TDialogs &dialogs, TFileSystem &files)
+    : QWidget(parent), Dialogs(dialogs), Behaviour(*this, files)
 {
     SetUpWindow(this, Layout::Form1Window);
     BuildControls(this, Layout::Form1Controls,
                   {[this](QPushButton *button, const TControl &row) { ConnectHandler(button, row); },
                    [this] { Behaviour.FieldFull(); }});
     // The open-file dialog is no widget of the table's; the window keeps it.
-    OpenDialog1 = new TOpenDialog(this);
+    OpenDialog1 = new TOpenDialog(Dialogs, this);
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
     OpenDialog1->Title = FromWindows1252(TextOf(*FindControl(Layout::Form1Controls, Layout::FileDialog)));
     FindControls();
@@ -282,12 +283,12 @@ std::optional<TChosenFile> TForm1::RunFileDialog(const std::string &title)
 
 bool TForm1::AskOkCancel(const std::string &caption, const std::string &text)
 {
-    return TConfirmBox::Ask(FromWindows1252(caption), FromWindows1252(text));
+    return Dialogs.AskOkCancel(FromWindows1252(caption), FromWindows1252(text));
 }
 
 void TForm1::ShowError(const TErrorReport &error)
 {
-    ::ShowError(error);
+    ::ShowError(Dialogs, error);
 }
 
 void TForm1::ShowAboutBox()

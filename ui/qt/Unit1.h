@@ -22,7 +22,8 @@ class TForm1 : public QWidget, public TControlAccess {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget *parent = nullptr, TFileSystem &files = RealFileSystem());
+    explicit TForm1(QWidget *parent = nullptr, TDialogs &dialogs = SystemDialogs(),
+                    TFileSystem &files = RealFileSystem());
     ~TForm1() override;
 
     TPanel *Panel1;
@@ -120,6 +121,7 @@ private:
     void ConnectHandler(QPushButton *button, const TControl &row);
     QWidget *Widget(std::string_view control) const;
 
+    TDialogs &Dialogs;
     std::vector<QWidget *> Widgets; // by row of the table; nullptr for the dialog
 
     // What the window does: the pending line, the output file, every command.

@@ -16,7 +16,7 @@
 
 TAboutBox *AboutBox = nullptr;
 
-TAboutBox::TAboutBox(QWidget *parent)
+TAboutBox::TAboutBox(QWidget *parent, TDialogs &dialogs)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint)
 {
@@ -27,7 +27,7 @@ TAboutBox::TAboutBox(QWidget *parent)
                   {[this](QPushButton *button, const TControl &) {
                        connect(button, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
                    },
-                   [] { ShowError({std::string(ErrorTexts::FieldFull), nullptr, {}}); }});
+                   [&dialogs] { ShowError(dialogs, {std::string(ErrorTexts::FieldFull), nullptr, {}}); }});
     FindMember(Panel1, this, "Panel1");
     FindMember(ProductName, this, "ProductName");
     FindMember(Version, this, "Version");
