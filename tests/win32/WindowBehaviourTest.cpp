@@ -1,6 +1,7 @@
-// What the Win32 main window and About box do when used, driven as a person
-// would through clicks, the clipboard and the dialog manager; every box is
-// answered by the test (WindowFixture.h).
+// What only the Win32 windows can show, driven as a person would through
+// clicks, the clipboard and the dialog manager; every box is answered by the
+// test (WindowFixture.h). What both windows do is stated once in the shared
+// scenarios (tests/scenarios), which run here through Win32Probe.cpp.
 #include "WindowFixture.h"
 
 #include <gtest/gtest.h>
@@ -35,27 +36,6 @@ TEST(WindowBehaviour, StartUpAsksForTheFileBeforeTheWindowShowsAndReportsTheCanc
     EXPECT_FALSE(IsWindowVisible(windows.About->Handle()));
 }
 
-TEST(WindowBehaviour, AFileThatMayNotBeWrittenGivesTheErrorBoxAndTheWindowGoesOn)
-{
-    TWindows windows;
-    windows.Dialogs.Files.push_back(L"C:\\interdit.txt");
-    Click(windows, "Button4");
-    ASSERT_EQ(windows.Dialogs.Errors.size(), 1u);
-    EXPECT_EQ(windows.Dialogs.Errors[0], L"Acc\u00E8s au fichier refus\u00E9.");
-    EXPECT_TRUE(IsWindow(windows.Main->Handle()));
-}
-
-TEST(WindowBehaviour, AChordClickPlacesItAndAddAppendsTheColumn)
-{
-    TWindows windows;
-    Click(windows, "Button19"); // Am
-    EXPECT_EQ(WindowText(windows.Control("Edit8")), L"Am");
-    Click(windows, "Button2");
-    EXPECT_EQ(WindowText(windows.Control("Edit1")), L"Am");
-    EXPECT_EQ(WindowText(windows.Control("Edit2")), L"0-");
-    EXPECT_EQ(WindowText(windows.Control("Edit8")), L"") << "Effacer Auto is ticked at start";
-}
-
 TEST(WindowBehaviour, APastedLineBreakOrNulNeverReachesAField)
 {
     TWindows windows;
@@ -72,22 +52,6 @@ TEST(WindowBehaviour, APastedLineBreakOrNulNeverReachesAField)
     EXPECT_EQ(WindowText(field), L"un");
     SendMessageW(field, WM_CHAR, L'\n', 0);
     EXPECT_EQ(WindowText(field), L"un");
-}
-
-TEST(WindowBehaviour, AltSInAFieldRunsChooseOutputFileAndSAloneTypes)
-{
-    TWindows windows;
-    const HWND field = windows.Control("Edit9");
-    SetFocus(field);
-    MSG typed{field, WM_CHAR, 's', 1, 0, {}};
-    if (!windows.ThroughDialogManager(typed))
-        DispatchMessageW(&typed);
-    EXPECT_EQ(WindowText(field), L"s");
-    EXPECT_EQ(windows.Dialogs.Titles.size(), 1u);
-    MSG alt{field, WM_SYSCHAR, 's', static_cast<LPARAM>(1u << 29), 0, {}};
-    windows.ThroughDialogManager(alt);
-    PumpMessages();
-    EXPECT_EQ(windows.Dialogs.Titles.size(), 2u);
 }
 
 TEST(WindowBehaviour, AboutBoxOpensCentredOnceAndEnterClosesItButEscapeDoesNot)
@@ -114,30 +78,6 @@ TEST(WindowBehaviour, AboutBoxOpensCentredOnceAndEnterClosesItButEscapeDoesNot)
     EXPECT_EQ(outer.top, 20);
 }
 
-TEST(WindowBehaviour, EnterAndSpaceClickTheFocusedButton)
-{
-    TWindows windows;
-    SetWindowTextW(windows.Control("Edit8"), L"x");
-    SetFocus(windows.Control("Button2"));
-    Press(windows, VK_RETURN);
-    EXPECT_EQ(WindowText(windows.Control("Edit1")), L"x");
-    SetWindowTextW(windows.Control("Edit8"), L"y");
-    SetFocus(windows.Control("Button2"));
-    Press(windows, VK_SPACE);
-    EXPECT_EQ(WindowText(windows.Control("Edit1")), L"xy");
-}
-
-TEST(WindowBehaviour, ArrowsGoRoundTheFocusableControlsOfOnePanel)
-{
-    TWindows windows;
-    SetFocus(windows.Control("Button5"));
-    Press(windows, VK_DOWN);
-    EXPECT_EQ(windows.Main->RowOf(GetFocus())->Name, "Button6");
-    Press(windows, VK_UP);
-    Press(windows, VK_UP);
-    EXPECT_EQ(windows.Main->RowOf(GetFocus())->Name, "Button4");
-}
-
 TEST(WindowBehaviour, ClosingFromTheTitleBarAsksNothingAndEndsTheLoop)
 {
     TWindows windows;
@@ -147,15 +87,6 @@ TEST(WindowBehaviour, ClosingFromTheTitleBarAsksNothingAndEndsTheLoop)
     EXPECT_TRUE(windows.Dialogs.Questions.empty());
     MSG quit{};
     EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
-}
-
-TEST(WindowBehaviour, QuitWithNoFileClosesTheWindowAtOnce)
-{
-    TWindows windows;
-    const HWND main = windows.Main->Handle();
-    Click(windows, "Button6");
-    EXPECT_FALSE(IsWindow(main));
-    EXPECT_TRUE(windows.Dialogs.Questions.empty());
 }
 
 } // namespace
