@@ -23,7 +23,8 @@ int main(int argc, char *argv[])
     const std::unique_ptr<TForm1> form = StartWithoutFile();
     form->show();
     for (int i = 0; i < showings && !about; ++i)
-        TConfirmBox::Ask(QStringLiteral("Confirmation"), QStringLiteral("Confirmer la fermeture du fichier ?"));
+        SystemDialogs().AskOkCancel(QStringLiteral("Confirmation"),
+                                    QStringLiteral("Confirmer la fermeture du fichier ?"));
     for (int i = 0; i < showings && about; ++i) {
         auto *box = new TAboutBox(form.get());
         QEventLoop untilClosed;

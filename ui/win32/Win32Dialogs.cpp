@@ -1,5 +1,8 @@
 #include "ui/win32/Win32Dialogs.h"
 
+#include "ui/layout/ControlAccess.h"
+#include "ui/win32/TextCodec.h"
+
 #include <commdlg.h>
 
 #include <algorithm>
@@ -61,7 +64,7 @@ public:
 
     void ShowError(HWND owner, const std::wstring &text) override
     {
-        MessageBoxW(owner, text.c_str(), ApplicationTitle, MB_OK | MB_ICONERROR);
+        MessageBoxW(owner, text.c_str(), FromWindows1252(std::string(ApplicationTitle)).c_str(), MB_OK | MB_ICONERROR);
     }
 };
 
