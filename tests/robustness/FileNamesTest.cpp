@@ -74,19 +74,19 @@ void FileNamesTest::cleanup()
 QString FileNamesTest::StartAndQuit(const std::function<void(QWidget *)> &answer, bool *prompted)
 {
     *prompted = false;
-    TErrorBox::SetRecording(true);
+    TestDialogs().SetRecording(true);
     TModalScript script({{"QFileDialog", answer}});
     TModalScript prompt({{"QMessageBox", [prompted](QWidget *box) {
                               *prompted = true;
                               qobject_cast<QMessageBox *>(box)->button(QMessageBox::Yes)->click();
                           }}});
     // The start-up dialog opens in the process's folder, Dir.
-    auto form = std::make_unique<TForm1>();
+    auto form = std::make_unique<TForm1>(nullptr, TestDialogs());
     [&] { QVERIFY(script.Finished()); }();
     const QString status = Control<QLineEdit>(form.get(), "console")->text();
-    TConfirmBox::SetNextAnswer(true);
+    TestDialogs().SetNextAnswer(true);
     Control<QPushButton>(form.get(), "Button6")->click();
-    [&] { QCOMPARE(TErrorBox::TakeShownTexts(), QStringList()); }();
+    [&] { QCOMPARE(TestDialogs().TakeShownTexts(), QStringList()); }();
     return status;
 }
 

@@ -130,9 +130,9 @@ void PasteTest::init()
     StartForm();
     static int files = 0;
     Path = Dir.filePath(QStringLiteral("paste-%1.txt").arg(++files));
-    TOpenDialog::SetNextFileName(Path);
+    TestDialogs().SetNextFileName(Path);
     Button("Button4")->click();
-    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList());
+    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList());
 }
 
 void PasteTest::cleanup()
@@ -183,7 +183,7 @@ void PasteTest::pastedTextKeepsItsFirstLine()
 
     Button(entry ? "Button2" : "Button11")->click();
     Button("Button9")->click();
-    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList());
+    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList());
     QCOMPARE(QByteArray::fromStdString(OnlyBlock()[entry ? 0 : 1]), written);
 }
 
@@ -198,7 +198,7 @@ void PasteTest::aPasteUpToTheLimitGoesThroughWhole()
     Button("Button11")->click();
     Button("Button9")->click();
     QCoreApplication::processEvents();
-    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList());
+    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList());
     QVERIFY(OnlyBlock()[1] == full.toStdString());
 }
 
@@ -232,11 +232,11 @@ void PasteTest::aPastePastTheLimitIsRefusedWhole()
     Enter(edit, way, pasted);
     QCOMPARE(edit->text(), QStringLiteral("0-2-"));
     QCoreApplication::processEvents();
-    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList{TooLong});
+    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList{TooLong});
 
     Button("Button11")->click();
     Button("Button9")->click();
-    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList());
+    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList());
     QVERIFY(OnlyBlock()[1] == "0-2-");
 }
 
@@ -253,7 +253,7 @@ void PasteTest::theProgramsLongestRowShowsWhole()
     Button("Button11")->click();
     Button("Button9")->click();
     QCoreApplication::processEvents();
-    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList());
+    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList());
     // The column was too wide for the line: an empty block went first.
     const TOutputShape shape = ReadOutputShape(FileBytes(Path).toStdString(), BannerLine());
     QCOMPARE(QString::fromStdString(shape.Problem), QString());
@@ -391,10 +391,10 @@ void PasteTest::aPasteThatRunsOutOfMemoryChangesNothing()
     QGuiApplication::clipboard()->clear();
     QCOMPARE(edit->text(), QStringLiteral("0-2-"));
     QCoreApplication::processEvents();
-    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList{QStringLiteral("M\u00E9moire insuffisante.")});
+    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList{QStringLiteral("M\u00E9moire insuffisante.")});
 
     Button("Button9")->click();
-    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList());
+    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList());
     QVERIFY(OnlyBlock()[1] == "0-2-");
 }
 

@@ -1,9 +1,8 @@
 #include "ui/qt/SingleLineField.h"
 
-#include "ui/qt/Guard.h"
-
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -15,6 +14,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -26,12 +26,11 @@ bool EndsLine(QChar c)
 
 bool HoldsLineEnd(const QString &text) { return std::any_of(text.cbegin(), text.cend(), EndsLine); }
 
-const QString TooLong = QStringLiteral("Texte refusé : un champ prend au plus 32\u00A0767 caractères.");
-
 // Remembers the field's last clean text, so that it can tell what came in.
 class TOneLineGuard : public QObject {
 public:
-    explicit TOneLineGuard(QLineEdit *field) : QObject(field), Field(field), Clean(field->text())
+    TOneLineGuard(QLineEdit *field, std::function<void()> refused)
+        : QObject(field), Field(field), Clean(field->text()), Refused(std::move(refused))
     {
         connect(field, &QLineEdit::textChanged, this, &TOneLineGuard::TextChanged);
         TextChanged(field->text());
@@ -67,7 +66,8 @@ private:
             Field->setCursorPosition(static_cast<int>(front));
             // The box waits for the edit to end: a drop, for one, must answer
             // the program it came from first.
-            QTimer::singleShot(0, Field, [] { ShowError(TooLong); });
+            if (Refused)
+                QTimer::singleShot(0, Field, Refused);
             return;
         }
         // The text before and after came from the old, clean text; so setText
@@ -79,6 +79,7 @@ private:
 
     QLineEdit *Field;
     QString Clean;
+    std::function<void()> Refused;
 };
 
 // Text from outside the program is made into a QString only once a person
@@ -89,7 +90,11 @@ private:
 // pending line, as they were.
 class TPasteGuard : public QObject {
 public:
-    explicit TPasteGuard(QLineEdit *field) : QObject(field), Field(field) { field->installEventFilter(this); }
+    TPasteGuard(QLineEdit *field, std::function<void()> outOfMemory)
+        : QObject(field), Field(field), OutOfMemory(std::move(outOfMemory))
+    {
+        field->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -127,7 +132,8 @@ private:
                 Field->insert(text);
             return true;
         } catch (const std::bad_alloc &) {
-            QTimer::singleShot(0, Field, [] { ShowOutOfMemory(); });
+            if (OutOfMemory)
+                QTimer::singleShot(0, Field, OutOfMemory);
             return false;
         }
     }
@@ -177,12 +183,17 @@ private:
     }
 
     QLineEdit *Field;
+    std::function<void()> OutOfMemory;
 };
 
 } // namespace
 
-void KeepToOneLine(QLineEdit *field)
+void KeepToOneLine(QLineEdit *field, std::function<void()> refused)
 {
-    new TOneLineGuard(field);
-    new TPasteGuard(field);
+    new TOneLineGuard(field, std::move(refused));
+}
+
+void GuardPastes(QLineEdit *field, std::function<void()> outOfMemory)
+{
+    new TPasteGuard(field, std::move(outOfMemory));
 }
