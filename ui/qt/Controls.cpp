@@ -24,55 +24,6 @@ TWidget *Place(TWidget *control, const char *name, QRect geometry)
     return control;
 }
 
-// The frame a window manager has put around `window`; none yet before the
-// window is first mapped.
-QMargins FrameOf(const QWidget *window)
-{
-    const QRect outer = window->frameGeometry();
-    const QRect inner = window->geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
-}
-
-// Places `window` so that, with `frame` around it, it stands in the middle of
-// the screen.
-void MoveToCentre(QWidget *window, QMargins frame)
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr)
-        return;
-    const QRect area = screen->geometry();
-    const QSize outer = window->size().grownBy(frame);
-    const QPoint corner(area.x() + std::max(0, (area.width() - outer.width()) / 2),
-                        area.y() + std::max(0, (area.height() - outer.height()) / 2));
-    // The client area is placed, not the frame: a move() of a window whose
-    // native window exists but is not yet shown ended up placing the client
-    // area at the frame's corner.
-    window->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window->size()));
-}
-
-// Centres a window again as soon as the window manager has framed it, before
-// it is first painted; lets go at that first paint if no frame came (no window
-// manager, or one that frames nothing).
-class TCentreWhenFramed : public QObject {
-public:
-    explicit TCentreWhenFramed(QWidget *window) : QObject(window) { window->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *window = static_cast<QWidget *>(watched);
-        const bool framed = !FrameOf(window).isNull();
-        if (!framed && event->type() != QEvent::Paint)
-            return false;
-        window->removeEventFilter(this); // before moving, which may send events of its own
-        deleteLater();
-        if (framed)
-            MoveToCentre(window, FrameOf(window));
-        return false;
-    }
-};
-
 QRect GeometryOf(const TControl &row)
 {
     return {row.Rect.Left, row.Rect.Top, row.Rect.Width, row.Rect.Height};
@@ -241,23 +192,4 @@ void ShowToEnd(QLineEdit *field, const QString &text)
 {
     field->setText(text);
     field->setCursorPosition(static_cast<int>(text.size())); // the field scrolls to keep the cursor in view
-}
-
-void CentreOnScreen(QWidget *window)
-{
-    // A window manager frames a window only once it is mapped: reading the
-    // size before then put a box half a title bar too low. Until then the
-    // frame of another window of the program stands in, and the window is
-    // centred again on its own frame as soon as it has one.
-    QMargins frame = FrameOf(window);
-    if (frame.isNull()) {
-        for (const QWidget *other : QApplication::topLevelWidgets()) {
-            if (other != window && other->isVisible())
-                frame = FrameOf(other);
-            if (!frame.isNull())
-                break;
-        }
-        new TCentreWhenFramed(window);
-    }
-    MoveToCentre(window, frame);
 }

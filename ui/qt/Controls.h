@@ -68,7 +68,3 @@ void ShowFromStart(QLineEdit *field, const QString &text);
 // Sets a field's text and shows its end when the text is wider than the field:
 // in console the file name and " ouvert" matter more than the folders.
 void ShowToEnd(QLineEdit *field, const QString &text);
-
-// Moves a top-level window to the centre of the screen by its outer size,
-// frame included; a coordinate that would be negative becomes 0.
-void CentreOnScreen(QWidget *window);

@@ -1,6 +1,7 @@
 #include "ui/qt/Dialogs.h"
 
 #include "output/FileSystem.h"
+#include "ui/qt/Centring.h"
 #include "ui/qt/Controls.h"
 #include "ui/qt/FileDialogFit.h"
 #include "ui/qt/FrenchLocale.h"

@@ -1,6 +1,7 @@
 #include "ui/qt/Unit2.h"
 
 #include "ui/qt/Accessibility.h"
+#include "ui/qt/Centring.h"
 #include "ui/qt/Controls.h"
 #include "ui/qt/ErrorBox.h"
 #include "ui/qt/PinnedColours.h"

@@ -21,3 +21,7 @@ public:
 
 // The system's own boxes.
 TDialogs &SystemDialogs();
+
+// Moves a top-level window to the centre of the screen by its outer size,
+// frame included; a coordinate that would be negative becomes 0.
+void CentreOnScreen(HWND window);

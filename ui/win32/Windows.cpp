@@ -23,11 +23,7 @@ TAboutWindow::TAboutWindow(HWND owner) : TTableWindow(Layout::AboutBoxWindow, La
 void TAboutWindow::ShowInFront()
 {
     if (!ShownBefore) {
-        RECT outer;
-        GetWindowRect(Handle(), &outer);
-        const int left = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - static_cast<int>(outer.right - outer.left)) / 2);
-        const int top = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - static_cast<int>(outer.bottom - outer.top)) / 2);
-        SetWindowPos(Handle(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        CentreOnScreen(Handle());
         ShownBefore = true;
     }
     ShowWindow(Handle(), SW_SHOW);
