@@ -136,8 +136,12 @@ void TypeNameAndOpen(HWND dialog, const std::wstring &name)
 
 TEST(SystemDialogs, OpenFileDialogAsksBeforeNamingAMissingFile)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "strumo-dialog-test";
+    // A folder of this run's own, so that nothing an earlier run left can
+    // stand in the way.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("strumo-dialog-test-" + std::to_string(GetCurrentProcessId()));
     std::filesystem::create_directories(folder);
+    const std::filesystem::path workingFolder = std::filesystem::current_path();
     const std::wstring missing = (folder / L"nouvelle tablature.txt").wstring();
     std::filesystem::remove(missing);
     bool asked = false;
@@ -165,7 +169,12 @@ TEST(SystemDialogs, OpenFileDialogAsksBeforeNamingAMissingFile)
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(std::filesystem::path(*chosen), std::filesystem::path(missing));
     EXPECT_FALSE(std::filesystem::exists(missing)) << "the dialog only names the file; the program creates it";
-    std::filesystem::remove_all(folder);
+    // The dialog made the chosen folder the current one, as the program's
+    // does; a current folder cannot be removed.
+    std::filesystem::current_path(workingFolder);
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+    EXPECT_FALSE(error) << error.message();
 }
 
 } // namespace

@@ -6,6 +6,5 @@ int main(int argc, char *argv[])
 {
     TQtArguments qtArguments(argc, argv);
     QApplication application(qtArguments.Count, qtArguments.Values);
-    PrepareApplication();
     return RunMainWindow();
 }
