@@ -7,6 +7,7 @@
 #include "ui/layout/AboutBoxLayout.h"
 #include "ui/layout/MainWindowLayout.h"
 
+#include <algorithm>
 #include <span>
 #include <utility>
 #include <vector>
@@ -243,6 +244,54 @@ TEST_F(TScenario, QuitWithAFileAsksThenWritesTheLine)
     EXPECT_FALSE(Probe->IsShown(MainWindow));
     EXPECT_EQ(FileBytes(path), BannerLine() + LineBlock({" ", "|", "|", "|", "|", "|", "|"}));
     EXPECT_EQ(Probe->TakeShownBoxes(), (std::vector<TShownBox>{ConfirmClose, ConfirmClose}));
+}
+
+// The tips the README gives, done as a guitarist does them.
+TEST_F(TScenario, GuitaristTipsHold)
+{
+    const auto path = StartWithFile("tips.txt");
+
+    // A chord of one's own: "Effacer Auto" unticked, typed once, Alt+A as often as needed.
+    Tick("CheckBox2", false);
+    TypeEditZone({"", "3", "3", "0", "0", "2", "3"});
+    Probe->Focus(MainWindow, "Edit8");
+    for (int press = 0; press < 3; ++press)
+        Probe->PressLetter('a', true);
+    EXPECT_EQ(LineView(), (TRows{"   ", "333", "333", "000", "000", "222", "333"}));
+
+    // Capo, tempo, strumming letters and lyrics in the annotation row.
+    const std::string notes = "Capo 2, 90 bpm : B B H  \xAB Ch\x9Cur \xBB";
+    TypeEditZone({notes, "", "", "", "", "", ""});
+    Click("Button2");
+    EXPECT_EQ(LineView()[0], "   " + notes);
+    Click("Button9"); // "Nouvelle ligne..."
+
+    // A tab one already has: its six lines pasted into the six string fields.
+    const TRows tab{"", "0-----3--", "1-----0--", "0-----0--", "2-----0--", "3-----2--", "------3--"};
+    for (std::size_t row = 1; row < tab.size(); ++row)
+        Paste(Layout::LineViewFields[row], tab[row]);
+    Click("Button11"); // "Accepter la modification manuelle"
+    Tick("CheckBox2", true);
+    TypeEditZone({"", "1", "1", "2", "3", "3", "1"});
+    Click("Button2");
+    EXPECT_EQ(LineView(),
+              (TRows{"          ", "0-----3--1", "1-----0--1", "0-----0--2", "2-----0--3", "3-----2--3", "------3--1"}));
+
+    // Column after column, a line stops short of 80: 82 characters with "e |".
+    for (int column = 0; column < 100; ++column)
+        Click("Button8"); // "Ajouter barre |"
+    Probe->AnswerNextConfirmation(true);
+    Click("Button6"); // "Quitter" writes the rest
+    EXPECT_EQ(Probe->TakeShownBoxes(), std::vector<TShownBox>{ConfirmClose});
+    std::size_t longest = 0;
+    const std::string file = FileBytes(path);
+    for (std::size_t start = 0; start < file.size();) {
+        const std::size_t end = file.find("\r\n", start);
+        if (file.compare(start, 3, "e |") == 0)
+            longest = std::max(longest, end - start);
+        start = end == std::string::npos ? file.size() : end + 2;
+    }
+    EXPECT_EQ(longest, 82u);
 }
 
 TEST_F(TScenario, FileErrorShowsTheErrorBoxAndGoesOn)

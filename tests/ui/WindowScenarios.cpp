@@ -10,37 +10,67 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QLabel>
-#include <QMessageBox>
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cctype>
+#include <deque>
 #include <optional>
 #include <stdexcept>
 
 namespace {
 
+// The boxes the windows are given: each answered from the scenario's queue
+// and noted as shown. A box the scenario did not answer is a failure.
+class TProbeDialogs final : public TDialogs {
+public:
+    std::deque<std::string> Files; // UTF-8; empty cancels
+    std::deque<bool> Answers;
+    std::vector<TShownBox> Shown;
+
+    std::optional<QString> OpenFile(QWidget *, const QString &, bool, const QString &) override
+    {
+        if (Files.empty()) {
+            ADD_FAILURE() << "a file dialog the scenario did not answer; cancelled";
+            return std::nullopt;
+        }
+        const std::string path = Files.front();
+        Files.pop_front();
+        if (path.empty())
+            return std::nullopt;
+        return QString::fromStdString(path);
+    }
+    bool AskOkCancel(const QString &caption, const QString &text) override
+    {
+        Shown.push_back({TShownBox::TKind::Confirmation, ToWindows1252(caption), ToWindows1252(text)});
+        if (Answers.empty()) {
+            ADD_FAILURE() << "a confirmation the scenario did not answer; answered Annuler";
+            return false;
+        }
+        const bool ok = Answers.front();
+        Answers.pop_front();
+        return ok;
+    }
+    void ShowError(const QString &text) override
+    {
+        Shown.push_back({TShownBox::TKind::Error, std::string(ApplicationTitle), ToWindows1252(text)});
+    }
+};
+
 class TQtWindowProbe : public TWindowProbe {
 public:
-    TQtWindowProbe()
-    {
-        // Every message box is answered from this timer, which also fires
-        // inside the box's own event loop.
-        QObject::connect(&BoxWatch, &QTimer::timeout, [this] { AnswerBox(); });
-        BoxWatch.start(5);
-    }
     ~TQtWindowProbe() override
     {
         delete Form1; // and with it the About box
-        if (PendingConfirmation)
+        if (!Dialogs.Answers.empty())
             ADD_FAILURE() << "a confirmation was answered in advance but never asked";
     }
 
     void Start(const std::string &outputPath) override
     {
         AnswerNextFileDialog(outputPath);
-        CreateWindows(TestDialogs(), Files); // the file dialog answered in advance, the boxes for real
+        CreateWindows(Dialogs, Files);
         Settle();
     }
 
@@ -131,17 +161,11 @@ public:
         return ToWindows1252(ControlNamed<QLineEdit>(Window(window), control)->selectedText());
     }
 
-    void AnswerNextFileDialog(const std::string &path) override
-    {
-        if (path.empty())
-            TestDialogs().SetNextCancel();
-        else
-            TestDialogs().SetNextFileName(QString::fromStdString(path));
-    }
+    void AnswerNextFileDialog(const std::string &path) override { Dialogs.Files.push_back(path); }
 
-    void AnswerNextConfirmation(bool ok) override { PendingConfirmation = ok; }
+    void AnswerNextConfirmation(bool ok) override { Dialogs.Answers.push_back(ok); }
 
-    std::vector<TShownBox> TakeShownBoxes() override { return std::exchange(ShownBoxes, {}); }
+    std::vector<TShownBox> TakeShownBoxes() override { return std::exchange(Dialogs.Shown, {}); }
 
     std::string VisibleText(std::string_view window, std::string_view control) const override
     {
@@ -188,31 +212,6 @@ private:
         return focused != nullptr ? focused : QApplication::activeWindow();
     }
 
-    void AnswerBox()
-    {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (auto *dialog = qobject_cast<QDialog *>(modal); dialog != nullptr && dialog->inherits("QFileDialog")) {
-            ADD_FAILURE() << "a file dialog nobody answered in advance; cancelled";
-            dialog->reject();
-            return;
-        }
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        if (box == nullptr || !box->isVisible())
-            return;
-        const bool question = box->objectName() == QLatin1String("ConfirmBox");
-        ShownBoxes.push_back({question ? TShownBox::TKind::Confirmation : TShownBox::TKind::Error,
-                              ToWindows1252(box->windowTitle()), ToWindows1252(box->text())});
-        QAbstractButton *answer = box->button(QMessageBox::Ok);
-        if (question) {
-            if (!PendingConfirmation)
-                ADD_FAILURE() << "a confirmation nobody answered in advance; answered Annuler";
-            answer = box->findChild<QPushButton *>(PendingConfirmation.value_or(false) ? QStringLiteral("OK")
-                                                                                       : QStringLiteral("Annuler"));
-            PendingConfirmation.reset();
-        }
-        answer->click();
-    }
-
     // Lets the windows finish what the last input started: a button shown
     // pressed for a moment, a window just shown coming to the front.
     void Settle()
@@ -248,11 +247,9 @@ private:
         return cursor != nullptr && cursor->shape() == Qt::WaitCursor;
     }
 
+    TProbeDialogs Dialogs;
     TWatchedFileSystem Files{BusyNow};
-    QTimer BoxWatch;
     std::array<bool, 2> WasShown{}; // Form1, AboutBox, at the end of the last input
-    std::optional<bool> PendingConfirmation;
-    std::vector<TShownBox> ShownBoxes;
 };
 
 } // namespace

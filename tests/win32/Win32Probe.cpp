@@ -56,11 +56,9 @@ class TWin32Probe final : public TWindowProbe {
 public:
     void Start(const std::string &outputPath) override
     {
-        // COM, as in the program, for what screen readers ask of the controls.
-        static const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-        static_cast<void>(com);
         Dialogs.Files.push_back(outputPath);
         Program = std::make_unique<TProgramWindows>(Dialogs, Files);
+        OpenWindows(*Program);
         Main = &Program->Form1();
         About = &Program->AboutBox();
         SetForegroundWindow(Main->Handle());

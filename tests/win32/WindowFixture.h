@@ -112,6 +112,7 @@ struct TWindows {
     {
         if (startUp) {
             Program = std::make_unique<TProgramWindows>(Dialogs, Files);
+            OpenWindows(*Program);
             Main = &Program->Form1();
             About = &Program->AboutBox();
         } else {

@@ -36,9 +36,6 @@ public:
     // Replaces a field's text, with `shown` in view when it is wider than the field.
     virtual void SetText(std::string_view control, const std::string &text, TShownPart shown) = 0;
     virtual bool Ticked(std::string_view control) const = 0;
-    // Gives the control the keyboard focus as a key of the keyboard does: a
-    // field then has its whole text selected.
-    virtual void Focus(std::string_view control) = 0;
     // Tells screen readers, once, the status the window has just shown.
     virtual void Announce(const std::string &status) = 0;
 

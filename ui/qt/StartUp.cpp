@@ -72,6 +72,13 @@ TQtArguments::TQtArguments(int argc, char *argv[])
 
 void PrepareApplication()
 {
+    // The test programs prepare their application first, then start the
+    // windows as the program does, several times over.
+    static const QCoreApplication *prepared = nullptr;
+    if (prepared == QCoreApplication::instance())
+        return;
+    prepared = QCoreApplication::instance();
+
     // The title names the application (task bar, window class, error boxes).
     // setApplicationDisplayName is left alone on purpose: on X11 Qt appends a
     // display name to every window caption, and "Strumo 1.0.1" must stay as is.
@@ -87,20 +94,44 @@ void PrepareApplication()
     InstallAccessibility();
 }
 
-void CreateWindows(TDialogs &dialogs, TFileSystem &files)
+void TQtStartUp::PrepareApplication()
 {
-    Form1 = new TForm1(nullptr, dialogs, files);
-    AboutBox = new TAboutBox(Form1, dialogs);
+    ::PrepareApplication();
+}
+
+void TQtStartUp::CreateMainWindow()
+{
+    Form1 = new TForm1(nullptr, Dialogs, Files);
+}
+
+void TQtStartUp::CreateAboutBox()
+{
+    AboutBox = new TAboutBox(Form1, Dialogs);
     // Only the main window's closing ends the program.
     AboutBox->setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+void TQtStartUp::ShowMainWindow()
+{
     Form1->show();
     ReleaseDialogMemory();
 }
 
-int RunMainWindow(TDialogs &dialogs)
+int TQtStartUp::RunEventLoop()
 {
-    CreateWindows(dialogs);
     const int result = QApplication::exec();
     delete Form1; // and with it the About box and the editing state
     return result;
+}
+
+void CreateWindows(TDialogs &dialogs, TFileSystem &files)
+{
+    TQtStartUp steps(dialogs, files);
+    OpenWindows(steps);
+}
+
+int RunMainWindow(TDialogs &dialogs)
+{
+    TQtStartUp steps(dialogs, RealFileSystem());
+    return RunProgram(steps);
 }

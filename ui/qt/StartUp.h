@@ -1,12 +1,13 @@
 #pragma once
 
 #include "output/FileSystem.h"
+#include "ui/layout/StartUp.h"
 #include "ui/qt/Dialogs.h"
 
 #include <string>
 
-// The program's start-up, in its fixed order, split from main() so that the
-// tests run the very same sequence.
+// The Qt steps of the program's start-up (ui/layout/StartUp.h), split from
+// main() so that the tests run the very same sequence.
 
 // The command line QApplication is given: the program's name alone. The
 // program reads no argument, so Qt's own options (-reverse, -style, -platform
@@ -32,13 +33,30 @@ void KeepNoRuntimeFolder();
 // Names the application by its title, sets its icon, loads Qt's French texts,
 // tells Qt how screen readers see the program's widgets, keeps SIGPIPE and
 // SIGXFSZ from killing the program and Qt from keeping any settings file.
+// Once per QApplication: a second call does nothing.
 void PrepareApplication();
 
-// Creates Form1 (whose FormCreate asks for the output file before anything is
-// shown), then the hidden About box, and shows Form1. The program and the
-// tests that drive its windows start them here alike.
+// The start-up's steps over Form1 and AboutBox, with the boxes of `dialogs`
+// and the files of `files`.
+class TQtStartUp final : public TStartUpSteps {
+public:
+    TQtStartUp(TDialogs &dialogs, TFileSystem &files) : Dialogs(dialogs), Files(files) {}
+
+    void PrepareApplication() override;
+    void CreateMainWindow() override;
+    void CreateAboutBox() override;
+    void ShowMainWindow() override;
+    int RunEventLoop() override;
+
+private:
+    TDialogs &Dialogs;
+    TFileSystem &Files;
+};
+
+// The start-up up to the event loop (OpenWindows): Form1 shown, the About box
+// made hidden. The program and the tests that drive its windows start them here.
 void CreateWindows(TDialogs &dialogs = SystemDialogs(), TFileSystem &files = RealFileSystem());
 
-// CreateWindows, then the event loop until Form1 is closed. Returns the event
-// loop's exit code.
+// The whole start-up, then the event loop until Form1 is closed. Returns the
+// event loop's exit code.
 int RunMainWindow(TDialogs &dialogs = SystemDialogs());

@@ -261,11 +261,6 @@ bool TForm1::Ticked(std::string_view control) const
     return static_cast<QCheckBox *>(Widget(control))->isChecked();
 }
 
-void TForm1::Focus(std::string_view control)
-{
-    Widget(control)->setFocus(Qt::TabFocusReason);
-}
-
 void TForm1::Announce(const std::string &)
 {
     AnnounceStatus(console);

@@ -102,7 +102,6 @@ public:
     std::string Text(std::string_view control) const override;
     void SetText(std::string_view control, const std::string &text, TShownPart shown) override;
     bool Ticked(std::string_view control) const override;
-    void Focus(std::string_view control) override;
     void Announce(const std::string &status) override;
     bool AskOkCancel(const std::string &caption, const std::string &text) override;
     void ShowError(const TErrorReport &error) override;

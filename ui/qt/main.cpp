@@ -7,6 +7,5 @@ int main(int argc, char *argv[])
     KeepNoRuntimeFolder();
     TQtArguments qtArguments(argc, argv);
     QApplication application(qtArguments.Count, qtArguments.Values);
-    PrepareApplication();
     return RunMainWindow();
 }

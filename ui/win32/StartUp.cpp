@@ -3,18 +3,55 @@
 #include "ui/layout/SpokenNames.h"
 #include "ui/win32/Accessibility.h"
 
-TProgramWindows::TProgramWindows(TDialogs &dialogs, TFileSystem &files)
+#include <commctrl.h>
+#include <objbase.h>
+
+void TProgramWindows::PrepareApplication()
 {
-    static const bool registered = (TTableWindow::RegisterClasses(GetModuleHandleW(nullptr)), true);
-    static_cast<void>(registered);
-    Main = std::make_unique<TMainWindow>(dialogs, files);
+    // COM, for what screen readers ask of the controls, stays set up until the
+    // process ends; the window classes are registered once.
+    static const bool prepared = [] {
+        static_cast<void>(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+        const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+        InitCommonControlsEx(&controls);
+        TTableWindow::RegisterClasses(GetModuleHandleW(nullptr));
+        return true;
+    }();
+    static_cast<void>(prepared);
+}
+
+void TProgramWindows::CreateMainWindow()
+{
+    Main = std::make_unique<TMainWindow>(Dialogs, Files);
     DescribeForScreenReaders(*Main, Layout::Form1SpokenNames);
     // The prompt for the output file comes before the window is shown.
     Main->FormCreate();
+}
+
+void TProgramWindows::CreateAboutBox()
+{
     About = std::make_unique<TAboutWindow>(Main->Handle());
     DescribeForScreenReaders(*About, Layout::AboutBoxSpokenNames);
     Main->SetAboutBox(About.get());
+}
+
+void TProgramWindows::ShowMainWindow()
+{
     ShowWindow(Main->Handle(), SW_SHOW);
+}
+
+int TProgramWindows::RunEventLoop()
+{
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (TakeKeyboardMessage(message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    About.reset();
+    Main.reset();
+    return static_cast<int>(message.wParam);
 }
 
 bool TProgramWindows::TakeKeyboardMessage(MSG &message) const

@@ -92,12 +92,6 @@ bool TMainWindow::Ticked(std::string_view control) const
     return SendMessageW(Named(control), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-void TMainWindow::Focus(std::string_view control)
-{
-    // As the dialog manager moves the focus: a field gets its text selected.
-    SendMessageW(Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Named(control)), TRUE);
-}
-
 void TMainWindow::Announce(const std::string &)
 {
     // The field's own change of value is what screen readers hear on Windows.
