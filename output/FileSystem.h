@@ -13,8 +13,8 @@
 // file needs them. The output file's rules (whole blocks, own bytes cut back,
 // the torn tail, the replaced file) are TOutputFile's; each system implements
 // only these calls, in its own folder beneath output/. Every call that a
-// signal or the like can interrupt is made again inside; none throws but
-// OpenForAppend.
+// signal or the like can interrupt is made again inside, a bounded number of
+// times; none throws but OpenForAppend.
 class TFileSystem {
 public:
     // A descriptor, a handle: whatever the system names an open file by.

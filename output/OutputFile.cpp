@@ -2,7 +2,9 @@
 
 #include "output/TablatureFormat.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -11,6 +13,7 @@ using TError = TFileSystem::TError;
 
 constexpr const char *PartLeftText = "un morceau du bloc est rest\xE9 dans le fichier";
 constexpr const char *BlockLeftText = "le bloc est rest\xE9 dans le fichier";
+constexpr const char *MaybeLeftText = "une partie du bloc est peut-\352tre rest\351e dans le fichier";
 
 } // namespace
 
@@ -32,6 +35,7 @@ void TOutputFile::Open(const std::string &path)
         throw std::logic_error("TOutputFile::Open with a file already open");
 
     BoundPath = path;
+    Piece = {};
     const TFileSystem::TOpened opened = System.OpenForAppend(path);
     LineEndFirst = MissingLineEnd(path, opened);
     File = opened.Handle;
@@ -53,15 +57,30 @@ std::string TOutputFile::MissingLineEnd(const std::string &path, const TFileSyst
 
 void TOutputFile::Append(const std::string &bytes)
 {
-    // Editors save by renaming a new file over the old one; a block written to
-    // the old one would be in no file the user can find.
-    if (Regular && !System.PathNamesFile(BoundPath, File)) {
+    // Editors save by renaming a new file over the old one, and whatever was
+    // opened (a file, a pipe, a device) the path may name another thing by
+    // now: a block written to the old one would be in no file the user can
+    // find, or in /dev/null.
+    if (!System.PathNamesFile(BoundPath, File)) {
         AppendToReopened(bytes);
         return;
     }
+    if (Regular && !Piece.Bytes.empty()) {
+        const TPiece piece = std::exchange(Piece, {});
+        const std::string again = LineEndFirst + bytes;
+        if (again.starts_with(piece.Bytes) && System.Size(File) == piece.End) {
+            // The start of this very block stayed from a failed try: finish it.
+            AppendToFile(File, again, piece);
+            LineEndFirst.clear();
+            CreatedPath.clear();
+            return;
+        }
+        // A piece of another block ends the file: this one starts on a line
+        // of its own.
+        LineEndFirst = MissingLineEndNow();
+    }
     // A torn block left by a kill gets its line end before the next banner.
-    const std::string withLineEnd = LineEndFirst.empty() ? std::string() : LineEndFirst + bytes;
-    const std::string_view text = LineEndFirst.empty() ? std::string_view(bytes) : std::string_view(withLineEnd);
+    const std::string text = LineEndFirst + bytes;
     if (Regular)
         AppendToFile(File, text);
     else
@@ -70,8 +89,18 @@ void TOutputFile::Append(const std::string &bytes)
     CreatedPath.clear(); // the file holds what was reported written: it stays
 }
 
+std::string TOutputFile::MissingLineEndNow()
+{
+    TFileSystem::TOpened now;
+    now.Handle = File;
+    now.Regular = true;
+    now.Size = System.Size(File);
+    return now.Size < 0 ? std::string() : MissingLineEnd(BoundPath, now);
+}
+
 void TOutputFile::AppendToReopened(const std::string &bytes)
 {
+    Piece = {}; // it is in the old file, which is left as it is
     const TFileSystem::TOpened fresh = System.OpenForAppend(BoundPath);
     // A file with nothing in it begins with the banner, as every file written
     // here does. One with text goes on without it: it is the user's
@@ -85,6 +114,7 @@ void TOutputFile::AppendToReopened(const std::string &bytes)
             AppendToStream(fresh.Handle, text);
     } catch (const TFileError &) {
         Discard(fresh); // the old file stays the output file, for another try
+        Piece = {};     // whatever stayed is in the file just closed
         throw;
     }
     // Every block in the old file was synced when it was written.
@@ -95,11 +125,9 @@ void TOutputFile::AppendToReopened(const std::string &bytes)
     CreatedPath.clear();
 }
 
-namespace {
-
 // Where one Append's bytes landed in a regular file, as long as they make one
 // run: only then can they be cut back out without touching anything else.
-struct TOwnBytes {
+struct TOutputFile::TOwnBytes {
     std::int64_t Start = -1;
     std::int64_t End = -1; // -1 while none landed
     bool OneRun = true;
@@ -113,16 +141,22 @@ struct TOwnBytes {
     }
 };
 
-} // namespace
+std::optional<std::string> TOutputFile::ReadBack(THandle file, std::int64_t start, std::size_t length)
+{
+    if (start < 0)
+        return std::nullopt;
+    return System.ReadTail(BoundPath, file, start + static_cast<std::int64_t>(length), length);
+}
 
-void TOutputFile::AppendToFile(THandle file, std::string_view bytes)
+void TOutputFile::AppendToFile(THandle file, std::string_view bytes, const TPiece &already)
 {
     // Each write goes to the end of that moment, and where it ended says
     // where it went.
     const std::int64_t sizeBefore = System.Size(file);
-    const std::int64_t endBefore = System.WriteEnd(file);
     TOwnBytes own;
-    std::size_t written = 0;
+    if (!already.Bytes.empty())
+        own.Landed(already.End - static_cast<std::int64_t>(already.Bytes.size()), already.End);
+    std::size_t written = already.Bytes.size();
     TError writeErr = 0;
     while (written < bytes.size()) {
         const std::size_t rest = bytes.size() - written;
@@ -138,13 +172,15 @@ void TOutputFile::AppendToFile(THandle file, std::string_view bytes)
         }
         writeErr = n.Error;
         // A file system may fail a write that put part of its bytes in the
-        // file: then where our writes end moved, from the end the write found.
-        const std::int64_t after = System.WriteEnd(file);
+        // file, and leave the file offset where it was: the file's size says
+        // how far it got, and the bytes there say whether they are ours.
         const std::int64_t from = own.End >= 0 ? own.End : sizeBefore;
-        const std::int64_t end = own.End >= 0 ? own.End : endBefore;
-        if (n.Error != 0 && after > from && after != end && from >= 0 &&
-            after - from <= static_cast<std::int64_t>(rest))
-            own.Landed(from, after);
+        const std::int64_t size = System.Size(file);
+        if (from >= 0 && size > from && size - from <= static_cast<std::int64_t>(rest)) {
+            const auto count = static_cast<std::size_t>(size - from);
+            if (ReadBack(file, from, count) == bytes.substr(written, count))
+                own.Landed(from, size);
+        }
         break;
     }
     TError syncErr = 0;
@@ -154,16 +190,39 @@ void TOutputFile::AppendToFile(THandle file, std::string_view bytes)
             return;
     }
 
-    // Take back our own bytes, and nothing another program wrote after them.
-    const char *left = nullptr;
-    if (own.End >= 0) {
-        const bool cutBack = own.OneRun && System.Size(file) == own.End && System.CutBack(file, own.Start) == 0;
-        if (!cutBack)
-            left = written == bytes.size() ? BlockLeftText : PartLeftText;
-    }
+    const char *left = TakeBack(file, bytes, own);
     if (syncErr != 0)
         Fail("synchronisation", syncErr, left ? left : "");
     FailWrite(writeErr, written, bytes.size(), left);
+}
+
+const char *TOutputFile::TakeBack(THandle file, std::string_view bytes, const TOwnBytes &own)
+{
+    if (own.End < 0)
+        return nullptr; // nothing of the block reached the file
+    // Our own bytes come back out, but only while they are the file's end and
+    // read back as ours: never what another program wrote after them.
+    const auto length = static_cast<std::size_t>(own.End - own.Start);
+    if (own.OneRun && System.Size(file) == own.End && ReadBack(file, own.Start, length) == bytes.substr(0, length))
+        System.CutBack(file, own.Start);
+
+    // Whatever the cut said, the file says what stayed: a failed sync may
+    // have dropped the bytes, a file system may have kept half of them.
+    const std::int64_t size = System.Size(file);
+    if (size >= 0 && size <= own.Start)
+        return nullptr;
+    const std::size_t there =
+        size < 0 ? bytes.size() : std::min(bytes.size(), static_cast<std::size_t>(size - own.Start));
+    const std::optional<std::string> read = ReadBack(file, own.Start, there);
+    if (!read)
+        return MaybeLeftText;
+    std::size_t same = 0;
+    while (same < read->size() && (*read)[same] == bytes[same])
+        ++same;
+    if (same == 0)
+        return MaybeLeftText; // something is where the block went: cannot say what
+    Piece = {std::string(bytes.substr(0, same)), own.Start + static_cast<std::int64_t>(same)};
+    return same == bytes.size() ? BlockLeftText : PartLeftText;
 }
 
 // Nothing here is ever cut back: bytes that reached a pipe are its reader's.

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,19 +12,27 @@
 // a second copy of the program, written without any user-space buffer. Every
 // failure throws TFileError. The system's own calls are TFileSystem's.
 //
+// Before every Append, whatever was opened (a file, a pipe, a device), it
+// checks that the chosen path still names the open file. When it does not
+// (the file was deleted, its folder removed, another file renamed over it as
+// editors save, it was moved away, or a link now points elsewhere), the path
+// is opened afresh as Open does, and the bytes go there: what is reported
+// written is in the file at the path. A reopened file that holds nothing gets
+// the banner line first, as every file Strumo writes begins with one; one
+// that holds text is continued without it. Should the reopening or its write
+// fail, nothing changes and the old file stays open.
+//
 // What holds for a regular file:
-// - Each Append first checks that the chosen path still names the open file.
-//   When it does not (the file was deleted, its folder removed, another file
-//   renamed over it as editors save, or it was moved away), the path is
-//   opened afresh as Open does, and the bytes go there: what is reported
-//   written is in the file at the path. A reopened file that holds nothing
-//   gets the banner line first, as every file Strumo writes begins with one;
-//   one that holds text is continued without it. Should the reopening or its
-//   write fail, nothing changes and the old file stays open.
 // - Append puts all of its bytes at the end of the file, or, when a write or
 //   the sync fails, cuts its own bytes back out, but only while they are
-//   still the file's end: when another program wrote after them, nothing is
-//   cut and the error says what stayed.
+//   still the file's end and read back as its own. What went in is told by
+//   the file's size, never by the file offset alone (a file system may fail
+//   a write that put half of it in). The error then says what the file, read
+//   back, still holds of the block: the whole block, a piece of it, or
+//   perhaps a part when it cannot be read; nothing when it holds none.
+// - A piece of a block that stayed at the end of the file is finished by the
+//   next Append of the same block, never followed by a whole one; another
+//   block after it starts on a line of its own.
 // - Append returns only once the block is synced to the disk, so a block
 //   reported written survives a power cut (on a disk that honours flushes);
 //   Close syncs once more. Only a file that cannot be synced by its nature
@@ -72,7 +81,23 @@ private:
     // Writes `bytes` to the file now at the path, which becomes the output
     // file once they are in.
     void AppendToReopened(const std::string &bytes);
-    void AppendToFile(TFileSystem::THandle file, std::string_view bytes);
+    // The start of a block that stayed at the end of the file after a failed
+    // Append, read back there; End is the file's size after it.
+    struct TPiece {
+        std::string Bytes;
+        std::int64_t End; // meaningless while Bytes is empty
+    };
+    struct TOwnBytes;
+    // What the file's tail lacks now to end a line.
+    std::string MissingLineEndNow();
+    // Writes `bytes` to the regular file, whose end holds `already` of them.
+    void AppendToFile(TFileSystem::THandle file, std::string_view bytes, const TPiece &already = {});
+    // After a failed write or sync: cuts `bytes`, landed as `own`, back out
+    // of the file while they end it, and says in the error's words what of
+    // them the file still holds, read back; nullptr for nothing.
+    const char *TakeBack(TFileSystem::THandle file, std::string_view bytes, const TOwnBytes &own);
+    // `length` bytes of the file from `start`, read through the path.
+    std::optional<std::string> ReadBack(TFileSystem::THandle file, std::int64_t start, std::size_t length);
     void AppendToStream(TFileSystem::THandle file, std::string_view bytes);
     // Closes a handle that never became the output file, removing the file
     // it created.
@@ -86,4 +111,5 @@ private:
     std::string LineEndFirst; // goes before the next bytes appended, once
     std::string BoundPath;
     std::string CreatedPath; // the file Open created, until something is written to it
+    TPiece Piece;            // left by the last Append, which failed
 };

@@ -41,14 +41,21 @@ std::string ParentFolder(const std::string &path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// Makes `call` again for as long as a signal interrupts it. Never for close():
-// Linux has released the descriptor by then, and another thread may own it.
+// How often a call interrupted by a signal is made again. A signal comes now
+// and then; a file system that answers EINTR every time (a FUSE daemon gone
+// wrong) would otherwise hold the window at full processor until it stops.
+constexpr int MaxInterruptions = 100;
+
+// Makes `call` again while a signal interrupts it, up to MaxInterruptions
+// times; then its EINTR fails the operation as any other error. Never for
+// close(): Linux has released the descriptor by then, and another thread may
+// own it.
 template <typename Call>
 auto Retried(Call call)
 {
-    for (;;) {
+    for (int attempt = 0;; ++attempt) {
         const auto result = call();
-        if (result >= 0 || errno != EINTR)
+        if (result >= 0 || errno != EINTR || attempt == MaxInterruptions)
             return result;
     }
 }
@@ -187,12 +194,12 @@ TFileSystem::TWritten TPosixFileSystem::Append(THandle handle, std::string_view 
 
 TFileSystem::TWritten TPosixFileSystem::WriteToStream(THandle handle, std::string_view bytes, TDeadline deadline)
 {
-    for (;;) {
+    for (int interruptions = 0;;) {
         const ssize_t n = Calls.Write(Fd(handle), bytes.data(), bytes.size());
         if (n > 0)
             return {static_cast<std::size_t>(n), 0};
         const int err = n < 0 ? errno : 0;
-        if (err == EINTR)
+        if (err == EINTR && ++interruptions <= MaxInterruptions)
             continue;
         const auto time = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (err != EAGAIN || time.count() <= 0)

@@ -6,8 +6,9 @@
 // The output file's calls on a POSIX system, made through `calls` so that
 // tests can make any of them fail. A descriptor is opened non-blocking and
 // write-only, with O_APPEND, and locked with flock. A call interrupted by a
-// signal (EINTR) is made again, except close(), which Linux has done all the
-// same. Errors map to the program's codes by CodeForErrno.
+// signal (EINTR) is made again, a hundred times at most, except close(),
+// which Linux has done all the same. Errors map to the program's codes by
+// CodeForErrno.
 class TPosixFileSystem : public TFileSystem {
 public:
     explicit TPosixFileSystem(TSystemCalls &calls = RealSystemCalls());

@@ -167,6 +167,11 @@ std::optional<std::string> TWin32FileSystem::ReadTail(const std::string &path, T
 
 bool TWin32FileSystem::PathNamesFile(const std::string &path, THandle handle)
 {
+    // Only a path in the device namespace opens a pipe or a device, and it
+    // names that device for good; opening a pipe's path to look would connect
+    // to it as one more client.
+    if (Calls.GetFileType(Win32Handle(handle)) != FILE_TYPE_DISK)
+        return true;
     // Our share mode keeps others from deleting or renaming the file; a file
     // system that ignores it (a network share, Wine) shows here.
     const HANDLE named = OpenToRead(path, FILE_READ_ATTRIBUTES);

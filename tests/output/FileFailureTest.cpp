@@ -20,6 +20,8 @@ const WriteFaultCase WriteFaults[] = {
     {"ZeroWrite", TWriteFault::Zero, 0, "Disque plein"},
     {"NoSpace", TWriteFault::Fail, ErrDiskFull, "Disque plein"},
     {"TornIoError", TWriteFault::TornFail, ErrMediumFailed, "Erreur E/S 29"},
+    // The file's size, not the file offset, tells what went in.
+    {"TornDiskFullOffsetKept", TWriteFault::TornFailOffsetKept, ErrDiskFull, "Disque plein"},
 };
 
 class WriteFaultTest : public OutputTest, public ::testing::WithParamInterface<WriteFaultCase> {};
@@ -59,6 +61,102 @@ TEST_F(OutputTest, APartThatCannotBeCutBackIsReported)
     Calls.TruncateFails = true;
     EXPECT_EQ(FailureOf([&] { Editor.Output.NewLine(); }), "Disque plein ; un morceau du bloc est rest\xE9 dans le fichier");
     EXPECT_TRUE(Editor.Output.FileOpen());
+}
+
+// A torn write whose half cannot be cut back: the box says a piece stayed,
+// and the retry finishes that block instead of writing a whole one after it.
+TEST_F(OutputTest, APieceLeftInTheFileIsFinishedByTheRetry)
+{
+    for (const TWriteFault fault : {TWriteFault::TornFail, TWriteFault::TornFailOffsetKept}) {
+        std::filesystem::remove(FilePath);
+        Open();
+        View.LineView[1] = "0-2-3";
+        Editor.Editing.AcceptManualEdit();
+        const std::string block = LineBlock(Editor.Editing.Line().Rows);
+
+        Calls.WriteFault = fault;
+        Calls.WriteErrno = ErrDiskFull;
+        Calls.TruncateFails = true;
+        EXPECT_EQ(FailureOf([&] { Editor.Output.NewLine(); }),
+                  "Disque plein ; un morceau du bloc est rest\xE9 dans le fichier");
+        EXPECT_EQ(ReadBytes(FilePath), BannerLine() + block.substr(0, block.size() / 2));
+
+        Calls.WriteFault = TWriteFault::None;
+        Calls.TruncateFails = false;
+        Editor.Output.NewLine();
+        EXPECT_EQ(ReadBytes(FilePath), BannerLine() + block);
+        View.ConfirmAnswers = {true};
+        Editor.Output.CloseOutputFile();
+    }
+}
+
+// A piece of a block the person then changed stays as it is; the new block
+// starts on a line of its own after it.
+TEST_F(OutputTest, ANewBlockAfterAPieceStartsOnALineOfItsOwn)
+{
+    Open();
+    View.LineView[1] = "0-2-3";
+    Editor.Editing.AcceptManualEdit();
+    const std::string first = LineBlock(Editor.Editing.Line().Rows);
+    Calls.WriteFault = TWriteFault::TornFail;
+    Calls.WriteErrno = ErrDiskFull;
+    Calls.TruncateFails = true;
+    FailureOf([&] { Editor.Output.NewLine(); });
+
+    Calls.WriteFault = TWriteFault::None;
+    View.LineView[1] = "5-7";
+    Editor.Editing.AcceptManualEdit();
+    const std::string second = LineBlock(Editor.Editing.Line().Rows);
+    Editor.Output.NewLine();
+    const std::string piece = first.substr(0, first.size() / 2);
+    const std::string lineEnd = piece.ends_with("\r") ? "\n" : piece.ends_with("\r\n") ? ""
+                                                                                       : "\r\n";
+    EXPECT_EQ(ReadBytes(FilePath), BannerLine() + piece + lineEnd + second);
+}
+
+// What a failed sync leaves, read back from the file, is what the box says:
+// "le bloc est rest\xE9 dans le fichier" only when the file holds the block.
+TEST_F(OutputTest, AFailedSyncSaysWhatTheFileHolds)
+{
+    using TSyncLoss = TFaultyCalls::TSyncLoss;
+    struct TCase {
+        const char *name;
+        TSyncLoss loss;
+        std::string text;
+        bool blockStays;
+    };
+    const TCase cases[] = {
+        // A journal aborting drops what was not synced: nothing stayed.
+        {"dropped", TSyncLoss::Dropped, "Erreur E/S 29", false},
+        {"zeroed", TSyncLoss::Zeroed,
+         "Erreur E/S 29 ; une partie du bloc est peut-\352tre rest\351e dans le fichier", false},
+        {"kept", TSyncLoss::None, "Erreur E/S 29 ; le bloc est rest\xE9 dans le fichier", true},
+    };
+    for (const TCase &c : cases) {
+        std::filesystem::remove(FilePath);
+        Open();
+        Editor.Editing.AddBarColumn();
+        const std::string block = LineBlock(Editor.Editing.Line().Rows);
+        Calls.DataSyncErrno = ErrMediumFailed;
+        Calls.DataSyncLoss = c.loss;
+        Calls.TruncateFails = true; // the block cannot be cut back out
+        EXPECT_EQ(FailureOf([&] { Editor.Output.NewLine(); }), c.text) << c.name;
+        if (c.loss == TSyncLoss::Dropped) {
+            EXPECT_EQ(ReadBytes(FilePath), BannerLine()) << c.name;
+        }
+
+        // The retry never writes the block a second time after it.
+        Calls.DataSyncErrno = 0;
+        Calls.TruncateFails = false;
+        Editor.Output.NewLine();
+        const std::string after = ReadBytes(FilePath);
+        EXPECT_TRUE(after.ends_with(block)) << c.name;
+        if (c.loss != TSyncLoss::Zeroed) {
+            EXPECT_EQ(after, BannerLine() + block) << c.name;
+        }
+        View.ConfirmAnswers = {true};
+        Editor.Output.CloseOutputFile();
+    }
 }
 
 TEST_F(OutputTest, FailedFlushAtTheLimitKeepsTheEntryZone)

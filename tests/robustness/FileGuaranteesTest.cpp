@@ -131,6 +131,33 @@ TEST_F(OutputTest, AnInterruptedCallIsMadeAgain)
     EXPECT_EQ(ReadBytes(FilePath), BannerLine());
 }
 
+// A file system that answers EINTR every time (a FUSE daemon gone wrong) does
+// not hold the window: after a hundred tries the call fails as any failed
+// write does, "Erreur E/S 1004" (EINTR's 4, never "Trop de fichiers
+// ouverts"), the block cut back and the line pending; once the fault stops,
+// the next flush writes the block once.
+TEST_F(OutputTest, ACallInterruptedForeverFailsAfterAHundredTries)
+{
+    using TCall = TFaultyCalls::TCall;
+    Open();
+    Editor.Editing.AddBarColumn();
+    for (const TCall call : {TCall::DataSync, TCall::Write}) {
+        Calls.Interrupted = call;
+        Calls.InterruptedForever = true;
+        Calls.Interruptions = 0;
+        const TFileError error = ErrorOf([&] { Editor.Output.NewLine(); });
+        EXPECT_EQ(error.Text(), "Erreur E/S 1004") << static_cast<int>(call);
+        EXPECT_EQ(error.Call().Errno, EINTR);
+        EXPECT_EQ(Calls.Interruptions, 101) << static_cast<int>(call);
+        EXPECT_EQ(ReadBytes(FilePath), BannerLine());
+        EXPECT_EQ(Editor.Editing.Line().Rows, Bar());
+        EXPECT_EQ(View.Console(), "Ecriture dans le fichier");
+    }
+    Calls.Interrupted = TCall::None;
+    Editor.Output.NewLine();
+    EXPECT_EQ(ReadBytes(FilePath), BannerLine() + LineBlock(Bar()));
+}
+
 // Opening a file whose last bytes are not CR LF adds what the last line lacks
 // before the banner (LF after a lone CR, CR LF otherwise) and nothing else;
 // it goes with the banner or not at all.

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include <cstdlib>
+#include <sys/stat.h>
 
 // The program writes nothing but the file the user chose: no settings file,
 // no history of the file dialog, no last folder. The test runs with a home
@@ -13,7 +14,10 @@ class NoSettingsTest : public QObject {
     Q_OBJECT
 
 public:
-    explicit NoSettingsTest(QString home) : Home(std::move(home)) {}
+    NoSettingsTest(QString home, QString temporary, QString songs)
+        : Home(std::move(home)), Temporary(std::move(temporary)), Songs(std::move(songs))
+    {
+    }
 
 private slots:
     void initTestCase();
@@ -21,6 +25,8 @@ private slots:
 
 private:
     QString Home;
+    QString Temporary; // the temporary folder the program was started with
+    QString Songs;
 };
 
 namespace {
@@ -56,9 +62,8 @@ void NoSettingsTest::initTestCase()
 
 void NoSettingsTest::theDialogLeavesTheHomeFolderEmpty()
 {
-    QTemporaryDir songs;
-    const QString first = songs.filePath(QStringLiteral("first.txt"));
-    const QString second = songs.filePath(QStringLiteral("second.txt"));
+    const QString first = Songs + QStringLiteral("/first.txt");
+    const QString second = Songs + QStringLiteral("/second.txt");
     QFile(first).open(QIODevice::WriteOnly);
     QFile(second).open(QIODevice::WriteOnly);
 
@@ -76,6 +81,8 @@ void NoSettingsTest::theDialogLeavesTheHomeFolderEmpty()
         QCOMPARE(TestDialogs().TakeShownTexts(), QStringList());
     }
     QCOMPARE(Contents(Home), QStringList());
+    // Nor a runtime folder of Qt's, for all that XDG_RUNTIME_DIR was unfit.
+    QCOMPARE(Contents(Temporary), QStringList());
 }
 
 int main(int argc, char *argv[])
@@ -88,9 +95,26 @@ int main(int argc, char *argv[])
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
     for (const char *derived : {"XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
         qunsetenv(derived);
+    // XDG_RUNTIME_DIR unset, or (RUNTIME_FOLDER_MODE set) naming a folder of
+    // that mode; the temporary folder, where Qt would make its own, empty.
+    QTemporaryDir temporary;
+    QTemporaryDir runtimeParent;
+    QTemporaryDir songs;
+    if (!temporary.isValid() || !runtimeParent.isValid() || !songs.isValid())
+        return 1;
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QByteArray mode = qgetenv("RUNTIME_FOLDER_MODE");
+    if (!mode.isEmpty()) {
+        const QString runtime = runtimeParent.filePath(QStringLiteral("runtime"));
+        if (!QDir().mkdir(runtime) || ::chmod(QFile::encodeName(runtime).constData(), mode.toUInt(nullptr, 8)) != 0)
+            return 1;
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    }
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    KeepNoRuntimeFolder(); // as the program's main() does
 
     QApplication application(argc, argv);
-    NoSettingsTest test(home.path());
+    NoSettingsTest test(home.path(), temporary.path(), songs.path());
     return QTest::qExec(&test, argc, argv);
 }
 

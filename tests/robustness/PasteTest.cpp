@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include <sys/resource.h>
+
 // Whatever is pasted, dropped or set into a field, CR, LF, VT, FF and NUL
 // never reach it, a paste keeps what comes before its first line break, and
 // every block written stays ten CR LF lines. A person's edit that would leave
@@ -34,6 +36,8 @@ private slots:
     void theProgramsLongestRowShowsWhole();
     void typedControlCharactersNeverEnter();
     void theRestOfTheFieldAndTheCursorStay();
+    void aPasteThatRunsOutOfMemoryChangesNothing_data();
+    void aPasteThatRunsOutOfMemoryChangesNothing();
 
 private:
     QTemporaryDir Dir;
@@ -284,6 +288,114 @@ void PasteTest::theRestOfTheFieldAndTheCursorStay()
 
     QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier); // no undo brings a line break back
     QVERIFY(!HoldsLineEnd(edit->text()));
+}
+
+namespace {
+
+// Text as another program offers it: bytes, made into a QString only when
+// someone asks for the text.
+QMimeData *OfferedText(const QByteArray &bytes)
+{
+    auto *mime = new QMimeData;
+    mime->setData(QStringLiteral("text/plain"), bytes);
+    return mime;
+}
+
+// Holds this process to the address space it uses now and `more` bytes, as
+// `ulimit -v` does, for as long as it lives.
+class TMemoryLimit {
+public:
+    explicit TMemoryLimit(rlim_t more)
+    {
+        getrlimit(RLIMIT_AS, &Before);
+        QFile status(QStringLiteral("/proc/self/status"));
+        rlim_t used = 0;
+        if (status.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : status.readAll().split('\n'))
+                if (line.startsWith("VmSize:"))
+                    used = line.mid(7).trimmed().split(' ').value(0).toULongLong() * 1024;
+        }
+        rlimit limit = Before;
+        limit.rlim_cur = used + more;
+        Set = used > 0 && setrlimit(RLIMIT_AS, &limit) == 0;
+    }
+    ~TMemoryLimit() { setrlimit(RLIMIT_AS, &Before); }
+    TMemoryLimit(const TMemoryLimit &) = delete;
+    TMemoryLimit &operator=(const TMemoryLimit &) = delete;
+
+    bool Set = false;
+
+private:
+    rlimit Before{};
+};
+
+} // namespace
+
+void PasteTest::aPasteThatRunsOutOfMemoryChangesNothing_data()
+{
+    QTest::addColumn<QString>("way");
+    for (const char *way : {"Ctrl+V", "Shift+Insert", "context menu", "right click", "drop"})
+        QTest::newRow(way) << QString::fromLatin1(way);
+}
+
+// Under a memory limit, 40 MB of text offered by another program cannot be
+// made into the 80 MB QString a paste needs: "Mémoire insuffisante.",
+// the field as it was, the line whole, and the program goes on. (A middle
+// click takes the same guarded path; offscreen there is no selection.)
+void PasteTest::aPasteThatRunsOutOfMemoryChangesNothing()
+{
+    QFETCH(QString, way);
+    QLineEdit *edit = Field("Edit2");
+    edit->setText(QStringLiteral("0-2-"));
+    Button("Button11")->click();
+    edit->setCursorPosition(2);
+    const QByteArray offered(40 << 20, '7');
+    std::unique_ptr<QMimeData> dragged(way == QLatin1String("drop") ? OfferedText(offered) : nullptr);
+    if (!dragged)
+        QGuiApplication::clipboard()->setMimeData(OfferedText(offered));
+    const auto rightClick = [edit] {
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(4, 4), edit->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(edit, &click);
+        return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    };
+    // Made with memory to spare; "Coller" is chosen under the limit.
+    QMenu *menu = way == QLatin1String("context menu") ? rightClick() : nullptr;
+    {
+        const TMemoryLimit limit(32 << 20);
+        QVERIFY(limit.Set);
+        if (way == QLatin1String("Ctrl+V")) {
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == QLatin1String("Shift+Insert")) {
+            QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (way == QLatin1String("right click")) {
+            // Making the menu asks for the text, to tell whether "Coller" is on.
+            QCOMPARE(rightClick(), nullptr);
+        } else if (way == QLatin1String("context menu")) {
+            QVERIFY(menu != nullptr);
+            QAction *paste = nullptr;
+            for (QAction *action : menu->actions()) {
+                if (action->text().remove(QLatin1Char('&')).startsWith(QLatin1String("Coller")))
+                    paste = action;
+            }
+            QVERIFY(paste != nullptr);
+            paste->trigger();
+            menu->close();
+        } else {
+            QDragEnterEvent enter(QPoint(4, 4), Qt::CopyAction, dragged.get(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &enter);
+            QDropEvent drop(QPointF(4, 4), Qt::CopyAction, dragged.get(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &drop);
+            QVERIFY(!drop.isAccepted());
+        }
+    }
+    QGuiApplication::clipboard()->clear();
+    QCOMPARE(edit->text(), QStringLiteral("0-2-"));
+    QCoreApplication::processEvents();
+    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList{QStringLiteral("M\u00E9moire insuffisante.")});
+
+    Button("Button9")->click();
+    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList());
+    QVERIFY(OnlyBlock()[1] == "0-2-");
 }
 
 QTEST_MAIN(PasteTest)

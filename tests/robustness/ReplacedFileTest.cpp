@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <functional>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -95,6 +97,51 @@ TEST_P(ReplacedFileTest, TheNextBlockGoesToTheFileNowAtThePath)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReplacedFileTest, ::testing::ValuesIn(Replacements),
                          [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
+
+// Whatever the path named at the last block (a file, /dev/null through a
+// link, a named pipe), it is checked again before the next: each block goes
+// to what the path names at that moment, and the closing block too.
+TEST_F(OutputTest, ThePathIsCheckedAgainWhateverItNamedBefore)
+{
+    Open();
+    Editor.Output.NewLine();
+    const std::string first = ReadBytes(FilePath);
+
+    ASSERT_EQ(std::remove(FilePath.c_str()), 0);
+    ASSERT_EQ(::symlink("/dev/null", FilePath.c_str()), 0);
+    Editor.Editing.AddBarColumn();
+    Editor.Output.NewLine();
+    EXPECT_EQ(View.Console(), "Ecriture terminee");
+
+    ASSERT_EQ(std::remove(FilePath.c_str()), 0);
+    ASSERT_EQ(::mkfifo(FilePath.c_str(), 0600), 0);
+    const int reader = ::open(FilePath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    View.LineView[1] = "3-5";
+    Editor.Editing.AcceptManualEdit();
+    const std::string toReader = LineBlock(Editor.Editing.Line().Rows);
+    Editor.Output.NewLine();
+    EXPECT_EQ(View.Console(), "Ecriture terminee");
+    std::string read(toReader.size() + 1, '\0');
+    EXPECT_EQ(::read(reader, read.data(), read.size()), static_cast<ssize_t>(toReader.size()));
+    read.resize(toReader.size());
+    EXPECT_EQ(read, toReader);
+
+    ASSERT_EQ(std::remove(FilePath.c_str()), 0);
+    WriteFile(FilePath, "new song\r\n");
+    Editor.Editing.AddBarColumn();
+    Editor.Output.NewLine();
+    Editor.Editing.AddBarColumn();
+    Editor.Output.NewLine();
+    View.ConfirmAnswers = {true};
+    Editor.Output.QuitProgram();
+    EXPECT_TRUE(View.MainWindowClosed);
+    EXPECT_EQ(ReadBytes(FilePath), "new song\r\n" + LineBlock(Bar()) + LineBlock(Bar()) + LineBlock({}));
+    char more = 0;
+    EXPECT_LE(::read(reader, &more, 1), 0); // nothing more went to the pipe
+    ::close(reader);
+    EXPECT_EQ(first, BannerLine() + LineBlock({}));
+}
 
 // With its folder gone, the path names nothing that can be made: the error
 // box, the line stays pending and the old file stays open; once the folder is

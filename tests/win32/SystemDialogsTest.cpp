@@ -177,4 +177,74 @@ TEST(SystemDialogs, OpenFileDialogAsksBeforeNamingAMissingFile)
     EXPECT_FALSE(error) << error.message();
 }
 
+// A box of the dialog's caption other than the dialog, holding `text`, once
+// it is there.
+HWND AwaitBoxSaying(HWND dialog, const std::wstring &text)
+{
+    for (int attempt = 0; attempt < 500; ++attempt) {
+        for (HWND box = FindWindowW(DialogClass, Title.c_str()); box != nullptr;
+             box = FindWindowExW(nullptr, box, DialogClass, Title.c_str())) {
+            if (box == dialog || !IsWindowVisible(box))
+                continue;
+            for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+                if (TextOf(child) == text)
+                    return box;
+        }
+        Sleep(20);
+    }
+    return nullptr;
+}
+
+// A Windows name holds no '"': a typed name with one is refused with
+// "Nom de fichier incorrect." and the dialog stays open, never taking the
+// quoted part for the name of another file (here `live`, another song).
+TEST(SystemDialogs, OpenFileDialogRefusesANameWithQuotes)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "strumo-quotes-test";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "live") << "e |--3--\r\n";
+    std::ofstream(folder / "b.txt") << "e |--3--\r\n";
+    for (const std::wstring &name : {(folder / L"Song \"live\".txt").wstring(), (folder / L"a\"b.txt").wstring(),
+                                     std::wstring(L"Song \"live\".txt")}) {
+        bool refused = false;
+        bool stayedOpen = false;
+        std::optional<std::wstring> chosen;
+        {
+            TPerson person([&] {
+                const HWND dialog = AwaitWindow(DialogClass, Title);
+                ASSERT_NE(dialog, nullptr);
+                if (name.find(L'\\') == std::wstring::npos) {
+                    TypeNameAndOpen(dialog, folder.wstring()); // into the folder first
+                    Sleep(200);
+                }
+                TypeNameAndOpen(dialog, name);
+                const HWND box = AwaitBoxSaying(dialog, L"Nom de fichier incorrect.");
+                refused = box != nullptr;
+                if (box != nullptr)
+                    PostMessageW(box, WM_COMMAND, IDOK, 0);
+                Sleep(200);
+                stayedOpen = IsWindowVisible(dialog);
+                // Whatever else the dialog showed instead goes too, so that
+                // a failure ends the test rather than wait for a person.
+                EnumThreadWindows(
+                    GetWindowThreadProcessId(dialog, nullptr),
+                    [](HWND window, LPARAM) {
+                        if (IsWindowVisible(window))
+                            PostMessageW(window, WM_COMMAND, IDCANCEL, 0);
+                        return TRUE;
+                    },
+                    0);
+            });
+            chosen = SystemDialogs().OpenFile(nullptr, Title);
+        }
+        EXPECT_TRUE(refused) << std::filesystem::path(name).string();
+        EXPECT_TRUE(stayedOpen) << std::filesystem::path(name).string();
+        EXPECT_EQ(chosen, std::nullopt) << std::filesystem::path(name).string();
+    }
+    // The dialog made the folder the current one; a current folder cannot be removed.
+    std::filesystem::current_path(folder.parent_path());
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+}
+
 } // namespace

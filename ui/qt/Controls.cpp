@@ -77,7 +77,8 @@ QWidget *MakeControl(QWidget *parent, const TControl &row, const TControlHooks &
     case TControlKind::Label: return MakeLabel(parent, name.c_str(), row);
     case TControlKind::Image: return MakeImage(parent, name.c_str(), row);
     case TControlKind::Edit: {
-        QLineEdit *edit = MakeEdit(parent, name.c_str(), GeometryOf(row), Look::FontFor(row.Font), hooks.FieldFull);
+        QLineEdit *edit = MakeEdit(parent, name.c_str(), GeometryOf(row), Look::FontFor(row.Font), hooks.FieldFull,
+                                   hooks.OutOfMemory);
         if (!row.Caption.empty())
             ShowFromStart(edit, CaptionOf(row));
         return edit;
@@ -119,7 +120,7 @@ void SetUpKeyboard(QWidget *window, std::span<const TControl> controls)
 } // namespace
 
 QLineEdit *MakeEdit(QWidget *parent, const char *name, QRect geometry, const QFont &font,
-                    std::function<void()> refused)
+                    std::function<void()> refused, std::function<void()> outOfMemory)
 {
     auto *edit = Place(new QLineEdit(parent), name, geometry);
     edit->setFont(font);
@@ -129,6 +130,7 @@ QLineEdit *MakeEdit(QWidget *parent, const char *name, QRect geometry, const QFo
     // person's paste went past the limit, and refuse it whole.
     edit->setMaxLength(FieldLimit + 1);
     KeepToOneLine(edit, std::move(refused)); // no line break or NUL ever reaches a row
+    GuardPastes(edit, std::move(outOfMemory));
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, Look::ColourOf(TColourRole::Silver));
     edit->setPalette(palette);

@@ -22,7 +22,7 @@ class QLineEdit;
 // A silver text field that keeps to one line; `refused` runs when a person's
 // edit would take it past FieldLimit.
 QLineEdit *MakeEdit(QWidget *parent, const char *name, QRect geometry, const QFont &font,
-                    std::function<void()> refused = {});
+                    std::function<void()> refused = {}, std::function<void()> outOfMemory = {});
 
 // What the window being built does with its buttons and fields.
 struct TControlHooks {
@@ -30,6 +30,8 @@ struct TControlHooks {
     std::function<void(QPushButton *button, const TControl &row)> ConnectClick;
     // A person's edit of a field would have taken it past FieldLimit.
     std::function<void()> FieldFull;
+    // Memory ran out as text came into a field from outside.
+    std::function<void()> OutOfMemory;
 };
 
 // Gives `window` the name, title, font, colour, size and place of its table.

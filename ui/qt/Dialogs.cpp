@@ -13,6 +13,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -30,6 +31,8 @@ bool NameTooLong(const QString &path)
 bool AskToCreate(QWidget *parent, const QString &caption, const QString &path);
 
 // The create prompt: Qt's own dialog takes a missing name without asking.
+// The name typed is the file, exactly: Qt's own reading takes quoted text for
+// a list of names ("a" "b"), so that the title Song "live".txt opened live.
 class TCreatePromptDialog : public QFileDialog {
 public:
     TCreatePromptDialog(QWidget *parent, const QString &title, bool createPrompt)
@@ -37,22 +40,49 @@ public:
     {
     }
 
+    // The path accepted from the name field; empty when Qt's own accept chose.
+    QString Chosen;
+
     void accept() override
     {
-        const QString chosen = selectedFiles().value(0);
-        // Qt's own accept() silently ignores a name the file system cannot
-        // hold; handing it on makes the opening say "Nom de fichier incorrect."
-        if (!chosen.isEmpty() && NameTooLong(chosen)) {
-            QDialog::accept();
+        auto *field = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        const QString chosen = field != nullptr ? TypedPath(field->text()) : QString();
+        if (chosen.isEmpty()) {
+            QFileDialog::accept(); // nothing typed: the list's selection, as Qt has it
             return;
         }
-        if (CreatePrompt && !chosen.isEmpty() && !QFileInfo::exists(chosen) &&
+        if (QFileInfo(chosen).isDir()) {
+            setDirectory(chosen);
+            field->clear();
+            return;
+        }
+        // Qt's own accept() silently ignores a name the file system cannot
+        // hold; handing it on makes the opening say "Nom de fichier incorrect."
+        if (CreatePrompt && !NameTooLong(chosen) && !QFileInfo::exists(chosen) &&
             !AskToCreate(this, windowTitle(), chosen))
             return;
-        QFileDialog::accept();
+        Chosen = chosen;
+        QDialog::accept();
     }
 
 private:
+    // The full path of the name typed, taken as it stands: quotes, spaces at
+    // either end and leading dashes included. A leading ~ is the home folder
+    // unless the folder shown holds a file of that name, as in Qt.
+    QString TypedPath(const QString &typed) const
+    {
+        if (typed.isEmpty())
+            return {};
+        const QString folder = directory().absolutePath();
+        const QString inFolder = folder.endsWith(QLatin1Char('/')) ? folder + typed : folder + QLatin1Char('/') + typed;
+        if (QDir::isAbsolutePath(typed))
+            return typed;
+        const bool home = typed == QLatin1String("~") || typed.startsWith(QLatin1String("~/"));
+        if (home && !QFileInfo::exists(inFolder))
+            return QDir::homePath() + typed.mid(1);
+        return inFolder;
+    }
+
     bool CreatePrompt;
 };
 
@@ -125,7 +155,7 @@ public:
             dialog.selectFile(lastPath);
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
-        return dialog.selectedFiles().value(0);
+        return dialog.Chosen.isEmpty() ? dialog.selectedFiles().value(0) : dialog.Chosen;
     }
 
     bool AskOkCancel(const QString &caption, const QString &text) override

@@ -19,3 +19,9 @@ class QLineEdit;
 // froze the window for 24 s. The program's own texts may go one character
 // past the limit.
 void KeepToOneLine(QLineEdit *field, std::function<void()> refused);
+
+// Fetches the text that comes into `field` from outside (Ctrl+V,
+// Shift+Insert, the context menu's "Coller", a middle click, a drop) under a
+// guard: memory that runs out changes nothing, and `outOfMemory` runs once
+// the event is over, to say so.
+void GuardPastes(QLineEdit *field, std::function<void()> outOfMemory);

@@ -13,6 +13,9 @@
 #include <QPixmapCache>
 #include <QSettings>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -43,6 +46,22 @@ void KeepNoSettings()
 }
 
 } // namespace
+
+void KeepNoRuntimeFolder()
+{
+    // Qt looks for a file in the runtime folder as the application starts.
+    // When XDG_RUNTIME_DIR does not name a folder of ours that only we may
+    // enter, it makes one in the temporary folder instead; the program writes
+    // nothing but the file the user chose, so the temporary folder becomes
+    // one in which no folder can be made (the program keeps no temporary
+    // file either).
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    struct stat folder {};
+    const bool fit = !runtime.isEmpty() && ::stat(runtime.constData(), &folder) == 0 && S_ISDIR(folder.st_mode) &&
+                     folder.st_uid == ::geteuid() && (folder.st_mode & 0777) == 0700;
+    if (!fit)
+        qputenv("TMPDIR", "/dev/null");
+}
 
 TQtArguments::TQtArguments(int argc, char *argv[])
     : Count(argc > 0 ? 1 : 0), ProgramName(argc > 0 && argv[0] != nullptr ? argv[0] : "")

@@ -26,6 +26,10 @@ private:
     std::string ProgramName;
 };
 
+// Keeps Qt from making a folder runtime-<user> in the temporary folder, as
+// it does when XDG_RUNTIME_DIR is unset or unfit. Before the application.
+void KeepNoRuntimeFolder();
+
 // Names the application by its title, sets its icon, loads Qt's French texts,
 // tells Qt how screen readers see the program's widgets, keeps SIGPIPE and
 // SIGXFSZ from killing the program and Qt from keeping any settings file.

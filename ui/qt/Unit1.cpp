@@ -36,7 +36,8 @@ TForm1::TForm1(QWidget *parent, TDialogs &dialogs, TFileSystem &files)
     SetUpWindow(this, Layout::Form1Window);
     BuildControls(this, Layout::Form1Controls,
                   {[this](QPushButton *button, const TControl &row) { ConnectHandler(button, row); },
-                   [this] { Behaviour.FieldFull(); }});
+                   [this] { Behaviour.FieldFull(); },
+                   [this] { ShowError({std::string(ErrorTexts::OutOfMemory), nullptr, {}}); }});
     // The open-file dialog is no widget of the table's; the window keeps it.
     OpenDialog1 = new TOpenDialog(Dialogs, this);
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));

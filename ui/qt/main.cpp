@@ -4,6 +4,7 @@
 
 int main(int argc, char *argv[])
 {
+    KeepNoRuntimeFolder();
     TQtArguments qtArguments(argc, argv);
     QApplication application(qtArguments.Count, qtArguments.Values);
     return RunMainWindow();

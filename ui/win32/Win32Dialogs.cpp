@@ -3,7 +3,9 @@
 #include "ui/layout/ControlAccess.h"
 #include "ui/win32/TextCodec.h"
 
+#include <commctrl.h>
 #include <commdlg.h>
+#include <dlgs.h>
 
 #include <algorithm>
 #include <vector>
@@ -31,6 +33,58 @@ LRESULT CALLBACK NameButtonsInFrench(int code, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(FrenchButtonsHook, code, wParam, lParam);
 }
 
+// The open-file dialog reads quoted text in its name field as a list of
+// names: `Song "live".txt` would open `live`, another song. A Windows name
+// holds no '"', so a name with one is refused before the dialog reads it,
+// unless the quotes only wrap the whole name, the system's way of typing a
+// name as it stands.
+thread_local HHOOK QuotedNamesHook = nullptr;
+
+bool QuotesOtherThanAWrap(const std::wstring &typed)
+{
+    const std::size_t quotes = static_cast<std::size_t>(std::count(typed.begin(), typed.end(), L'"'));
+    const bool wrap = quotes == 2 && typed.size() > 2 && typed.front() == L'"' && typed.back() == L'"';
+    return quotes > 0 && !wrap;
+}
+
+LRESULT CALLBACK RefuseQuotedNames(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    if (message == WM_COMMAND && LOWORD(wParam) == IDOK) {
+        // The name box is cmb13 in the explorer-style dialog, edt1 in the old one.
+        HWND field = GetDlgItem(dialog, cmb13);
+        if (field == nullptr)
+            field = GetDlgItem(dialog, edt1);
+        std::wstring typed(field != nullptr ? GetWindowTextLengthW(field) + 1 : 1, L'\0');
+        typed.resize(field != nullptr ? GetWindowTextW(field, typed.data(), static_cast<int>(typed.size())) : 0);
+        if (QuotesOtherThanAWrap(typed)) {
+            wchar_t title[256]{};
+            GetWindowTextW(dialog, title, 256);
+            MessageBoxW(dialog, L"Nom de fichier incorrect.", title, MB_OK | MB_ICONWARNING);
+            return 0;
+        }
+    }
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(dialog, RefuseQuotedNames, 0);
+    return DefSubclassProc(dialog, message, wParam, lParam);
+}
+
+// Watches the name field of the open-file dialog as it first shows, then
+// takes itself off.
+LRESULT CALLBACK WatchNameField(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_ACTIVATE) {
+        const auto dialog = reinterpret_cast<HWND>(wParam);
+        if (GetDlgItem(dialog, cmb13) != nullptr || GetDlgItem(dialog, edt1) != nullptr) {
+            SetWindowSubclass(dialog, RefuseQuotedNames, 0, 0);
+            const HHOOK hook = QuotedNamesHook;
+            QuotedNamesHook = nullptr;
+            UnhookWindowsHookEx(hook);
+            return 0;
+        }
+    }
+    return CallNextHookEx(QuotedNamesHook, code, wParam, lParam);
+}
+
 class TSystemDialogs final : public TDialogs {
 public:
     std::optional<std::wstring> OpenFile(HWND owner, const std::wstring &title) override
@@ -46,7 +100,13 @@ public:
         // The create prompt alone: the file need not exist, one file, the
         // system's current look, the read-only box shown.
         dialog.Flags = OFN_CREATEPROMPT | OFN_EXPLORER;
-        if (!GetOpenFileNameW(&dialog))
+        QuotedNamesHook = SetWindowsHookExW(WH_CBT, WatchNameField, nullptr, GetCurrentThreadId());
+        const BOOL chosen = GetOpenFileNameW(&dialog);
+        if (QuotedNamesHook != nullptr) {
+            UnhookWindowsHookEx(QuotedNamesHook);
+            QuotedNamesHook = nullptr;
+        }
+        if (!chosen)
             return std::nullopt;
         return std::wstring(path.data());
     }

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <functional>
+#include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // The file system the shared output tests run on, here POSIX's, and the
@@ -34,6 +36,8 @@ public:
         Close,
     };
     TCall Interrupted = TCall::None;
+    bool InterruptedForever = false; // every call of that kind, not every other one
+    int Interruptions = 0;
     int Closes = 0;
     // Run just before every write() and fdatasync(): another program at work.
     std::function<void()> BeforeWrite;
@@ -76,6 +80,13 @@ public:
             TSystemCalls::Write(fd, data, size / 2);
             errno = WriteErrno;
             return -1;
+        case TWriteFault::TornFailOffsetKept: {
+            const off_t offset = ::lseek(fd, 0, SEEK_CUR);
+            TSystemCalls::Write(fd, data, size / 2);
+            ::lseek(fd, offset, SEEK_SET);
+            errno = WriteErrno;
+            return -1;
+        }
         }
         return -1;
     }
@@ -107,10 +118,15 @@ public:
             return -1;
         ++DataSyncs;
         if (DataSyncErrno) {
+            LoseUnsynced(fd);
             errno = DataSyncErrno;
             return -1;
         }
-        return TSystemCalls::DataSync(fd);
+        const int result = TSystemCalls::DataSync(fd);
+        struct stat info {};
+        if (result == 0 && ::fstat(fd, &info) == 0)
+            SyncedSize = info.st_size;
+        return result;
     }
     int Close(int fd) override
     {
@@ -129,14 +145,30 @@ public:
     }
 
 private:
+    void LoseUnsynced(int fd)
+    {
+        struct stat info {};
+        if (DataSyncLoss == TSyncLoss::None || SyncedSize < 0 || ::fstat(fd, &info) != 0 || info.st_size <= SyncedSize)
+            return;
+        if (DataSyncLoss == TSyncLoss::Dropped) {
+            ::ftruncate(fd, SyncedSize);
+            return;
+        }
+        const std::string zeros(static_cast<std::size_t>(info.st_size - SyncedSize), '\0');
+        ::ftruncate(fd, SyncedSize);
+        TSystemCalls::Write(fd, zeros.data(), zeros.size()); // O_APPEND: at the end again
+    }
+
     bool JustInterrupted = false;
+    off_t SyncedSize = -1; // the file's size at the last block's sync that went through
 
     // True, with errno EINTR, on every other call of the interrupted kind.
     bool Interrupt(TCall call)
     {
         if (call != Interrupted)
             return false;
-        JustInterrupted = !JustInterrupted;
+        ++Interruptions;
+        JustInterrupted = InterruptedForever || !JustInterrupted;
         if (JustInterrupted)
             errno = EINTR;
         return JustInterrupted;

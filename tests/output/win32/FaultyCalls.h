@@ -3,6 +3,8 @@
 #include "output/win32/Win32FileSystem.h"
 #include "tests/output/FaultKnobs.h"
 
+#include <string>
+
 // The file system the shared output tests run on, here Windows', and the
 // errors they make it fail with.
 using TSystemFileSystem = TWin32FileSystem;
@@ -28,7 +30,8 @@ public:
             overlapped->InternalHigh = 0;
             return TRUE;
         case TWriteFault::Fail: return Failed(WriteErrno);
-        case TWriteFault::TornFail: {
+        case TWriteFault::TornFail:
+        case TWriteFault::TornFailOffsetKept: { // a write at an offset moves no file offset
             DWORD half = 0;
             if (!TWin32Calls::WriteFile(file, data, size / 2, nullptr, overlapped))
                 TWin32Calls::GetOverlappedResult(file, overlapped, &half, TRUE);
@@ -43,9 +46,19 @@ public:
     }
     BOOL FlushFileBuffers(HANDLE file) override
     {
-        const int err = WroteSinceFlush ? DataSyncErrno : SyncErrno;
+        const bool block = WroteSinceFlush;
+        const int err = block ? DataSyncErrno : SyncErrno;
         WroteSinceFlush = false;
-        return err != 0 ? Failed(err) : TWin32Calls::FlushFileBuffers(file);
+        if (err != 0) {
+            if (block)
+                LoseUnflushed(file);
+            return Failed(err);
+        }
+        const BOOL flushed = TWin32Calls::FlushFileBuffers(file);
+        LARGE_INTEGER size{};
+        if (flushed && TWin32Calls::GetFileSizeEx(file, &size))
+            FlushedSize = size.QuadPart;
+        return flushed;
     }
     BOOL CloseHandle(HANDLE object) override
     {
@@ -55,6 +68,28 @@ public:
 
 private:
     bool WroteSinceFlush = false;
+    LONGLONG FlushedSize = -1; // the file's size at the last flush that went through
+
+    void LoseUnflushed(HANDLE file)
+    {
+        LARGE_INTEGER size{};
+        if (DataSyncLoss == TSyncLoss::None || FlushedSize < 0 || !TWin32Calls::GetFileSizeEx(file, &size) ||
+            size.QuadPart <= FlushedSize)
+            return;
+        LARGE_INTEGER to{};
+        to.QuadPart = FlushedSize;
+        TWin32Calls::SetFilePointerEx(file, to, nullptr, FILE_BEGIN);
+        TWin32Calls::SetEndOfFile(file);
+        if (DataSyncLoss == TSyncLoss::Zeroed) {
+            const std::string zeros(static_cast<std::size_t>(size.QuadPart - FlushedSize), '\0');
+            OVERLAPPED at{};
+            at.Offset = static_cast<DWORD>(FlushedSize);
+            at.OffsetHigh = static_cast<DWORD>(static_cast<ULONGLONG>(FlushedSize) >> 32);
+            DWORD went = 0;
+            if (!TWin32Calls::WriteFile(file, zeros.data(), static_cast<DWORD>(zeros.size()), nullptr, &at))
+                TWin32Calls::GetOverlappedResult(file, &at, &went, TRUE);
+        }
+    }
 
     static BOOL Failed(int err)
     {
