@@ -2,20 +2,21 @@
 # Builds Strumo for Windows with Debian's mingw-w64 (the preset "windows") and
 # runs its tests under Wine, in Wine prefixes made fresh for this run. The
 # tests that open windows run side by side, each on a virtual X display of its
-# own and in a Wine prefix of its own. Called by scripts/test.sh.
-# Usage: scripts/test-windows.sh [build-dir]   (default: build-windows)
+# own and in a Wine prefix of its own. scripts/test.sh runs the build
+# (--build) and the tests (--tests) as two steps, each beside other work.
+# Usage: scripts/test-windows.sh [--build | --tests] [build-dir]   (default: both; build-windows)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+steps=both
+if [[ ${1:-} == --build || ${1:-} == --tests ]]; then
+    steps=${1#--}
+    shift
+fi
 build=$(realpath -m "${1:-build-windows}")
 source scripts/deps.sh --tests
 source scripts/phases.sh
 
-# Two displays: each window test holds one for its whole run (the resource
-# "displays" of its RESOURCE_GROUPS), so two run at once and never meet.
-displays=2
-work=$(mktemp -d)
-servers=()
-# Only this build's own Wine servers and X servers are stopped, never another's.
+# Only this build's own Wine servers are stopped, never another's.
 stop_wine()
 {
     local prefix
@@ -23,30 +24,43 @@ stop_wine()
         [[ ! -d $prefix ]] || WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
     done
 }
+
+if [[ $steps != tests ]]; then
+    # The build's test discovery makes the prefix the tests then use.
+    stop_wine
+    rm -rf "$build"/wine-prefix "$build"/wine-prefix-display*
+    configure() { cmake --preset windows -B "$build" >/dev/null; }
+    phase "Windows: configure" configure
+    phase "Windows: build" cmake --build "$build" -j "$(nproc)"
+fi
+[[ $steps != build ]] || exit 0
+
+# Two displays: each window test holds one for its whole run (the resource
+# "displays" of its RESOURCE_GROUPS), so two run at once and never meet.
+displays=2
+work=$(mktemp -d)
+servers=()
 finish()
 {
     stop_wine
     ((${#servers[@]} == 0)) || kill "${servers[@]}" 2>/dev/null || true
     rm -rf "$work"
 }
+# A server left from the build may run at the build's priority: the tests
+# start their own.
 stop_wine
-rm -rf "$build"/wine-prefix "$build"/wine-prefix-display*
+rm -rf "$build"/wine-prefix-display*
 trap finish EXIT
-
-configure() { cmake --preset windows -B "$build" >/dev/null; }
-phase "Windows: configure" configure
-phase "Windows: build" cmake --build "$build" -j "$(nproc)"
 
 # Virtual X servers, each large enough for the main window at 200 %; each
 # writes its display number once it is ready.
 start_displays()
 {
-    local i number
+    local i number ids=()
     for ((i = 0; i < displays; i++)); do
         Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp 3>"$work/display-$i" 2>"$work/xvfb-$i.log" &
         servers+=($!)
     done
-    ids=()
     for ((i = 0; i < displays; i++)); do
         for _ in $(seq 100); do
             number=$(head -n1 "$work/display-$i")
@@ -62,8 +76,8 @@ start_displays()
     export DISPLAY=:$(head -n1 "$work/display-0")
 }
 start_displays
-# Two at a time, plus one: a window test spends much of its time waiting for
-# Wine and the X server, which a test that needs no display fills.
+# One test more than displays: a window test spends much of its time waiting
+# for Wine and the X server, which a test that needs no display fills.
 phase "Windows: tests under Wine" \
     ctest --preset windows --test-dir "$build" -j $((displays + 1)) --resource-spec-file "$work/displays.json"
 print_phases

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the whole program once (the preset
-# "default"), then the core's tests again under AddressSanitizer and UBSan
-# ("sanitize"), then the Windows build under Wine (scripts/test-windows.sh).
+# "default"), the core's tests again under AddressSanitizer and UBSan
+# ("sanitize"), and the Windows build under Wine (scripts/test-windows.sh).
 # Prints how long each phase took, and the total. What CI runs (.ci/run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,12 +12,35 @@ configure() { cmake --preset "$1" >/dev/null; }
 
 phase "Linux: configure" configure default
 phase "Linux: build" cmake --build --preset default -j "$jobs"
+
+# From here on two lanes share the processors. The tests wait much of their
+# time (for the screen reader's speech above all), which the second lane
+# fills with the builds at a lower priority, so that no test that counts on
+# time loses the processor to them: the Windows build, then the core under
+# the sanitizers, whose tests count on no time.
+work=$(mktemp -d)
+(
+    nice -n 10 bash scripts/test-windows.sh --build
+    touch "$work/windows-built"
+    # Only the core, and only its tests: the window and the tables are not built.
+    phase "Sanitizers: configure" configure sanitize
+    phase "Sanitizers: build" nice -n 10 cmake --build --preset sanitize -j "$jobs"
+    phase "Sanitizers: tests" nice -n 10 ctest --preset sanitize -j "$jobs"
+) >"$work/second-lane.log" 2>&1 &
+second_lane=$!
+# The second lane's output shows once it is done, or as soon as this script
+# stops on a failure.
+show_second_lane() { echo "== the second lane: the Windows build, the sanitizers"; cat "$work/second-lane.log"; }
+trap 'kill "$second_lane" 2>/dev/null || true; show_second_lane; rm -rf "$work"' EXIT
+
 phase "Linux: tests" ctest --preset default -j "$jobs"
-
-# Only the core, and only its tests: the window and the tables are not built.
-phase "Sanitizers: configure" configure sanitize
-phase "Sanitizers: build" cmake --build --preset sanitize -j "$jobs"
-phase "Sanitizers: tests" ctest --preset sanitize -j "$jobs"
-
-bash scripts/test-windows.sh
+until [[ -e $work/windows-built ]]; do
+    # A lane that ended without the Windows build failed: its status stops this script.
+    kill -0 "$second_lane" 2>/dev/null || wait "$second_lane"
+    sleep 1
+done
+bash scripts/test-windows.sh --tests
+wait "$second_lane"
+trap 'rm -rf "$work"' EXIT
+show_second_lane
 print_phases
