@@ -12,7 +12,7 @@
 //    the process's peak resident memory (peak_rss_MiB) once it has run.
 #include "benchmarks/ManualTiming.h"
 #include "benchmarks/OffscreenMain.h"
-#include "ui/qt/Dialogs.h"
+#include "tests/ui/TestDialogs.h"
 #include "ui/qt/Controls.h"
 #include "ui/qt/SingleLineField.h"
 #include "ui/qt/TextCodec.h"
@@ -87,7 +87,7 @@ void RequireRepaint(QPushButton *button, QWidget *field)
 // The main window with no output file, shown and settled.
 class TShownForm : public TForm1 {
 public:
-    TShownForm()
+    TShownForm() : TForm1(nullptr, TestDialogs())
     {
         show();
         QCoreApplication::processEvents();
@@ -123,7 +123,7 @@ public:
 
 void ChordClick(benchmark::State &state)
 {
-    TOpenDialog::SetNextCancel();
+    TestDialogs().SetNextCancel();
     TShownForm form;
     Named<QCheckBox>(form, QStringLiteral("CheckBox3"))->setChecked(true); // "Ajout Auto"
     QPushButton *am = Named<QPushButton>(form, QStringLiteral("Button19"));
@@ -167,7 +167,7 @@ QString Pasted(const QString &unit, qsizetype length)
 void AcceptPasted(benchmark::State &state, const QString &unit)
 {
     const qsizetype length = state.range(0);
-    TOpenDialog::SetNextCancel();
+    TestDialogs().SetNextCancel();
     TShownForm form;
     const auto fields = LineView(form);
     QPushButton *accept = Named<QPushButton>(form, QStringLiteral("Button11"));
@@ -199,7 +199,7 @@ BENCHMARK_CAPTURE(AcceptPasted, decomposed_accents, QStringLiteral("e\u0301-2-3"
 // accept can be. Run alone, peak_rss_MiB is the most memory it takes.
 void AcceptSevenFullRows(benchmark::State &state)
 {
-    TOpenDialog::SetNextCancel();
+    TestDialogs().SetNextCancel();
     TShownForm form;
     const auto fields = LineView(form);
     QPushButton *accept = Named<QPushButton>(form, QStringLiteral("Button11"));

@@ -3,7 +3,7 @@
 // shown offscreen, one after the other, in this run. The file dialog of the
 // main window is answered "cancel" in advance, as a user would at once.
 #include "benchmarks/OffscreenMain.h"
-#include "ui/qt/Dialogs.h"
+#include "tests/ui/TestDialogs.h"
 #include "ui/qt/Unit1.h"
 
 #include <QPushButton>
@@ -28,8 +28,8 @@ BENCHMARK(BareWindow)->Unit(benchmark::kMillisecond);
 void MainWindow(benchmark::State &state)
 {
     for (auto _ : state) {
-        TOpenDialog::SetNextCancel();
-        TForm1 form;
+        TestDialogs().SetNextCancel();
+        TForm1 form(nullptr, TestDialogs());
         form.show();
         QCoreApplication::processEvents();
     }

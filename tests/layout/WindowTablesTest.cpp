@@ -1,5 +1,6 @@
-// The two windows as the program's description states them, typed once here
-// and compared with the tables every front-end builds its windows from.
+// Every control of the two windows, its place, texts, colours, tab order and
+// command, typed once here in UTF-8 and compared with the tables every
+// front-end builds its windows from.
 #include "ProgramInfo.h"
 #include "ui/layout/AboutBoxLayout.h"
 #include "ui/layout/MainWindowLayout.h"
@@ -15,7 +16,7 @@ using enum TControlKind;
 using enum TCommand;
 using enum TArrowKeys;
 
-// One control as described. Texts are UTF-8 as quoted; the table holds
+// One control as a person sees it. Texts are UTF-8; the table holds
 // Windows-1252, so each comparison also checks the table's byte escapes.
 struct TExpected {
     std::string_view Name;
@@ -257,7 +258,7 @@ std::vector<std::string> NamesOf(const std::vector<const TControl *> &controls)
 
 } // namespace
 
-TEST(WindowTablesTest, MainWindowIsAsDescribed)
+TEST(WindowTablesTest, MainWindowHasItsControlsTextsAndTabOrder)
 {
     const TWindow &window = Layout::Form1Window;
     EXPECT_EQ(window.Name, "Form1");
@@ -326,7 +327,7 @@ TEST(WindowTablesTest, MainWindowTabSequence)
     EXPECT_EQ(NamesOf(FocusOrder(Layout::Form1Controls, "Form1")), expected);
 }
 
-TEST(WindowTablesTest, AboutBoxIsAsDescribed)
+TEST(WindowTablesTest, AboutBoxHasItsControlsTextsAndTabOrder)
 {
     const TWindow &window = Layout::AboutBoxWindow;
     EXPECT_EQ(window.Name, "AboutBox");

@@ -51,7 +51,7 @@ TModalStep ChooseInTheDialog(const QString &path)
 void NoSettingsTest::initTestCase()
 {
     PrepareApplication();
-    TErrorBox::SetRecording(true);
+    TestDialogs().SetRecording(true);
 }
 
 void NoSettingsTest::theDialogLeavesTheHomeFolderEmpty()
@@ -64,16 +64,16 @@ void NoSettingsTest::theDialogLeavesTheHomeFolderEmpty()
 
     {
         TModalScript script({ChooseInTheDialog(first)});
-        TForm1 form; // its start-up runs the real dialog
+        TForm1 form(nullptr, TestDialogs()); // its start-up runs the real dialog
         QVERIFY(script.Finished());
         QCOMPARE(form.console->text(), QDir::toNativeSeparators(first) + QStringLiteral(" ouvert"));
 
         TModalScript again({ChooseInTheDialog(second)});
-        TConfirmBox::SetNextAnswer(true);
+        TestDialogs().SetNextAnswer(true);
         form.Button4->click(); // "Fichier de sortie", through the dialog once more
         QVERIFY(again.Finished());
         QCOMPARE(form.console->text(), QDir::toNativeSeparators(second) + QStringLiteral(" ouvert"));
-        QCOMPARE(TErrorBox::TakeShownTexts(), QStringList());
+        QCOMPARE(TestDialogs().TakeShownTexts(), QStringList());
     }
     QCOMPARE(Contents(Home), QStringList());
 }

@@ -126,9 +126,9 @@ void PasteTest::init()
     StartForm();
     static int files = 0;
     Path = Dir.filePath(QStringLiteral("paste-%1.txt").arg(++files));
-    TOpenDialog::SetNextFileName(Path);
+    TestDialogs().SetNextFileName(Path);
     Button("Button4")->click();
-    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList());
+    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList());
 }
 
 void PasteTest::cleanup()
@@ -179,7 +179,7 @@ void PasteTest::pastedTextKeepsItsFirstLine()
 
     Button(entry ? "Button2" : "Button11")->click();
     Button("Button9")->click();
-    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList());
+    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList());
     QCOMPARE(QByteArray::fromStdString(OnlyBlock()[entry ? 0 : 1]), written);
 }
 
@@ -194,7 +194,7 @@ void PasteTest::aPasteUpToTheLimitGoesThroughWhole()
     Button("Button11")->click();
     Button("Button9")->click();
     QCoreApplication::processEvents();
-    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList());
+    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList());
     QVERIFY(OnlyBlock()[1] == full.toStdString());
 }
 
@@ -228,11 +228,11 @@ void PasteTest::aPastePastTheLimitIsRefusedWhole()
     Enter(edit, way, pasted);
     QCOMPARE(edit->text(), QStringLiteral("0-2-"));
     QCoreApplication::processEvents();
-    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList{TooLong});
+    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList{TooLong});
 
     Button("Button11")->click();
     Button("Button9")->click();
-    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList());
+    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList());
     QVERIFY(OnlyBlock()[1] == "0-2-");
 }
 
@@ -249,7 +249,7 @@ void PasteTest::theProgramsLongestRowShowsWhole()
     Button("Button11")->click();
     Button("Button9")->click();
     QCoreApplication::processEvents();
-    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList());
+    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList());
     // The column was too wide for the line: an empty block went first.
     const TOutputShape shape = ReadOutputShape(FileBytes(Path).toStdString(), BannerLine());
     QCOMPARE(QString::fromStdString(shape.Problem), QString());

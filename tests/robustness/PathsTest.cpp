@@ -130,9 +130,9 @@ void PathsTest::cleanup()
 void PathsTest::ExpectRefused(const QString &path, const QString &text, const char *operation,
                               const QString &failedPath, int err)
 {
-    TOpenDialog::SetNextFileName(path);
+    TestDialogs().SetNextFileName(path);
     Button("Button4")->click();
-    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList{text});
+    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList{text});
     QCOMPARE(TErrorLog::TakeWrittenLines(), QList<QByteArray>{LogLine(operation, failedPath, err)});
     ExpectNoFileAndGoingOn();
 }
@@ -162,9 +162,9 @@ void PathsTest::aDanglingLinkGetsItsTargetCreated()
     QCOMPARE(::symlink("target.txt", Encoded(In(QStringLiteral("middle-link"))).constData()), 0);
     QCOMPARE(::symlink(Encoded(linkTarget).constData(), Encoded(link).constData()), 0);
 
-    TOpenDialog::SetNextFileName(link);
+    TestDialogs().SetNextFileName(link);
     Button("Button4")->click();
-    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList());
+    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList());
     QCOMPARE(TErrorLog::TakeWrittenLines(), QList<QByteArray>());
     QCOMPARE(Field("console")->text(), link + QStringLiteral(" ouvert"));
     QCOMPARE(FileBytes(target), QByteArray::fromStdString(BannerLine()));
@@ -203,7 +203,7 @@ void PathsTest::aNameTooLongIsABadNameWithoutThePrompt()
     Button("Button4")->click();
     QVERIFY(script.Finished());
     QVERIFY(!prompted);
-    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList{QStringLiteral("Nom de fichier incorrect.")});
+    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList{QStringLiteral("Nom de fichier incorrect.")});
     QCOMPARE(TErrorLog::TakeWrittenLines(), QList<QByteArray>{LogLine("ouverture", path, ENAMETOOLONG)});
     ExpectNoFileAndGoingOn();
 }

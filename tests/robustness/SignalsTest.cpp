@@ -77,9 +77,9 @@ void SignalsTest::cleanup()
 
 void SignalsTest::Choose(const QString &path)
 {
-    TOpenDialog::SetNextFileName(path);
+    TestDialogs().SetNextFileName(path);
     Button("Button4")->click();
-    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList());
+    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList());
     QCOMPARE(Field("console")->text(), path + QStringLiteral(" ouvert"));
 }
 
@@ -124,7 +124,7 @@ void SignalsTest::aReaderThatLeavesGivesAnErrorNotSigpipe()
     Reader = -1;
     PendRow(QStringLiteral("0-2"));
     Button("Button9")->click();
-    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList{QStringLiteral("Erreur E/S 32.")});
+    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList{QStringLiteral("Erreur E/S 32.")});
     LineStaysPendingAndProgramGoesOn(QStringLiteral("0-2"));
 }
 
@@ -139,17 +139,17 @@ void SignalsTest::fichierDeSortieLeavesAPipeWhoseReaderLeft()
     Reader = -1;
     PendRow(QStringLiteral("0-2"));
     const QString elsewhere = Dir.filePath(QStringLiteral("elsewhere.txt"));
-    TConfirmBox::SetNextAnswer(true);
-    TOpenDialog::SetNextFileName(elsewhere);
+    TestDialogs().SetNextAnswer(true);
+    TestDialogs().SetNextFileName(elsewhere);
     Button("Button4")->click();
-    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList{QStringLiteral("Erreur E/S 32.")});
+    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList{QStringLiteral("Erreur E/S 32.")});
     QCOMPARE(TErrorLog::TakeWrittenLines().size(), 1);
     QCOMPARE(Field("console")->text(), elsewhere + QStringLiteral(" ouvert"));
     QCOMPARE(Field("Edit2")->text(), QStringLiteral("0-2"));
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 
     Button("Button9")->click();
-    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList());
+    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList());
     QCOMPARE(FileBytes(elsewhere),
              QByteArray::fromStdString(BannerLine() + LineBlock({"   ", "0-2", "---", "---", "---", "---", "---"})));
 }
@@ -169,7 +169,7 @@ void SignalsTest::aFileSizeLimitGivesDiskFullNotSigxfsz()
     Button("Button9")->click();
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &saved), 0);
 
-    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList{QStringLiteral("Disque plein.")});
+    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList{QStringLiteral("Disque plein.")});
     QCOMPARE(FileBytes(path), before); // the part that went in was cut back out
     LineStaysPendingAndProgramGoesOn(QString(60, QLatin1Char('5')));
 }
@@ -189,13 +189,13 @@ void SignalsTest::aReaderThatNeverReadsGivesAnErrorWithinSeconds()
 
     PendRow(QStringLiteral("34"));
     NewLineTimed("a full pipe nobody reads");
-    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList{QStringLiteral("Erreur E/S 11.")});
+    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList{QStringLiteral("Erreur E/S 11.")});
     LineStaysPendingAndProgramGoesOn(QStringLiteral("34"));
 
     // Once the reader reads again, the same line goes through, whole.
     QVERIFY(Drain().startsWith(QByteArray::fromStdString(BannerLine())));
     Button("Button9")->click();
-    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList());
+    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList());
     QCOMPARE(Drain(), QByteArray::fromStdString(LineBlock({" ", "3", "-", "-", "-", "-", "-"})));
 }
 
@@ -210,7 +210,7 @@ void SignalsTest::aBlockLargerThanThePipeLeavesItsStartWithTheReader()
     PendRow(row);
     NewLineTimed("a block larger than the pipe");
     // Bytes in a pipe belong to its reader: they cannot be taken back.
-    QCOMPARE(TErrorBox::TakeShownTexts(),
+    QCOMPARE(TestDialogs().TakeShownTexts(),
              QStringList{QStringLiteral("Erreur E/S 11 ; un morceau du bloc est rest\u00E9 dans le fichier.")});
     LineStaysPendingAndProgramGoesOn(row);
 }

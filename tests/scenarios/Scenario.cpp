@@ -1,5 +1,7 @@
 #include "tests/scenarios/Scenario.h"
 
+#include "ui/layout/MainWindowLayout.h"
+
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -58,7 +60,7 @@ TRows TScenario::LineView() const
 {
     TRows rows;
     for (int row = 0; row < RowCount; ++row)
-        rows[static_cast<std::size_t>(row)] = Text("Edit" + std::to_string(1 + row));
+        rows[static_cast<std::size_t>(row)] = Text(Layout::LineViewFields[static_cast<std::size_t>(row)]);
     return rows;
 }
 
@@ -66,12 +68,12 @@ TRows TScenario::EditZone() const
 {
     TRows rows;
     for (int row = 0; row < RowCount; ++row)
-        rows[static_cast<std::size_t>(row)] = Text("Edit" + std::to_string(8 + row));
+        rows[static_cast<std::size_t>(row)] = Text(Layout::EditZoneFields[static_cast<std::size_t>(row)]);
     return rows;
 }
 
 void TScenario::TypeEditZone(const TRows &cells)
 {
     for (int row = 0; row < RowCount; ++row)
-        Paste("Edit" + std::to_string(8 + row), cells[static_cast<std::size_t>(row)]);
+        Paste(Layout::EditZoneFields[static_cast<std::size_t>(row)], cells[static_cast<std::size_t>(row)]);
 }

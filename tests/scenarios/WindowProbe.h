@@ -106,6 +106,21 @@ public:
     virtual void AnswerNextConfirmation(bool ok) = 0;
     // The message boxes shown since the last call, first to last; it forgets them.
     virtual std::vector<TShownBox> TakeShownBoxes() = 0;
+
+    // What a person reads of a field without scrolling it: the characters
+    // between its left and right edges as it is drawn now (a character cut by
+    // an edge counts); Windows-1252.
+    virtual std::string VisibleText(std::string_view window, std::string_view control) const = 0;
+    // What a screen reader says of the control: the name the system's
+    // accessibility interface gives it, then its description; Windows-1252.
+    virtual std::string SpokenName(std::string_view window, std::string_view control) const = 0;
+    virtual std::string SpokenDescription(std::string_view window, std::string_view control) const = 0;
+    // Whether the mouse pointer showed busy at each call on the output file
+    // (opening, writing, syncing, closing) since the last call, first to
+    // last, as the file system saw it; it forgets them.
+    virtual std::vector<bool> TakeBusyAtFileCalls() = 0;
+    // Whether the mouse pointer over the main window shows busy now.
+    virtual bool PointerBusy() const = 0;
 };
 
 // The probe of the front-end under test; each front-end's scenario runner

@@ -10,7 +10,7 @@
 //   aboutfield <name> <text> of the About box's field
 // orca-test.sh compares Orca's speech with this table. Runs offscreen.
 #include "output/FileError.h"
-#include "ui/qt/Dialogs.h"
+#include "tests/ui/TestDialogs.h"
 #include "ui/qt/StartUp.h"
 #include "ui/qt/TextCodec.h"
 #include "ui/qt/Unit1.h"
@@ -68,9 +68,9 @@ int main(int argc, char *argv[])
     QApplication application(qtArguments.Count, qtArguments.Values);
     PrepareApplication();
     QTemporaryDir folder;
-    TOpenDialog::SetNextFileName(folder.filePath(QStringLiteral("tablatures.txt")));
-    CreateWindows();
-    TErrorBox::SetRecording(true);
+    TestDialogs().SetNextFileName(folder.filePath(QStringLiteral("tablatures.txt")));
+    CreateWindows(TestDialogs());
+    TestDialogs().SetRecording(true);
 
     QTextStream out(stdout);
     out.setEncoding(QStringConverter::Utf8);
@@ -79,8 +79,8 @@ int main(int argc, char *argv[])
 
     Form1->Button9->click(); // "Nouvelle ligne..." with the file open
     out << "status\tnewline\t" << Form1->console->text() << '\n';
-    TConfirmBox::SetNextAnswer(true);
-    TOpenDialog::SetNextCancel();
+    TestDialogs().SetNextAnswer(true);
+    TestDialogs().SetNextCancel();
     Form1->Button4->click(); // "Fichier de sortie", the file closed, the dialog cancelled
     out << "status\tnofile\t" << Form1->console->text() << '\n';
 

@@ -73,18 +73,34 @@ wait_quiet() {
     done
 }
 
-# A free display of a new Xvfb, which writes its number once it is ready.
+# A free display of a new Xvfb, which writes its number once it is ready, with
+# openbox on it; the screen is $2 (width x height), 1280x800 unless given.
 start_display() {
-    local file=$1/display
-    : >"$file"
-    start Xvfb -displayfd 7 -screen 0 1280x800x24 -dpi 96 -nolisten tcp 7>"$file"
-    wait_until "grep -q '^[0-9]' '$file'" 20 || fail "Xvfb gave no display"
-    local number
-    number=$(head -n 1 "$file")
+    local file=$1/display tries number=
+    for ((tries = 3; tries > 0; tries--)); do
+        : >"$file"
+        start Xvfb -displayfd 7 -screen 0 "${2:-1280x800}x24" -dpi 96 -nolisten tcp 7>"$file"
+        if wait_until "grep -q '^[0-9]' '$file'" 20; then
+            number=$(head -n 1 "$file")
+            wait_until "xprop -display ':$number' -root >/dev/null 2>&1" 5 && break
+        fi
+        # Two servers started at once can reach for the same display, and
+        # the one that gave its number may not answer on it: start another.
+        kill "${session_pids[-1]}" 2>/dev/null || true
+        wait "${session_pids[-1]}" 2>/dev/null || true
+        unset 'session_pids[-1]'
+    done
+    ((tries > 0)) || fail "Xvfb gave no display that answers"
     export DISPLAY=":$number"
     start openbox --sm-disable
-    wait_until 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window' 20 ||
+    # Ready once its event loop answers: openbox announces itself before the
+    # end of its start, and a window mapped in between was at times never
+    # managed, so never shown. Going to the second desktop and back takes a
+    # round through that loop.
+    wait_until 'xdotool set_desktop 1 2>/dev/null && [ "$(xdotool get_desktop 2>/dev/null)" = 1 ]' 20 ||
         fail "openbox did not start"
+    xdotool set_desktop 0
+    wait_until '[ "$(xdotool get_desktop 2>/dev/null)" = 0 ]' 20 || fail "openbox did not go back to its first desktop"
 }
 
 start_speech() {

@@ -6,6 +6,7 @@
 
 #include "editing/ChordPalette.h"
 #include "ui/qt/Accessibility.h"
+#include "ui/layout/SpokenNames.h"
 #include "ui/qt/TextCodec.h"
 #include "ui/qt/Unit2.h"
 
@@ -198,7 +199,7 @@ void AccessibilityTest::chordButtonsDescribeTheirFingering()
             QCOMPARE(strings.at(s), QString(QLatin1Char(StringNames.at(static_cast<std::size_t>(s)))) +
                                         QLatin1Char(' ') + said);
         }
-        QCOMPARE(Text(button, QAccessible::Name), SpokenChordName(button->text()));
+        QCOMPARE(Text(button, QAccessible::Name), FromWindows1252(SpokenChordName(ToWindows1252(button->text()))));
     }
 }
 
@@ -224,7 +225,7 @@ void AccessibilityTest::statusIsAnnouncedOnce()
     QLineEdit *console = Field("console");
     QTemporaryDir folder;
     RecordedEvents.clear();
-    TOpenDialog::SetNextFileName(folder.filePath(QStringLiteral("t.txt")));
+    TestDialogs().SetNextFileName(folder.filePath(QStringLiteral("t.txt")));
     Button("Button4")->click(); // Fichier de sortie
     QTRY_COMPARE(Announcements(Notice()), 1);
     QCOMPARE(Text(Notice(), QAccessible::Name), console->text());
@@ -253,7 +254,7 @@ void AccessibilityTest::statusWaitsForTheBoxItOpened()
 {
     // A file that cannot be opened: the error box is said first, then the
     // status, once the main window is back.
-    TErrorBox::SetRecording(false);
+    TestDialogs().SetRecording(false);
     QTemporaryDir folder;
     RecordedEvents.clear();
     qsizetype shownWithBox = -1;
@@ -262,10 +263,10 @@ void AccessibilityTest::statusWaitsForTheBoxItOpened()
                               shownWithBox = Announcements(Notice());
                               static_cast<QDialog *>(box)->accept();
                           }}});
-    TOpenDialog::SetNextFileName(folder.filePath(QStringLiteral("absent/t.txt")));
+    TestDialogs().SetNextFileName(folder.filePath(QStringLiteral("absent/t.txt")));
     Button("Button4")->click();
     QVERIFY(script.Finished());
-    TErrorBox::SetRecording(true);
+    TestDialogs().SetRecording(true);
     QCOMPARE(shownWithBox, 0);
     // The status waits for the window to be active again, as a window manager
     // makes it once the box is gone; the offscreen platform leaves that to us.

@@ -1,6 +1,5 @@
 #include "tests/ui/UiTestSupport.h"
 
-#include "ui/qt/Guard.h"
 #include "ui/qt/StartUp.h"
 #include "ui/qt/TextCodec.h"
 #include "output/FileError.h"
@@ -80,12 +79,12 @@ void DialogsTest::initTestCase()
 
 void DialogsTest::init()
 {
-    TErrorBox::SetRecording(false);
+    TestDialogs().SetRecording(false);
 }
 
 void DialogsTest::fileDialogAsksBeforeCreatingAMissingFile()
 {
-    TOpenDialog dialog;
+    TOpenDialog dialog(TestDialogs());
     dialog.Title = QStringLiteral("Selectionne le fichier où mettre les tablatures");
     dialog.CreatePrompt = true;
     const QString path = Dir.filePath(QStringLiteral("to-create.txt"));
@@ -138,7 +137,7 @@ void DialogsTest::createPromptAnswersYesToEnter()
     QFETCH(int, desktopOrder);
     const QString desktopStyle = QApplication::style()->name();
     QApplication::setStyle(new TDesktopButtonOrder(desktopOrder));
-    TOpenDialog dialog;
+    TOpenDialog dialog(TestDialogs());
     dialog.CreatePrompt = true;
     const QString path = Dir.filePath(QStringLiteral("enter.txt"));
     QStringList captions;
@@ -175,7 +174,7 @@ void DialogsTest::fileDialogTakesAnExistingFileWithoutAsking()
 {
     const QString path = Dir.filePath(QStringLiteral("exists.txt"));
     QFile(path).open(QIODevice::WriteOnly);
-    TOpenDialog dialog;
+    TOpenDialog dialog(TestDialogs());
     dialog.CreatePrompt = true;
     bool asked = false;
     TModalScript script({
@@ -192,8 +191,8 @@ void DialogsTest::fileDialogTakesAnExistingFileWithoutAsking()
 void DialogsTest::fileDialogOpensAtTheLastPath()
 {
     const QString path = Dir.filePath(QStringLiteral("last.txt"));
-    TOpenDialog dialog;
-    TOpenDialog::SetNextFileName(path);
+    TOpenDialog dialog(TestDialogs());
+    TestDialogs().SetNextFileName(path);
     QCOMPARE(dialog.Execute(nullptr), std::optional<QString>(path));
 
     QString folder, name;
@@ -247,7 +246,7 @@ void DialogsTest::confirmBox()
                               else
                                   box->findChild<QPushButton *>(answer)->click();
                           }}});
-    QCOMPARE(TConfirmBox::Ask(QStringLiteral("Confirmation"), QStringLiteral("Confirmer la fermeture du fichier ?")),
+    QCOMPARE(SystemDialogs().AskOkCancel(QStringLiteral("Confirmation"), QStringLiteral("Confirmer la fermeture du fichier ?")),
              ok);
     QVERIFY(script.Finished());
 }
@@ -263,18 +262,19 @@ void DialogsTest::errorBox()
                               QCOMPARE(box->buttons().first()->text(), QStringLiteral("OK"));
                               box->buttons().first()->click();
                           }}});
-    TErrorBox::Show(QStringLiteral("Accès au fichier refusé."));
+    SystemDialogs().ShowError(QStringLiteral("Accès au fichier refusé."));
     QVERIFY(script.Finished());
 }
 
 void DialogsTest::guardTurnsErrorsIntoTheErrorBox()
 {
-    TErrorBox::SetRecording(true);
-    RunGuarded([] { throw TFileError(CodeAccessDenied); });
-    RunGuarded([] { throw TFileError(123); });
-    RunGuarded([] { throw std::runtime_error("hors limites"); });
-    RunGuarded([] {});
-    QCOMPARE(TErrorBox::TakeShownTexts(),
+    TestDialogs().SetRecording(true);
+    const std::unique_ptr<TForm1> form = StartWithoutFile();
+    RunGuarded(*form, [] { throw TFileError(CodeAccessDenied); });
+    RunGuarded(*form, [] { throw TFileError(123); });
+    RunGuarded(*form, [] { throw std::runtime_error("hors limites"); });
+    RunGuarded(*form, [] {});
+    QCOMPARE(TestDialogs().TakeShownTexts(),
              QStringList({QStringLiteral("Accès au fichier refusé."), FromWindows1252(ErrorText(123)) + ".",
                           QStringLiteral("Erreur inattendue.")}));
 }
@@ -290,8 +290,8 @@ void DialogsTest::startUpErrorBoxComesBeforeTheWindow()
                               caption = box->windowTitle();
                               qobject_cast<QMessageBox *>(box)->buttons().first()->click();
                           }}});
-    TOpenDialog::SetNextFileName(Dir.path()); // a folder cannot be the output file
-    auto form = std::make_unique<TForm1>();
+    TestDialogs().SetNextFileName(Dir.path()); // a folder cannot be the output file
+    auto form = std::make_unique<TForm1>(nullptr, TestDialogs());
     QVERIFY(script.Finished());
     QVERIFY(!windowShownFirst);
     QCOMPARE(caption, QStringLiteral("Strumo"));
@@ -314,7 +314,7 @@ void DialogsTest::startUpCreatesTheFileNamedInTheRealDialog()
         {"QFileDialog", [&](QWidget *box) { TypeName(box, path); }},
         {"QMessageBox", [](QWidget *box) { Press(box, QMessageBox::Yes); }},
     });
-    auto form = std::make_unique<TForm1>();
+    auto form = std::make_unique<TForm1>(nullptr, TestDialogs());
     QVERIFY(script.Finished());
     QVERIFY(!windowShownFirst);
     QCOMPARE(Control<QLineEdit>(form.get(), "console")->text(), path + QStringLiteral(" ouvert"));

@@ -2,7 +2,6 @@
 
 #include "output/FileError.h"
 #include "ui/qt/ErrorLog.h"
-#include "ui/qt/Guard.h"
 #include "ui/qt/StartUp.h"
 
 #include <QProcess>
@@ -33,7 +32,7 @@ private slots:
 void ErrorLogTest::initTestCase()
 {
     PrepareApplication();
-    TErrorBox::SetRecording(true);
+    TestDialogs().SetRecording(true);
     // The lines below are spelt in UTF-8, whatever locale the tests run in.
     QVERIFY(std::setlocale(LC_ALL, "C.UTF-8") != nullptr);
 }
@@ -53,13 +52,13 @@ void ErrorLogTest::aFailingOpenWritesExactlyOneLineOnStandardError()
     QVERIFY(saved >= 0 && file >= 0);
     ::dup2(file, STDERR_FILENO);
     ::close(file);
-    TOpenDialog::SetNextFileName(fifo);
+    TestDialogs().SetNextFileName(fifo);
     Control<QPushButton>(form.get(), QStringLiteral("Button4"))->click();
     std::fflush(stderr);
     ::dup2(saved, STDERR_FILENO);
     ::close(saved);
 
-    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList{QStringLiteral("Erreur E/S 6.")});
+    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList{QStringLiteral("Erreur E/S 6.")});
     QList<QByteArray> ours;
     for (const QByteArray &line : FileBytes(caught).split('\n')) {
         if (line.startsWith("strumo:"))
@@ -90,8 +89,9 @@ void ErrorLogTest::lines()
 {
     QFETCH(QString, what);
     QFETCH(QByteArray, line);
+    const std::unique_ptr<TForm1> form = StartWithoutFile();
     TErrorLog::SetRecording(true);
-    RunGuarded([&what] {
+    RunGuarded(*form, [&what] {
         if (what == QLatin1String("short"))
             throw TFileError(CodeDiskFull, {"\351criture", "/tmp/\xC3\xA9t\xC3\xA9.txt", 0, "0 octets \351crits sur 12"});
         if (what == QLatin1String("sync"))
@@ -103,7 +103,7 @@ void ErrorLogTest::lines()
         throw TFileError(CodeDiskFull);
     });
     QCOMPARE(TErrorLog::TakeWrittenLines(), QList<QByteArray>{line});
-    QCOMPARE(TErrorBox::TakeShownTexts().size(), 1);
+    QCOMPARE(TestDialogs().TakeShownTexts().size(), 1);
     TErrorLog::SetRecording(false);
 }
 

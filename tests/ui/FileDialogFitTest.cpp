@@ -67,8 +67,8 @@ void FileDialogFitTest::showsEveryTextWhole()
         large.setPointSize(points);
         QApplication::setFont(large);
     }
-    TOpenDialog dialog;
-    TOpenDialog::SetNextFileName(Dir.filePath(QStringLiteral("tab.txt"))); // so that the real dialog opens in Dir
+    TOpenDialog dialog(TestDialogs());
+    TestDialogs().SetNextFileName(Dir.filePath(QStringLiteral("tab.txt"))); // so that the real dialog opens in Dir
     dialog.Execute(nullptr);
 
     TCut cut;

@@ -42,8 +42,8 @@ void FrenchFileDialogTest::listsFolderTypeDateAndSizeInFrench()
     QVERIFY(file.setFileTime(QDateTime(QDate(2023, 12, 15), QTime(8, 1)), QFileDevice::FileModificationTime));
     file.close();
 
-    TOpenDialog dialog;
-    TOpenDialog::SetNextFileName(path); // so that the real dialog opens in Dir
+    TOpenDialog dialog(TestDialogs());
+    TestDialogs().SetNextFileName(path); // so that the real dialog opens in Dir
     dialog.Execute(nullptr);
 
     QStringList folderRow, fileRow, headers;

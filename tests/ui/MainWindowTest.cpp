@@ -2,6 +2,7 @@
 
 #include "editing/ChordPalette.h"
 #include "output/TablatureFormat.h"
+#include "ui/layout/MainWindowLayout.h"
 #include "ui/qt/SingleLineField.h"
 #include "ui/qt/TextCodec.h"
 #include "ui/qt/Unit2.h"
@@ -37,8 +38,8 @@ private:
 QStringList MainWindowTest::LineView() const
 {
     QStringList rows;
-    for (int i = 1; i <= 7; ++i)
-        rows << Control<QLineEdit>(Form.get(), QStringLiteral("Edit%1").arg(i))->text();
+    for (const std::string_view field : Layout::LineViewFields)
+        rows << Control<QLineEdit>(Form.get(), QLatin1String(field.data(), static_cast<qsizetype>(field.size())))->text();
     return rows;
 }
 
@@ -56,7 +57,7 @@ void MainWindowTest::longRowsAreNotCut()
 void MainWindowTest::fieldsReachTheFileAsTheyAreShown()
 {
     const QString path = Dir.filePath(QStringLiteral("accents.txt"));
-    TOpenDialog::SetNextFileName(path);
+    TestDialogs().SetNextFileName(path);
     Button("Button4")->click();
     const qsizetype bannerSize = FileBytes(path).size();
 
@@ -73,7 +74,7 @@ void MainWindowTest::fieldsReachTheFileAsTheyAreShown()
 void MainWindowTest::pathOutsideTheCodePageStillOpensTheFile()
 {
     const QString path = Dir.filePath(QStringLiteral("Жournal été.txt"));
-    TOpenDialog::SetNextFileName(path);
+    TestDialogs().SetNextFileName(path);
     Button("Button4")->click();
     // console shows the name as far as Windows-1252 can; the file is the real one
     QCOMPARE(Field("console")->text(), QString(path).replace(QChar(0x0416), QLatin1Char('?')) + " ouvert");
@@ -108,7 +109,7 @@ void MainWindowTest::twoWindowsKeepTheirOwnLineAndFile()
     Control<QPushButton>(second.get(), "Button9")->click();
     QCOMPARE(FileBytes(secondPath),
              QByteArray::fromStdString(BannerLine() + LineBlock({"   ", "--|", "--|", "--|", "--|", "--|", "--|"})));
-    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList());
+    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList());
 }
 
 // The file name and " ouvert" are what a person reads, not the first folders.
@@ -141,7 +142,7 @@ void MainWindowTest::guitaristTipsHold()
     ShowAndActivate(Form.get());
     const auto type = [this](const QStringList &cells) {
         for (int row = 0; row < 7; ++row)
-            Field(qPrintable(QStringLiteral("Edit%1").arg(8 + row)))->setText(cells[row]);
+            Field(std::string(Layout::EditZoneFields.at(static_cast<std::size_t>(row))).c_str())->setText(cells[row]);
     };
 
     // A chord of one's own: "Effacer Auto" unticked, typed once, Alt+A as often as needed.
@@ -161,7 +162,8 @@ void MainWindowTest::guitaristTipsHold()
     const QStringList tab = {"0-----3--", "1-----0--", "0-----0--", "2-----0--", "3-----2--", "------3--"};
     for (int row = 0; row < 6; ++row) {
         QGuiApplication::clipboard()->setText(tab[row]);
-        QTest::keyClick(Field(qPrintable(QStringLiteral("Edit%1").arg(2 + row))), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(Field(std::string(Layout::LineViewFields.at(static_cast<std::size_t>(1 + row))).c_str()),
+                        Qt::Key_V, Qt::ControlModifier);
     }
     Button("Button11")->click(); // "Accepter la modification manuelle"
     Box("CheckBox2")->click();   // "Effacer Auto" again
@@ -173,7 +175,7 @@ void MainWindowTest::guitaristTipsHold()
     // Column after column, a line stops short of 80: 82 characters with "e |".
     for (int column = 0; column < 100; ++column)
         Button("Button8")->click(); // "Ajouter barre |"
-    TConfirmBox::SetNextAnswer(true);
+    TestDialogs().SetNextAnswer(true);
     Button("Button6")->click(); // "Quitter" writes the rest
     const QList<QByteArray> lines = FileBytes(path).split('\n');
     qsizetype longest = 0;

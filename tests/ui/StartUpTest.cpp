@@ -35,13 +35,13 @@ private:
 
 void StartUpTest::initTestCase()
 {
-    TErrorBox::SetRecording(true);
+    TestDialogs().SetRecording(true);
     PrepareApplication();
 }
 
 void StartUpTest::cleanup()
 {
-    TErrorBox::TakeShownTexts();
+    TestDialogs().TakeShownTexts();
 }
 
 int StartUpTest::RunProgram(const std::function<void()> &during)
@@ -52,7 +52,7 @@ int StartUpTest::RunProgram(const std::function<void()> &during)
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [] { QApplication::exit(99); });
     guard.start(10000);
-    return RunMainWindow();
+    return RunMainWindow(TestDialogs());
 }
 
 void StartUpTest::chosenFileIsOpenedBeforeTheWindowShows()
@@ -62,7 +62,7 @@ void StartUpTest::chosenFileIsOpenedBeforeTheWindowShows()
     QVERIFY(!form->isVisible());
     QCOMPARE(Control<QLineEdit>(form.get(), "console")->text(), path + QStringLiteral(" ouvert"));
     QCOMPARE(FileBytes(path), QByteArray::fromStdString(BannerLine()));
-    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList());
+    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList());
 }
 
 void StartUpTest::cancelledDialogLeavesNoFile()
@@ -73,7 +73,7 @@ void StartUpTest::cancelledDialogLeavesNoFile()
         if (field->objectName().startsWith(QLatin1String("Edit")))
             QVERIFY(field->text().isEmpty());
     }
-    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList());
+    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList());
 }
 
 void StartUpTest::fileThatCannotBeWritten_data()
@@ -92,7 +92,7 @@ void StartUpTest::fileThatCannotBeWritten()
     auto form = StartWithFile(path);
     // The box was shown while the window was still being made, so before it
     // was ever visible; start-up then goes on.
-    QCOMPARE(TErrorBox::TakeShownTexts(), QStringList{message});
+    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList{message});
     QVERIFY(!form->isVisible());
     ShowAndActivate(form.get());
     Control<QPushButton>(form.get(), "Button3")->click();
@@ -108,7 +108,7 @@ void StartUpTest::applicationIsNamedAndSpeaksFrench()
 
 void StartUpTest::mainWindowShowsAfterTheHiddenAboutBoxIsMade()
 {
-    TOpenDialog::SetNextCancel();
+    TestDialogs().SetNextCancel();
     bool checked = false;
     const int result = RunProgram([&checked] {
         QVERIFY(Form1 != nullptr && AboutBox != nullptr);
@@ -131,7 +131,7 @@ void StartUpTest::mainWindowShowsAfterTheHiddenAboutBoxIsMade()
 
 void StartUpTest::closingTheMainWindowEndsEvenWithTheAboutBoxOpen()
 {
-    TOpenDialog::SetNextCancel();
+    TestDialogs().SetNextCancel();
     const int result = RunProgram([] {
         Form1->Button7->click();
         QVERIFY(AboutBox->isVisible());
@@ -143,7 +143,7 @@ void StartUpTest::closingTheMainWindowEndsEvenWithTheAboutBoxOpen()
 void StartUpTest::closingFromTheTitleBarAsksNothingAndWritesNothing()
 {
     const QString path = Dir.filePath(QStringLiteral("closed.txt"));
-    TOpenDialog::SetNextFileName(path);
+    TestDialogs().SetNextFileName(path);
     bool asked = false;
     TModalScript noQuestion({{"QDialog", [&asked](QWidget *box) {
                                   asked = true;
@@ -165,8 +165,8 @@ void StartUpTest::closingFromTheTitleBarAsksNothingAndWritesNothing()
 void StartUpTest::quitAsksThenWritesThePendingLineAndEnds()
 {
     const QString path = Dir.filePath(QStringLiteral("quit.txt"));
-    TOpenDialog::SetNextFileName(path);
-    TConfirmBox::SetNextAnswer(true);
+    TestDialogs().SetNextFileName(path);
+    TestDialogs().SetNextAnswer(true);
     const int result = RunProgram([] {
         Form1->Button8->click();
         Form1->Button6->click();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/qt/Dialogs.h"
+#include "tests/ui/TestDialogs.h"
 #include "ui/qt/StartUp.h"
 #include "ui/qt/Unit1.h"
 #include "ui/qt/Unit2.h"
@@ -35,15 +35,15 @@ T *Control(const QObject *root, const QString &name)
 // A main window whose start-up dialog was cancelled: no output file.
 inline std::unique_ptr<TForm1> StartWithoutFile()
 {
-    TOpenDialog::SetNextCancel();
-    return std::make_unique<TForm1>();
+    TestDialogs().SetNextCancel();
+    return std::make_unique<TForm1>(nullptr, TestDialogs());
 }
 
 // A main window whose start-up dialog chose `path`.
 inline std::unique_ptr<TForm1> StartWithFile(const QString &path)
 {
-    TOpenDialog::SetNextFileName(path);
-    return std::make_unique<TForm1>();
+    TestDialogs().SetNextFileName(path);
+    return std::make_unique<TForm1>(nullptr, TestDialogs());
 }
 
 // A key press delivered where the keyboard focus is.
@@ -101,27 +101,27 @@ protected:
     // and its error boxes recorded.
     void StartForm()
     {
-        TErrorBox::SetRecording(true);
+        TestDialogs().SetRecording(true);
         Form = StartWithoutFile();
-        AboutBox = new TAboutBox(Form.get());
+        AboutBox = new TAboutBox(Form.get(), TestDialogs());
     }
     void EndForm()
     {
         Form.reset(); // and with it the About box
         QCOMPARE(AboutBox, nullptr);
-        TErrorBox::TakeShownTexts();
+        TestDialogs().TakeShownTexts();
     }
 
 private slots:
     void initTestCase() { PrepareApplication(); }
     void init()
     {
-        TErrorBox::SetRecording(true);
+        TestDialogs().SetRecording(true);
         if (Start == TStart::ByTheTest)
             return;
         Form = StartWithoutFile();
         if (Start == TStart::ShownWithAboutBox)
-            AboutBox = new TAboutBox(Form.get());
+            AboutBox = new TAboutBox(Form.get(), TestDialogs());
         if (Start != TStart::Hidden)
             ShowAndActivate(Form.get());
     }

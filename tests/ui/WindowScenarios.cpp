@@ -1,11 +1,13 @@
 // Runs the shared behaviour scenarios (tests/scenarios) on the Qt windows,
 // offscreen: the Qt half of TWindowProbe.
+#include "tests/scenarios/WatchedFileSystem.h"
 #include "tests/scenarios/WindowProbe.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/qt/Controls.h"
 #include "ui/qt/TextCodec.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QClipboard>
 #include <QLabel>
 #include <QMessageBox>
@@ -30,7 +32,7 @@ public:
     }
     ~TQtWindowProbe() override
     {
-        Form.reset(); // and with it the About box
+        delete Form1; // and with it the About box
         if (PendingConfirmation)
             ADD_FAILURE() << "a confirmation was answered in advance but never asked";
     }
@@ -38,9 +40,7 @@ public:
     void Start(const std::string &outputPath) override
     {
         AnswerNextFileDialog(outputPath);
-        Form = std::make_unique<TForm1>();
-        AboutBox = new TAboutBox(Form.get());
-        Form->show();
+        CreateWindows(TestDialogs(), Files); // the file dialog answered in advance, the boxes for real
         Settle();
     }
 
@@ -134,20 +134,46 @@ public:
     void AnswerNextFileDialog(const std::string &path) override
     {
         if (path.empty())
-            TOpenDialog::SetNextCancel();
+            TestDialogs().SetNextCancel();
         else
-            TOpenDialog::SetNextFileName(QString::fromStdString(path));
+            TestDialogs().SetNextFileName(QString::fromStdString(path));
     }
 
     void AnswerNextConfirmation(bool ok) override { PendingConfirmation = ok; }
 
     std::vector<TShownBox> TakeShownBoxes() override { return std::exchange(ShownBoxes, {}); }
 
+    std::string VisibleText(std::string_view window, std::string_view control) const override
+    {
+        // The characters under the field's left and right edges, as it scrolls now.
+        auto *field = ControlNamed<QLineEdit>(Window(window), control);
+        const QRect inside = field->contentsRect().marginsRemoved(field->textMargins());
+        const int middle = inside.center().y();
+        const int first = field->cursorPositionAt(QPoint(inside.left() + 1, middle));
+        const int last = field->cursorPositionAt(QPoint(inside.right() - 1, middle));
+        return ToWindows1252(field->text().mid(first, last - first + 1));
+    }
+
+    std::string SpokenName(std::string_view window, std::string_view control) const override
+    {
+        return ToWindows1252(QAccessible::queryAccessibleInterface(Widget(window, control))->text(QAccessible::Name));
+    }
+
+    std::string SpokenDescription(std::string_view window, std::string_view control) const override
+    {
+        return ToWindows1252(
+            QAccessible::queryAccessibleInterface(Widget(window, control))->text(QAccessible::Description));
+    }
+
+    std::vector<bool> TakeBusyAtFileCalls() override { return Files.TakeBusyAtCalls(); }
+
+    bool PointerBusy() const override { return BusyNow(); }
+
 private:
     QWidget *Window(std::string_view name) const
     {
-        if (name == MainWindow && Form != nullptr)
-            return Form.get();
+        if (name == MainWindow && Form1 != nullptr)
+            return Form1;
         if (name == AboutWindow && AboutBox != nullptr)
             return AboutBox;
         throw std::logic_error("no window " + std::string(name));
@@ -191,7 +217,7 @@ private:
     // pressed for a moment, a window just shown coming to the front.
     void Settle()
     {
-        const std::array<QWidget *, 2> windows{Form.get(), AboutBox};
+        const std::array<QWidget *, 2> windows{Form1, AboutBox};
         std::array<bool, 2> shown{};
         for (std::size_t i = 0; i < windows.size(); ++i)
             shown[i] = windows[i] != nullptr && windows[i]->isVisible();
@@ -215,7 +241,14 @@ private:
         WasShown = shown;
     }
 
-    std::unique_ptr<TForm1> Form;
+    // The pointer Qt shows over every window of the program.
+    static bool BusyNow()
+    {
+        const QCursor *cursor = QApplication::overrideCursor();
+        return cursor != nullptr && cursor->shape() == Qt::WaitCursor;
+    }
+
+    TWatchedFileSystem Files{BusyNow};
     QTimer BoxWatch;
     std::array<bool, 2> WasShown{}; // Form1, AboutBox, at the end of the last input
     std::optional<bool> PendingConfirmation;

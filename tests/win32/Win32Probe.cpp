@@ -2,15 +2,20 @@
 // once against TWindowProbe run here against the native windows under Wine.
 // Input goes through the program's own path (the dialog manager, then the
 // control), boxes are answered from the scenario's queue, files are real.
+#include "tests/scenarios/WatchedFileSystem.h"
 #include "tests/scenarios/WindowProbe.h"
 #include "WindowFixture.h"
 
 #include "output/win32/WidePaths.h"
+#include "ui/win32/StartUp.h"
 #include "ui/win32/TextCodec.h"
-#include "ui/win32/Windows.h"
 
 #include <gtest/gtest.h>
 
+#include <objbase.h>
+#include <oleacc.h>
+
+#include <algorithm>
 #include <deque>
 #include <stdexcept>
 
@@ -43,7 +48,7 @@ public:
     }
     void ShowError(HWND, const std::wstring &text) override
     {
-        Shown.push_back({TShownBox::TKind::Error, ToWindows1252(ApplicationTitle), ToWindows1252(text)});
+        Shown.push_back({TShownBox::TKind::Error, std::string(ApplicationTitle), ToWindows1252(text)});
     }
 };
 
@@ -51,14 +56,13 @@ class TWin32Probe final : public TWindowProbe {
 public:
     void Start(const std::string &outputPath) override
     {
-        static const bool registered = (TTableWindow::RegisterClasses(GetModuleHandleW(nullptr)), true);
-        static_cast<void>(registered);
+        // COM, as in the program, for what screen readers ask of the controls.
+        static const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        static_cast<void>(com);
         Dialogs.Files.push_back(outputPath);
-        Main = std::make_unique<TMainWindow>(Dialogs, RealFileSystem());
-        Main->FormCreate();
-        About = std::make_unique<TAboutWindow>(Main->Handle());
-        Main->SetAboutBox(About.get());
-        ShowWindow(Main->Handle(), SW_SHOW);
+        Program = std::make_unique<TProgramWindows>(Dialogs, Files);
+        Main = &Program->Form1();
+        About = &Program->AboutBox();
         SetForegroundWindow(Main->Handle());
         PumpMessages();
     }
@@ -133,8 +137,8 @@ public:
     std::string FocusedControl() const override
     {
         const HWND focus = GetFocus();
-        for (const TTableWindow *table : {static_cast<const TTableWindow *>(Main.get()),
-                                          static_cast<const TTableWindow *>(About.get())})
+        for (const TTableWindow *table : {static_cast<const TTableWindow *>(Main),
+                                          static_cast<const TTableWindow *>(About)})
             if (const TControl *row = table->RowOf(focus))
                 return std::string(row->Name);
         return {};
@@ -191,6 +195,37 @@ public:
     void AnswerNextConfirmation(bool ok) override { Dialogs.Answers.push_back(ok); }
     std::vector<TShownBox> TakeShownBoxes() override { return std::exchange(Dialogs.Shown, {}); }
 
+    std::string VisibleText(std::string_view window, std::string_view control) const override
+    {
+        // For a one-line field the "first visible line" is its first visible
+        // character; the last is the one under its right edge.
+        const HWND field = Control(window, control);
+        const auto first = static_cast<std::size_t>(SendMessageW(field, EM_GETFIRSTVISIBLELINE, 0, 0));
+        RECT inside;
+        SendMessageW(field, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&inside));
+        const LRESULT under =
+            SendMessageW(field, EM_CHARFROMPOS, 0, MAKELPARAM(inside.right - 1, (inside.top + inside.bottom) / 2));
+        const std::wstring text = WindowText(field);
+        if (text.empty())
+            return {};
+        const std::size_t last = std::min<std::size_t>(LOWORD(under), text.size() - 1);
+        return first <= last ? ToWindows1252(text.substr(first, last - first + 1)) : std::string();
+    }
+
+    std::string SpokenName(std::string_view window, std::string_view control) const override
+    {
+        return Spoken(Control(window, control), &IAccessible::get_accName);
+    }
+
+    std::string SpokenDescription(std::string_view window, std::string_view control) const override
+    {
+        return Spoken(Control(window, control), &IAccessible::get_accDescription);
+    }
+
+    std::vector<bool> TakeBusyAtFileCalls() override { return Files.TakeBusyAtCalls(); }
+
+    bool PointerBusy() const override { return BusyNow(); }
+
 private:
     const TTableWindow &Window(std::string_view window) const
     {
@@ -209,12 +244,35 @@ private:
         return handle;
     }
 
+    // The pointer the system shows over the program's windows.
+    static bool BusyNow() { return GetCursor() == LoadCursorW(nullptr, IDC_WAIT); }
+
+    // What MSAA gives a screen reader for `control` through `property`.
+    static std::string Spoken(HWND control, HRESULT (STDMETHODCALLTYPE IAccessible::*property)(VARIANT, BSTR *))
+    {
+        IAccessible *accessible = nullptr;
+        if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                              reinterpret_cast<void **>(&accessible))))
+            throw std::logic_error("no accessible object");
+        VARIANT self{};
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        BSTR text = nullptr;
+        std::wstring spoken;
+        if (SUCCEEDED((accessible->*property)(self, &text)) && text != nullptr) {
+            spoken.assign(text, SysStringLen(text));
+            SysFreeString(text);
+        }
+        accessible->Release();
+        return ToWindows1252(spoken);
+    }
+
     // A message of the keyboard to the focused control, through the
     // program's loop: the dialog manager first, as in Program.cpp.
     void Deliver(UINT message, WPARAM wParam, LPARAM lParam)
     {
         MSG msg{GetFocus(), message, wParam, lParam, 0, {}};
-        const bool taken = Main->TakeKeyboardMessage(msg) || About->TakeKeyboardMessage(msg);
+        const bool taken = Program->TakeKeyboardMessage(msg);
         if (!taken) {
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
@@ -223,8 +281,10 @@ private:
     }
 
     TProbeDialogs Dialogs;
-    std::unique_ptr<TMainWindow> Main;
-    std::unique_ptr<TAboutWindow> About;
+    TWatchedFileSystem Files{BusyNow};
+    std::unique_ptr<TProgramWindows> Program;
+    TMainWindow *Main = nullptr;
+    TAboutWindow *About = nullptr;
 };
 
 } // namespace

@@ -1,15 +1,8 @@
-// What the Win32 main window and About box do when used, driven as a person
-// would through clicks, the clipboard and the dialog manager; every box is
-// answered by the test (WindowFixture.h).
+// What only the Win32 windows can show, driven as a person would through
+// clicks, the clipboard and the dialog manager; every box is answered by the
+// test (WindowFixture.h). What both windows do is stated once in the shared
+// scenarios (tests/scenarios), which run here through Win32Probe.cpp.
 #include "WindowFixture.h"
-
-#include "ui/layout/SpokenNames.h"
-#include "ui/win32/Accessibility.h"
-#include "editing/ChordPalette.h"
-#include "ui/win32/TextCodec.h"
-
-#include <objbase.h>
-#include <oleacc.h>
 
 #include <gtest/gtest.h>
 
@@ -43,27 +36,6 @@ TEST(WindowBehaviour, StartUpAsksForTheFileBeforeTheWindowShowsAndReportsTheCanc
     EXPECT_FALSE(IsWindowVisible(windows.About->Handle()));
 }
 
-TEST(WindowBehaviour, AFileThatMayNotBeWrittenGivesTheErrorBoxAndTheWindowGoesOn)
-{
-    TWindows windows;
-    windows.Dialogs.Files.push_back(L"C:\\interdit.txt");
-    Click(windows, "Button4");
-    ASSERT_EQ(windows.Dialogs.Errors.size(), 1u);
-    EXPECT_EQ(windows.Dialogs.Errors[0], L"Acc\u00E8s au fichier refus\u00E9.");
-    EXPECT_TRUE(IsWindow(windows.Main->Handle()));
-}
-
-TEST(WindowBehaviour, AChordClickPlacesItAndAddAppendsTheColumn)
-{
-    TWindows windows;
-    Click(windows, "Button19"); // Am
-    EXPECT_EQ(WindowText(windows.Control("Edit8")), L"Am");
-    Click(windows, "Button2");
-    EXPECT_EQ(WindowText(windows.Control("Edit1")), L"Am");
-    EXPECT_EQ(WindowText(windows.Control("Edit2")), L"0-");
-    EXPECT_EQ(WindowText(windows.Control("Edit8")), L"") << "Effacer Auto is ticked at start";
-}
-
 TEST(WindowBehaviour, APastedLineBreakOrNulNeverReachesAField)
 {
     TWindows windows;
@@ -80,22 +52,6 @@ TEST(WindowBehaviour, APastedLineBreakOrNulNeverReachesAField)
     EXPECT_EQ(WindowText(field), L"un");
     SendMessageW(field, WM_CHAR, L'\n', 0);
     EXPECT_EQ(WindowText(field), L"un");
-}
-
-TEST(WindowBehaviour, AltSInAFieldRunsChooseOutputFileAndSAloneTypes)
-{
-    TWindows windows;
-    const HWND field = windows.Control("Edit9");
-    SetFocus(field);
-    MSG typed{field, WM_CHAR, 's', 1, 0, {}};
-    if (!windows.ThroughDialogManager(typed))
-        DispatchMessageW(&typed);
-    EXPECT_EQ(WindowText(field), L"s");
-    EXPECT_EQ(windows.Dialogs.Titles.size(), 1u);
-    MSG alt{field, WM_SYSCHAR, 's', static_cast<LPARAM>(1u << 29), 0, {}};
-    windows.ThroughDialogManager(alt);
-    PumpMessages();
-    EXPECT_EQ(windows.Dialogs.Titles.size(), 2u);
 }
 
 TEST(WindowBehaviour, AboutBoxOpensCentredOnceAndEnterClosesItButEscapeDoesNot)
@@ -122,30 +78,6 @@ TEST(WindowBehaviour, AboutBoxOpensCentredOnceAndEnterClosesItButEscapeDoesNot)
     EXPECT_EQ(outer.top, 20);
 }
 
-TEST(WindowBehaviour, EnterAndSpaceClickTheFocusedButton)
-{
-    TWindows windows;
-    SetWindowTextW(windows.Control("Edit8"), L"x");
-    SetFocus(windows.Control("Button2"));
-    Press(windows, VK_RETURN);
-    EXPECT_EQ(WindowText(windows.Control("Edit1")), L"x");
-    SetWindowTextW(windows.Control("Edit8"), L"y");
-    SetFocus(windows.Control("Button2"));
-    Press(windows, VK_SPACE);
-    EXPECT_EQ(WindowText(windows.Control("Edit1")), L"xy");
-}
-
-TEST(WindowBehaviour, ArrowsGoRoundTheFocusableControlsOfOnePanel)
-{
-    TWindows windows;
-    SetFocus(windows.Control("Button5"));
-    Press(windows, VK_DOWN);
-    EXPECT_EQ(windows.Main->RowOf(GetFocus())->Name, "Button6");
-    Press(windows, VK_UP);
-    Press(windows, VK_UP);
-    EXPECT_EQ(windows.Main->RowOf(GetFocus())->Name, "Button4");
-}
-
 TEST(WindowBehaviour, ClosingFromTheTitleBarAsksNothingAndEndsTheLoop)
 {
     TWindows windows;
@@ -155,62 +87,6 @@ TEST(WindowBehaviour, ClosingFromTheTitleBarAsksNothingAndEndsTheLoop)
     EXPECT_TRUE(windows.Dialogs.Questions.empty());
     MSG quit{};
     EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
-}
-
-TEST(WindowBehaviour, QuitWithNoFileClosesTheWindowAtOnce)
-{
-    TWindows windows;
-    const HWND main = windows.Main->Handle();
-    Click(windows, "Button6");
-    EXPECT_FALSE(IsWindow(main));
-    EXPECT_TRUE(windows.Dialogs.Questions.empty());
-}
-
-} // namespace
-
-namespace {
-
-// What MSAA tells a screen reader about `control`: its name and description.
-std::pair<std::wstring, std::wstring> Spoken(HWND control)
-{
-    IAccessible *accessible = nullptr;
-    std::pair<std::wstring, std::wstring> spoken;
-    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
-                                          reinterpret_cast<void **>(&accessible))))
-        return spoken;
-    VARIANT self{};
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    BSTR text = nullptr;
-    if (SUCCEEDED(accessible->get_accName(self, &text)) && text != nullptr) {
-        spoken.first = text;
-        SysFreeString(text);
-    }
-    text = nullptr;
-    if (SUCCEEDED(accessible->get_accDescription(self, &text)) && text != nullptr) {
-        spoken.second = text;
-        SysFreeString(text);
-    }
-    accessible->Release();
-    return spoken;
-}
-
-TEST(WindowForScreenReaders, EachEntryFieldIsNamedByTheLabelCreatedBeforeIt)
-{
-    // What MSAA gives without the program's annotations. Wine takes the
-    // annotations (IAccPropServices) but does not hand them to MSAA, so the
-    // spoken names and the chords' fingering are Windows' own to show.
-    TWindows windows;
-    for (int row = 0; row < 7; ++row) {
-        const std::string label = "Label" + std::to_string(3 + row);
-        EXPECT_EQ(Spoken(windows.Control("Edit" + std::to_string(8 + row))).first,
-                  WindowText(windows.Control(label)))
-            << label;
-    }
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    // Accepted, whatever the system does with it.
-    DescribeForScreenReaders(*windows.Main, Layout::Form1SpokenNames);
-    EXPECT_EQ(FingeringDescription(ChordPalette.at(7)), L"e 0, B 1, G 2, D 2, A 0, E non jou\u00E9e"); // Am
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "output/FileSystem.h"
-#include "ui/win32/Windows.h"
+#include "ui/win32/StartUp.h"
 
 #include <algorithm>
 #include <deque>
@@ -103,21 +103,27 @@ inline void PutOnClipboard(const std::wstring &text)
 struct TWindows {
     TAnsweringDialogs Dialogs;
     TRefusingFiles Files;
-    std::unique_ptr<TMainWindow> Main;
-    std::unique_ptr<TAboutWindow> About;
+    TMainWindow *Main = nullptr;
+    TAboutWindow *About = nullptr;
 
-    // `startUp`: the start-up prompt runs, cancelled, as in the program;
-    // else the windows stay as their tables build them.
+    // `startUp`: the program's start-up, its prompt cancelled; else the
+    // windows stay as their tables build them, shown.
     explicit TWindows(bool startUp = true)
     {
-        static const bool registered = (TTableWindow::RegisterClasses(GetModuleHandleW(nullptr)), true);
-        static_cast<void>(registered);
-        Main = std::make_unique<TMainWindow>(Dialogs, Files);
-        if (startUp)
-            Main->FormCreate();
-        About = std::make_unique<TAboutWindow>(Main->Handle());
-        Main->SetAboutBox(About.get());
-        ShowWindow(Main->Handle(), SW_SHOW);
+        if (startUp) {
+            Program = std::make_unique<TProgramWindows>(Dialogs, Files);
+            Main = &Program->Form1();
+            About = &Program->AboutBox();
+        } else {
+            static const bool registered = (TTableWindow::RegisterClasses(GetModuleHandleW(nullptr)), true);
+            static_cast<void>(registered);
+            BareMain = std::make_unique<TMainWindow>(Dialogs, Files);
+            BareAbout = std::make_unique<TAboutWindow>(BareMain->Handle());
+            Main = BareMain.get();
+            About = BareAbout.get();
+            Main->SetAboutBox(About);
+            ShowWindow(Main->Handle(), SW_SHOW);
+        }
         SetForegroundWindow(Main->Handle());
         Settle();
     }
@@ -134,4 +140,9 @@ struct TWindows {
         return Main->TakeKeyboardMessage(message) || About->TakeKeyboardMessage(message);
     }
     HWND Control(std::string_view name) const { return Main->Control(name); }
+
+private:
+    std::unique_ptr<TProgramWindows> Program;
+    std::unique_ptr<TMainWindow> BareMain;
+    std::unique_ptr<TAboutWindow> BareAbout;
 };

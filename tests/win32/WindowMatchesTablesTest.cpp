@@ -116,7 +116,7 @@ protected:
     const TTableWindow &Built() const { return Table().Of(Windows); }
     void SetUp() override
     {
-        if (&Built() == Windows.About.get()) {
+        if (&Built() == Windows.About) {
             ShowWindow(Windows.About->Handle(), SW_SHOWNA);
             Windows.Settle();
         }
@@ -364,9 +364,9 @@ TEST(WindowCreationOrder, EachLabelComesJustBeforeTheFieldItNames)
 {
     // Screen readers name a field after the label created just before it.
     TWindows windows;
-    for (int row = 0; row < 7; ++row) {
+    for (std::size_t row = 0; row < Layout::EditZoneFields.size(); ++row) {
         const std::string label = "Label" + std::to_string(3 + row);
-        const std::string field = "Edit" + std::to_string(8 + row);
+        const std::string_view field = Layout::EditZoneFields[row];
         EXPECT_EQ(GetWindow(windows.Control(field), GW_HWNDPREV), windows.Control(label)) << field;
     }
 }

@@ -58,3 +58,17 @@ std::vector<const TControl *> FocusOrder(std::span<const TControl> controls, std
     AppendFocusOrder(controls, window, order);
     return order;
 }
+
+const TControl &ArrowNeighbour(std::span<const TControl> controls, const TControl &from, bool forward)
+{
+    std::vector<const TControl *> ring;
+    for (const TControl &sibling : controls)
+        if (sibling.Parent == from.Parent && TakesFocus(sibling.Kind))
+            ring.push_back(&sibling);
+    std::ranges::sort(ring, {}, &TControl::TabOrder);
+    const auto at = static_cast<std::size_t>(std::ranges::find(ring, &from) - ring.begin());
+    if (at == ring.size())
+        return from;
+    const std::size_t step = forward ? 1 : ring.size() - 1;
+    return *ring[(at + step) % ring.size()];
+}

@@ -153,3 +153,9 @@ constexpr const TControl *FindControl(std::span<const TControl> controls, std::s
 // panels in tab order, each panel's controls in its own order where the panel
 // stands. Panels themselves take no focus.
 std::vector<const TControl *> FocusOrder(std::span<const TControl> controls, std::string_view window);
+
+// Where the arrow keys take the focus from `from`, a control whose arrows
+// cycle its panel: Right and Down (`forward`) to the next focusable control
+// of the same parent in tab order, Left and Up to the previous one, round and
+// round.
+const TControl &ArrowNeighbour(std::span<const TControl> controls, const TControl &from, bool forward);

@@ -137,5 +137,27 @@ static_assert([] {
     return true;
 }());
 
+// The fields of the pending line (LineView) and of the entry zone
+// (EditZone), row 0 (the annotation) first, then the strings e B G D A E.
+inline constexpr std::array<std::string_view, RowCount> LineViewFields{"Edit1", "Edit2", "Edit3", "Edit4",
+                                                                       "Edit5", "Edit6", "Edit7"};
+inline constexpr std::array<std::string_view, RowCount> EditZoneFields{"Edit8", "Edit9", "Edit10", "Edit11",
+                                                                       "Edit12", "Edit13", "Edit14"};
+// The status field, and the file dialog whose title its row holds.
+inline constexpr std::string_view StatusField = "console";
+inline constexpr std::string_view FileDialog = "OpenDialog1";
+static_assert([] {
+    const auto isEdit = [](std::string_view name) {
+        const std::size_t at = IndexOf(Form1Controls, name);
+        return at < Form1Controls.size() && Form1Controls[at].Kind == TControlKind::Edit;
+    };
+    for (std::size_t row = 0; row < LineViewFields.size(); ++row)
+        if (!isEdit(LineViewFields[row]) || !isEdit(EditZoneFields[row]))
+            return false;
+    const std::size_t dialog = IndexOf(Form1Controls, FileDialog);
+    return isEdit(StatusField) && dialog < Form1Controls.size() &&
+           Form1Controls[dialog].Kind == TControlKind::OpenDialog;
+}());
+
 } // namespace Layout
 // clang-format on

@@ -4,6 +4,10 @@
 #include "ui/layout/MainWindowLayout.h"
 
 #include <span>
+#include <string>
+#include <vector>
+
+struct TChordShape;
 
 // What a screen reader says for the controls whose own text reads badly aloud
 // or that have none: the fields, the emblem, and buttons whose captions it
@@ -57,4 +61,25 @@ constexpr bool EveryNameHasItsControl(std::span<const TControl> controls, std::s
 static_assert(EveryNameHasItsControl(Form1Controls, Form1SpokenNames));
 static_assert(EveryNameHasItsControl(AboutBoxControls, AboutBoxSpokenNames));
 
+// What a screen reader hears of one control beyond its own text: a name in
+// its place, a description after it; either may be empty.
+struct TScreenReaderText {
+    std::string_view Control;
+    std::string Name;
+    std::string Description;
+};
+
+// Every control of `controls` that screen readers hear otherwise than by its
+// text: the names of `names`, and each chord button's fingering with its name
+// spoken as words where its caption is not ("C/B").
+std::vector<TScreenReaderText> ScreenReaderTexts(std::span<const TControl> controls,
+                                                 std::span<const TSpokenName> names);
+
 } // namespace Layout
+
+// What a screen reader says for a chord's name: "C/B" is "C sur B", "F#" is
+// "F dièse", "Bb" is "B bémol"; other names as they are.
+std::string SpokenChordName(std::string_view name);
+
+// A chord's fingering, string by string: "e 0, B 1, G 2, D 2, A 0, E non jouée".
+std::string FingeringDescription(const TChordShape &chord);

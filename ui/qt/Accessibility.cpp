@@ -5,7 +5,6 @@
 #include "ui/qt/TextCodec.h"
 #include "ui/layout/SpokenNames.h"
 
-#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -21,22 +20,22 @@ namespace {
 
 const QString NoticeName = QStringLiteral("StatusNotice");
 
-QString StringName(int stringIndex)
-{
-    return FromWindows1252(std::string(1, StringNames.at(static_cast<std::size_t>(stringIndex))));
-}
-
 template <class T>
 T *Named(const QWidget *window, const QString &name)
 {
     return window->findChild<T *>(name);
 }
 
-// Gives each control of `names` its spoken name.
-void NameControls(const QWidget *window, std::span<const Layout::TSpokenName> names)
+// Gives each control of `controls` what screen readers hear of it beyond its text.
+void DescribeControls(QWidget *window, std::span<const TControl> controls, std::span<const Layout::TSpokenName> names)
 {
-    for (const Layout::TSpokenName &name : names)
-        ControlNamed<QWidget>(window, name.Control)->setAccessibleName(FromWindows1252(std::string(name.Name)));
+    for (const Layout::TScreenReaderText &text : Layout::ScreenReaderTexts(controls, names)) {
+        auto *control = ControlNamed<QWidget>(window, text.Control);
+        if (!text.Name.empty())
+            control->setAccessibleName(FromWindows1252(text.Name));
+        if (!text.Description.empty())
+            control->setAccessibleDescription(FromWindows1252(text.Description));
+    }
 }
 
 // A widget shown to screen readers in a role of its own choosing. Its name is
@@ -140,47 +139,16 @@ void InstallAccessibility()
         QtUpdateHandler = previous;
 }
 
-QString FingeringDescription(const TChordShape &chord)
-{
-    QStringList strings;
-    for (int i = 0; i < StringCount; ++i) {
-        const char mark = chord.FretMarks.at(static_cast<std::size_t>(i));
-        strings.append(StringName(i) + QLatin1Char(' ') +
-                       (mark == '-' ? QStringLiteral("non jouée") : FromWindows1252(std::string(1, mark))));
-    }
-    return strings.join(QStringLiteral(", "));
-}
-
-QString SpokenChordName(const QString &name)
-{
-    QString spoken = name;
-    spoken.replace(QLatin1Char('/'), QStringLiteral(" sur "));
-    // The accidental follows the root note: "F#", "Bb"; "B?" stays a name.
-    if (spoken.size() >= 2 && spoken.at(1) == QLatin1Char('#'))
-        spoken.replace(1, 1, QStringLiteral(" dièse"));
-    else if (spoken.size() >= 2 && spoken.at(1) == QLatin1Char('b'))
-        spoken.replace(1, 1, QStringLiteral(" bémol"));
-    return spoken;
-}
-
 void DescribeMainWindow(QWidget *form)
 {
-    NameControls(form, Layout::Form1SpokenNames);
-    for (const TControl &row : Layout::Form1Controls) {
-        if (row.Command != TCommand::PlaceChord)
-            continue;
-        auto *button = ControlNamed<QAbstractButton>(form, row.Name);
-        button->setAccessibleDescription(FingeringDescription(ChordPalette.at(static_cast<std::size_t>(row.Argument))));
-        if (SpokenChordName(button->text()) != button->text())
-            button->setAccessibleName(SpokenChordName(button->text()));
-    }
+    DescribeControls(form, Layout::Form1Controls, Layout::Form1SpokenNames);
     new TStatusNotice(form);
     ForgetEarlyInterfaces(form);
 }
 
 void DescribeAboutBox(QWidget *box)
 {
-    NameControls(box, Layout::AboutBoxSpokenNames);
+    DescribeControls(box, Layout::AboutBoxControls, Layout::AboutBoxSpokenNames);
     // A screen reader presenting the box reads its labels of three words or
     // more: "JoV Strumo", "Version 1.0.1" and "Mars 2000" go together, once.
     auto *product = ControlNamed<QLabel>(box, "ProductName");

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "editing/ChordPalette.h"
-
 #include <QLabel>
 #include <QString>
 #include <QTimer>
@@ -18,20 +16,13 @@ void InstallAccessibility();
 
 // Names every text field, the emblem and each button whose caption reads
 // badly aloud ("! Ajouter", "C/B"), describes each chord button's fingering
-// and adds the status notice. Runs once every control of the window's table
+// (ui/layout/SpokenNames.h) and adds the status notice. Runs once every control of the window's table
 // exists; a missing one is a programming error (std::logic_error).
 void DescribeMainWindow(QWidget *form);
 
 // Names the About box's text field and emblem, and gathers its name, version
 // and date into one label's name.
 void DescribeAboutBox(QWidget *box);
-
-// A chord's fingering, string by string: "e 0, B 1, G 2, D 2, A 0, E non jouée".
-QString FingeringDescription(const TChordShape &chord);
-
-// What a screen reader says for a chord's name: "C/B" is "C sur B", "F#" is
-// "F dièse", "Bb" is "B bémol"; other names as they are.
-QString SpokenChordName(const QString &name);
 
 // Has screen readers speak the text the program has just put into the status
 // field, once, wherever the focus is.

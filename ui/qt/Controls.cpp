@@ -1,6 +1,5 @@
 #include "ui/qt/Controls.h"
 
-#include "ui/qt/Dialogs.h"
 #include "ui/qt/Keyboard.h"
 #include "ui/qt/SingleLineField.h"
 #include "ui/qt/TextCodec.h"
@@ -9,11 +8,11 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMetaMethod>
 #include <QScreen>
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -24,55 +23,6 @@ TWidget *Place(TWidget *control, const char *name, QRect geometry)
     control->setGeometry(geometry);
     return control;
 }
-
-// The frame a window manager has put around `window`; none yet before the
-// window is first mapped.
-QMargins FrameOf(const QWidget *window)
-{
-    const QRect outer = window->frameGeometry();
-    const QRect inner = window->geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
-}
-
-// Places `window` so that, with `frame` around it, it stands in the middle of
-// the screen.
-void MoveToCentre(QWidget *window, QMargins frame)
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr)
-        return;
-    const QRect area = screen->geometry();
-    const QSize outer = window->size().grownBy(frame);
-    const QPoint corner(area.x() + std::max(0, (area.width() - outer.width()) / 2),
-                        area.y() + std::max(0, (area.height() - outer.height()) / 2));
-    // The client area is placed, not the frame: a move() of a window whose
-    // native window exists but is not yet shown ended up placing the client
-    // area at the frame's corner.
-    window->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window->size()));
-}
-
-// Centres a window again as soon as the window manager has framed it, before
-// it is first painted; lets go at that first paint if no frame came (no window
-// manager, or one that frames nothing).
-class TCentreWhenFramed : public QObject {
-public:
-    explicit TCentreWhenFramed(QWidget *window) : QObject(window) { window->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *window = static_cast<QWidget *>(watched);
-        const bool framed = !FrameOf(window).isNull();
-        if (!framed && event->type() != QEvent::Paint)
-            return false;
-        window->removeEventFilter(this); // before moving, which may send events of its own
-        deleteLater();
-        if (framed)
-            MoveToCentre(window, FrameOf(window));
-        return false;
-    }
-};
 
 QRect GeometryOf(const TControl &row)
 {
@@ -118,19 +68,8 @@ QPushButton *MakeButton(QWidget *parent, const char *name, const TControl &row)
     return button;
 }
 
-// Has a click on `button` run `window`'s handler "<name>Click()".
-void ConnectHandler(QPushButton *button, QWidget *window, std::string_view name)
-{
-    const QByteArray signature = QByteArray(name.data(), static_cast<qsizetype>(name.size())) + "Click()";
-    const int index = window->metaObject()->indexOfMethod(signature.constData());
-    if (index < 0)
-        throw std::logic_error("no handler " + signature.toStdString());
-    const QMetaMethod handler = window->metaObject()->method(index);
-    QObject::connect(button, &QPushButton::clicked, window, [window, handler] { handler.invoke(window); });
-}
-
 // The widget of one row; nullptr for the open dialog, which is no widget.
-QWidget *MakeControl(QWidget *window, QWidget *parent, const TControl &row)
+QWidget *MakeControl(QWidget *parent, const TControl &row, const TControlHooks &hooks)
 {
     const std::string name(row.Name);
     switch (row.Kind) {
@@ -138,7 +77,7 @@ QWidget *MakeControl(QWidget *window, QWidget *parent, const TControl &row)
     case TControlKind::Label: return MakeLabel(parent, name.c_str(), row);
     case TControlKind::Image: return MakeImage(parent, name.c_str(), row);
     case TControlKind::Edit: {
-        QLineEdit *edit = MakeEdit(parent, name.c_str(), GeometryOf(row), Look::FontFor(row.Font));
+        QLineEdit *edit = MakeEdit(parent, name.c_str(), GeometryOf(row), Look::FontFor(row.Font), hooks.FieldFull);
         if (!row.Caption.empty())
             ShowFromStart(edit, CaptionOf(row));
         return edit;
@@ -151,15 +90,10 @@ QWidget *MakeControl(QWidget *window, QWidget *parent, const TControl &row)
     case TControlKind::Button: {
         QPushButton *button = MakeButton(parent, name.c_str(), row);
         if (row.Command != TCommand::None)
-            ConnectHandler(button, window, row.Name);
+            hooks.ConnectClick(button, row);
         return button;
     }
-    case TControlKind::OpenDialog: {
-        auto *dialog = new TOpenDialog(window);
-        dialog->setObjectName(QLatin1String(name.c_str()));
-        dialog->Title = CaptionOf(row);
-        return nullptr;
-    }
+    case TControlKind::OpenDialog: return nullptr;
     }
     throw std::logic_error("unknown kind of control: " + name);
 }
@@ -172,12 +106,11 @@ void SetUpKeyboard(QWidget *window, std::span<const TControl> controls)
     QList<QWidget *> order;
     for (const TControl *row : FocusOrder(controls, windowName))
         order.append(ControlNamed<QWidget>(window, row->Name));
-    QList<QWidget *> cycling;
-    for (const TControl &row : controls)
-        if (row.Arrows == TArrowKeys::CyclePanel)
-            cycling.append(ControlNamed<QWidget>(window, row.Name));
     SetTabOrder(order);
-    new TPanelArrows(window, cycling);
+    std::vector<QWidget *> widgets;
+    for (const TControl &row : controls)
+        widgets.push_back(TakesFocus(row.Kind) ? ControlNamed<QWidget>(window, row.Name) : nullptr);
+    new TPanelArrows(window, controls, std::move(widgets));
     new TLetterAccelerators(window);
     if (!order.isEmpty())
         order.first()->setFocus();
@@ -185,7 +118,8 @@ void SetUpKeyboard(QWidget *window, std::span<const TControl> controls)
 
 } // namespace
 
-QLineEdit *MakeEdit(QWidget *parent, const char *name, QRect geometry, const QFont &font)
+QLineEdit *MakeEdit(QWidget *parent, const char *name, QRect geometry, const QFont &font,
+                    std::function<void()> refused)
 {
     auto *edit = Place(new QLineEdit(parent), name, geometry);
     edit->setFont(font);
@@ -194,7 +128,7 @@ QLineEdit *MakeEdit(QWidget *parent, const char *name, QRect geometry, const QFo
     // lets the program show its longest row, and KeepToOneLine see that a
     // person's paste went past the limit, and refuse it whole.
     edit->setMaxLength(FieldLimit + 1);
-    KeepToOneLine(edit); // no line break or NUL ever reaches a row
+    KeepToOneLine(edit, std::move(refused)); // no line break or NUL ever reaches a row
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, Look::ColourOf(TColourRole::Silver));
     edit->setPalette(palette);
@@ -223,7 +157,7 @@ void SetUpWindow(QWidget *window, const TWindow &table)
         window->move(table.Left, table.Top);
 }
 
-void BuildControls(QWidget *window, std::span<const TControl> controls)
+void BuildControls(QWidget *window, std::span<const TControl> controls, const TControlHooks &hooks)
 {
     const std::string windowName = window->objectName().toStdString();
     std::map<std::string_view, QWidget *> built{{windowName, window}};
@@ -231,7 +165,7 @@ void BuildControls(QWidget *window, std::span<const TControl> controls)
         const auto parent = built.find(row.Parent);
         if (parent == built.end())
             throw std::logic_error("control before its parent: " + std::string(row.Name));
-        if (QWidget *widget = MakeControl(window, parent->second, row))
+        if (QWidget *widget = MakeControl(parent->second, row, hooks))
             built[row.Name] = widget;
     }
     SetUpKeyboard(window, controls);
@@ -258,23 +192,4 @@ void ShowToEnd(QLineEdit *field, const QString &text)
 {
     field->setText(text);
     field->setCursorPosition(static_cast<int>(text.size())); // the field scrolls to keep the cursor in view
-}
-
-void CentreOnScreen(QWidget *window)
-{
-    // A window manager frames a window only once it is mapped: reading the
-    // size before then put a box half a title bar too low. Until then the
-    // frame of another window of the program stands in, and the window is
-    // centred again on its own frame as soon as it has one.
-    QMargins frame = FrameOf(window);
-    if (frame.isNull()) {
-        for (const QWidget *other : QApplication::topLevelWidgets()) {
-            if (other != window && other->isVisible())
-                frame = FrameOf(other);
-            if (!frame.isNull())
-                break;
-        }
-        new TCentreWhenFramed(window);
-    }
-    MoveToCentre(window, frame);
 }

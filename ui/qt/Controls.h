@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -18,17 +19,28 @@ class QLineEdit;
 // The widgets of a window, built from its table: each control stands at a
 // fixed position in its parent and is named after its row.
 
-// A silver text field that keeps to one line.
-QLineEdit *MakeEdit(QWidget *parent, const char *name, QRect geometry, const QFont &font);
+// A silver text field that keeps to one line; `refused` runs when a person's
+// edit would take it past FieldLimit.
+QLineEdit *MakeEdit(QWidget *parent, const char *name, QRect geometry, const QFont &font,
+                    std::function<void()> refused = {});
+
+// What the window being built does with its buttons and fields.
+struct TControlHooks {
+    // Has a click on the button of `row` run the window's handler for it.
+    std::function<void(QPushButton *button, const TControl &row)> ConnectClick;
+    // A person's edit of a field would have taken it past FieldLimit.
+    std::function<void()> FieldFull;
+};
 
 // Gives `window` the name, title, font, colour, size and place of its table.
 void SetUpWindow(QWidget *window, const TWindow &table);
 
 // Builds every control of `controls` on `window`, in table order, parents
-// first; a button with a command clicks `window`'s handler "<name>Click",
-// which must exist. Then chains the focus order, gives the arrow keys their
-// panels and the captions their letters, and focuses the first control.
-void BuildControls(QWidget *window, std::span<const TControl> controls);
+// first, each button with a command connected by `hooks`; the open-file
+// dialog is the window's to make. Then chains the focus order, gives the
+// arrow keys their panels and the captions their letters, and focuses the
+// first control.
+void BuildControls(QWidget *window, std::span<const TControl> controls, const TControlHooks &hooks);
 
 // The control `name` of `window`; a missing one is a programming error
 // (std::logic_error).
@@ -56,7 +68,3 @@ void ShowFromStart(QLineEdit *field, const QString &text);
 // Sets a field's text and shows its end when the text is wider than the field:
 // in console the file name and " ouvert" matter more than the folders.
 void ShowToEnd(QLineEdit *field, const QString &text);
-
-// Moves a top-level window to the centre of the screen by its outer size,
-// frame included; a coordinate that would be negative becomes 0.
-void CentreOnScreen(QWidget *window);

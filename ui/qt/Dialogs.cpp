@@ -1,9 +1,12 @@
 #include "ui/qt/Dialogs.h"
 
 #include "output/FileSystem.h"
+#include "ui/qt/Centring.h"
 #include "ui/qt/Controls.h"
 #include "ui/qt/FileDialogFit.h"
 #include "ui/qt/FrenchLocale.h"
+#include "ui/qt/TextCodec.h"
+#include "ui/layout/ControlAccess.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -106,93 +109,64 @@ bool AskToCreate(QWidget *parent, const QString &caption, const QString &path)
     return box.clickedButton() == yes;
 }
 
-std::optional<std::optional<QString>> NextFileAnswer;
-std::optional<bool> NextConfirmAnswer;
-bool RecordingErrors = false;
-QStringList RecordedErrors;
-
-} // namespace
-
-TOpenDialog::TOpenDialog(QObject *parent) : QObject(parent) {}
-
-std::optional<QString> TOpenDialog::Execute(QWidget *parent)
-{
-    std::optional<QString> chosen;
-    if (NextFileAnswer) {
-        chosen = *NextFileAnswer;
-        NextFileAnswer.reset();
-    } else {
-        TCreatePromptDialog dialog(parent, Title, CreatePrompt);
+class TSystemDialogs final : public TDialogs {
+public:
+    std::optional<QString> OpenFile(QWidget *parent, const QString &title, bool createPrompt,
+                                    const QString &lastPath) override
+    {
+        TCreatePromptDialog dialog(parent, title, createPrompt);
         dialog.setObjectName(QStringLiteral("OpenDialog1"));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         ShowFileDetailsInFrench(dialog);
         FitToItsTexts(dialog);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        if (!LastPath.isEmpty())
-            dialog.selectFile(LastPath);
-        if (dialog.exec() == QDialog::Accepted)
-            chosen = dialog.selectedFiles().value(0);
+        if (!lastPath.isEmpty())
+            dialog.selectFile(lastPath);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.selectedFiles().value(0);
     }
+
+    bool AskOkCancel(const QString &caption, const QString &text) override
+    {
+        TLeftToRightButtons style;
+        TScreenCentredBox box;
+        SetUpQuestion(box, style, QStringLiteral("ConfirmBox"), caption, text);
+        QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        QPushButton *cancel = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+        ok->setObjectName(QStringLiteral("OK"));
+        cancel->setObjectName(QStringLiteral("Annuler"));
+        box.setDefaultButton(ok);
+        box.setEscapeButton(cancel);
+        box.exec();
+        return box.clickedButton() == ok;
+    }
+
+    void ShowError(const QString &text) override
+    {
+        QMessageBox box(QMessageBox::Critical, FromWindows1252(std::string(ApplicationTitle)), text,
+                        QMessageBox::Ok);
+        box.setObjectName(QStringLiteral("ErrorBox"));
+        box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+        box.exec();
+    }
+};
+
+} // namespace
+
+TDialogs &SystemDialogs()
+{
+    static TSystemDialogs dialogs;
+    return dialogs;
+}
+
+TOpenDialog::TOpenDialog(TDialogs &dialogs, QObject *parent) : QObject(parent), Dialogs(dialogs) {}
+
+std::optional<QString> TOpenDialog::Execute(QWidget *parent)
+{
+    std::optional<QString> chosen = Dialogs.OpenFile(parent, Title, CreatePrompt, LastPath);
     if (chosen)
         LastPath = *chosen;
     return chosen;
-}
-
-void TOpenDialog::SetNextFileName(const QString &path)
-{
-    NextFileAnswer = std::optional<QString>(path);
-}
-
-void TOpenDialog::SetNextCancel()
-{
-    NextFileAnswer = std::optional<QString>();
-}
-
-bool TConfirmBox::Ask(const QString &caption, const QString &text)
-{
-    if (NextConfirmAnswer) {
-        const bool answer = *NextConfirmAnswer;
-        NextConfirmAnswer.reset();
-        return answer;
-    }
-    TLeftToRightButtons style;
-    TScreenCentredBox box;
-    SetUpQuestion(box, style, QStringLiteral("ConfirmBox"), caption, text);
-    QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    QPushButton *cancel = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
-    ok->setObjectName(QStringLiteral("OK"));
-    cancel->setObjectName(QStringLiteral("Annuler"));
-    box.setDefaultButton(ok);
-    box.setEscapeButton(cancel);
-    box.exec();
-    return box.clickedButton() == ok;
-}
-
-void TConfirmBox::SetNextAnswer(bool ok)
-{
-    NextConfirmAnswer = ok;
-}
-
-void TErrorBox::Show(const QString &text)
-{
-    if (RecordingErrors) {
-        RecordedErrors.append(text);
-        return;
-    }
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Strumo"), text, QMessageBox::Ok);
-    box.setObjectName(QStringLiteral("ErrorBox"));
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-    box.exec();
-}
-
-void TErrorBox::SetRecording(bool on)
-{
-    RecordingErrors = on;
-    RecordedErrors.clear();
-}
-
-QStringList TErrorBox::TakeShownTexts()
-{
-    return std::exchange(RecordedErrors, {});
 }

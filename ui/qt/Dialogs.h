@@ -2,47 +2,46 @@
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
 class QWidget;
 
-// Thin wrappers around the modal boxes the program shows. Each has a hook a
-// test uses to answer it in advance, so no test ever waits for a person.
+// The modal boxes the Qt windows show, behind one interface as on Windows
+// (ui/win32/Win32Dialogs.h): the windows are given it, so that a test answers
+// the boxes in advance and no test waits for a person.
+class TDialogs {
+public:
+    virtual ~TDialogs() = default;
+    // The open-file dialog titled `title` over `parent` (none at start-up),
+    // opening at `lastPath`, no filter; with `createPrompt` it asks before it
+    // returns the name of a file that does not exist. The full path chosen,
+    // or nullopt when cancelled.
+    virtual std::optional<QString> OpenFile(QWidget *parent, const QString &title, bool createPrompt,
+                                            const QString &lastPath) = 0;
+    // "OK" / "Annuler" question, centred on the screen; true only for "OK".
+    virtual bool AskOkCancel(const QString &caption, const QString &text) = 0;
+    // The error report, captioned with the application title.
+    virtual void ShowError(const QString &text) = 0;
+};
 
-// The open-file dialog: no filter, opens at the path chosen last, and asks
-// before returning the name of a file that does not exist yet.
+// The system's own boxes.
+TDialogs &SystemDialogs();
+
+// OpenDialog1: the main window's open-file dialog, its title and option, and
+// the path chosen last, where it opens next.
 class TOpenDialog : public QObject {
     Q_OBJECT
 
 public:
-    explicit TOpenDialog(QObject *parent = nullptr);
+    explicit TOpenDialog(TDialogs &dialogs, QObject *parent = nullptr);
 
     QString Title;
     bool CreatePrompt = false; // ask before returning a missing file's name
     // The full path chosen, or nullopt when cancelled.
     std::optional<QString> Execute(QWidget *parent);
 
-    static void SetNextFileName(const QString &path);
-    static void SetNextCancel();
-
 private:
+    TDialogs &Dialogs;
     QString LastPath;
-};
-
-// "OK" / "Annuler" question, centred on the screen; true only for "OK".
-class TConfirmBox {
-public:
-    static bool Ask(const QString &caption, const QString &text);
-    static void SetNextAnswer(bool ok);
-};
-
-// The error report, captioned with the application title.
-class TErrorBox {
-public:
-    static void Show(const QString &text);
-    // While recording, Show only collects its texts instead of blocking.
-    static void SetRecording(bool on);
-    static QStringList TakeShownTexts();
 };

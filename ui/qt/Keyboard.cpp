@@ -6,6 +6,9 @@
 #include <QKeySequence>
 #include <QWidget>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 // Every widget of `window` itself, not of the windows it owns.
@@ -18,31 +21,14 @@ QList<QWidget *> WidgetsOf(QWidget *window)
     return widgets;
 }
 
-bool TakesTabFocus(const QWidget *widget)
-{
-    return (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && !widget->isHidden();
-}
-
-// The next (or previous) control of `control`'s panel in the window's tab
-// order, going round the panel; the focus chain is itself a ring.
-QWidget *NeighbourInPanel(QWidget *control, bool forward)
-{
-    const QWidget *panel = control->parentWidget();
-    const auto step = [forward](QWidget *widget) {
-        return forward ? widget->nextInFocusChain() : widget->previousInFocusChain();
-    };
-    for (QWidget *widget = step(control); widget != control; widget = step(widget))
-        if (widget->parentWidget() == panel && TakesTabFocus(widget))
-            return widget;
-    return control;
-}
-
 } // namespace
 
-TPanelArrows::TPanelArrows(QWidget *window, const QList<QWidget *> &controls) : QObject(window)
+TPanelArrows::TPanelArrows(QWidget *window, std::span<const TControl> controls, std::vector<QWidget *> widgets)
+    : QObject(window), Table(controls), Widgets(std::move(widgets))
 {
-    for (QWidget *control : controls)
-        control->installEventFilter(this);
+    for (std::size_t row = 0; row < Table.size(); ++row)
+        if (Table[row].Arrows == TArrowKeys::CyclePanel && Widgets.at(row) != nullptr)
+            Widgets[row]->installEventFilter(this);
 }
 
 bool TPanelArrows::eventFilter(QObject *watched, QEvent *event)
@@ -64,8 +50,12 @@ bool TPanelArrows::eventFilter(QObject *watched, QEvent *event)
     default:
         return false;
     }
+    const auto row = static_cast<std::size_t>(std::ranges::find(Widgets, watched) - Widgets.begin());
+    if (row == Widgets.size())
+        return false;
+    const TControl &next = ArrowNeighbour(Table, Table[row], forward);
     // A field reached this way has its text selected, as by Tab.
-    NeighbourInPanel(static_cast<QWidget *>(watched), forward)
+    Widgets.at(static_cast<std::size_t>(&next - Table.data()))
         ->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }

@@ -1,24 +1,33 @@
 #pragma once
 
+#include "ui/layout/Control.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 
+#include <span>
+#include <vector>
+
 class QAbstractButton;
 class QKeyEvent;
 class QWidget;
 
-// On each of `controls` (buttons and check boxes), the Right and Down arrows
-// move the focus to the next control of the same panel in tab order, text
-// fields included, and Left and Up to the previous one, wrapping within the
-// panel. In a text field the arrows keep moving the caret.
+// On each control of `controls` whose arrows cycle its panel (buttons and
+// check boxes), the arrow keys move the focus round the panel as
+// ArrowNeighbour says, text fields included. In a text field the arrows keep
+// moving the caret. `widgets` holds the widget of each row, nullptr for none.
 class TPanelArrows : public QObject {
 public:
-    TPanelArrows(QWidget *window, const QList<QWidget *> &controls);
+    TPanelArrows(QWidget *window, std::span<const TControl> controls, std::vector<QWidget *> widgets);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    std::span<const TControl> Table;
+    std::vector<QWidget *> Widgets;
 };
 
 // The letter of an "&" caption clicks its button at once, on the key press,

@@ -17,6 +17,21 @@
 #include <cstdio>
 #include <cstring>
 
+namespace {
+
+// The start-up file dialog cancelled: the window as a first run without a file.
+class TNoFileDialogs final : public TDialogs {
+public:
+    std::optional<QString> OpenFile(QWidget *, const QString &, bool, const QString &) override { return {}; }
+    bool AskOkCancel(const QString &caption, const QString &text) override
+    {
+        return SystemDialogs().AskOkCancel(caption, text);
+    }
+    void ShowError(const QString &text) override { SystemDialogs().ShowError(text); }
+};
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     TQtArguments qtArguments(argc, argv);
@@ -30,8 +45,8 @@ int main(int argc, char *argv[])
     if (dark)
         QApplication::setPalette(DarkDesktopPalette());
 
-    TOpenDialog::SetNextCancel();
-    CreateWindows();
+    TNoFileDialogs dialogs;
+    CreateWindows(dialogs);
 
     // A few columns: Am with its name, a blank, an arpeggio of G, a bar.
     ControlNamed<QPushButton>(Form1, "Button19")->click();

@@ -1,12 +1,11 @@
 #include "ui/qt/SingleLineField.h"
 
-#include "ui/qt/Guard.h"
-
 #include <QLineEdit>
 #include <QObject>
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -18,12 +17,11 @@ bool EndsLine(QChar c)
 
 bool HoldsLineEnd(const QString &text) { return std::any_of(text.cbegin(), text.cend(), EndsLine); }
 
-const QString TooLong = QStringLiteral("Texte refusé : un champ prend au plus 32\u00A0767 caractères.");
-
 // Remembers the field's last clean text, so that it can tell what came in.
 class TOneLineGuard : public QObject {
 public:
-    explicit TOneLineGuard(QLineEdit *field) : QObject(field), Field(field), Clean(field->text())
+    TOneLineGuard(QLineEdit *field, std::function<void()> refused)
+        : QObject(field), Field(field), Clean(field->text()), Refused(std::move(refused))
     {
         connect(field, &QLineEdit::textChanged, this, &TOneLineGuard::TextChanged);
         TextChanged(field->text());
@@ -59,7 +57,8 @@ private:
             Field->setCursorPosition(static_cast<int>(front));
             // The box waits for the edit to end: a drop, for one, must answer
             // the program it came from first.
-            QTimer::singleShot(0, Field, [] { ShowError(TooLong); });
+            if (Refused)
+                QTimer::singleShot(0, Field, Refused);
             return;
         }
         // The text before and after came from the old, clean text; so setText
@@ -71,11 +70,12 @@ private:
 
     QLineEdit *Field;
     QString Clean;
+    std::function<void()> Refused;
 };
 
 } // namespace
 
-void KeepToOneLine(QLineEdit *field)
+void KeepToOneLine(QLineEdit *field, std::function<void()> refused)
 {
-    new TOneLineGuard(field);
+    new TOneLineGuard(field, std::move(refused));
 }

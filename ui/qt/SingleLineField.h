@@ -1,13 +1,10 @@
 #pragma once
 
-class QLineEdit;
+#include "ui/layout/MainWindowBehaviour.h" // FieldLimit
 
-// The most characters a person may put into a text field: the classic limit
-// of a single-line field on Windows. With all seven rows this full,
-// "Accepter la modification manuelle" stays below a second and a hundred
-// megabytes (docs/RELIABILITY.md); Qt lays out and paints the whole text of a
-// field, so ten megabytes once froze the window for 24 s.
-constexpr int FieldLimit = 32767;
+#include <functional>
+
+class QLineEdit;
 
 // Keeps a text field to one line, as a single-line field on Windows does: CR,
 // LF, VT, FF and NUL never stay in it, and text that comes in holding one of
@@ -17,7 +14,8 @@ constexpr int FieldLimit = 32767;
 //
 // It also bounds what a person puts in: an edit that would leave more than
 // FieldLimit characters (after the cut at a line break) is refused whole, the
-// field keeps its text, and an error box says why. The program's own texts
-// may go one character past the limit: a column of FieldLimit characters with
-// "Blancs Auto" ticked.
-void KeepToOneLine(QLineEdit *field);
+// field keeps its text, and `refused` runs once the edit is over, to say why.
+// Qt lays out and paints the whole text of a field, so ten megabytes once
+// froze the window for 24 s. The program's own texts may go one character
+// past the limit.
+void KeepToOneLine(QLineEdit *field, std::function<void()> refused);

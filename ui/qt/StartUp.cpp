@@ -5,6 +5,7 @@
 #include "ui/qt/Accessibility.h"
 #include "ui/qt/FrenchLocale.h"
 #include "ui/qt/Look.h"
+#include "ui/qt/TextCodec.h"
 #include "ui/qt/Unit1.h"
 #include "ui/qt/Unit2.h"
 
@@ -55,7 +56,7 @@ void PrepareApplication()
     // The title names the application (task bar, window class, error boxes).
     // setApplicationDisplayName is left alone on purpose: on X11 Qt appends a
     // display name to every window caption, and "Strumo 1.0.1" must stay as is.
-    QApplication::setApplicationName(QStringLiteral("Strumo"));
+    QApplication::setApplicationName(FromWindows1252(std::string(ApplicationTitle)));
     QGuiApplication::setDesktopFileName(QLatin1String(DesktopId));
     QApplication::setWindowIcon(Look::ProgramIcon());
     // A pipe whose reader left, or a file-size limit, then gives an error box.
@@ -67,19 +68,19 @@ void PrepareApplication()
     InstallAccessibility();
 }
 
-void CreateWindows()
+void CreateWindows(TDialogs &dialogs, TFileSystem &files)
 {
-    Form1 = new TForm1;
-    AboutBox = new TAboutBox(Form1);
+    Form1 = new TForm1(nullptr, dialogs, files);
+    AboutBox = new TAboutBox(Form1, dialogs);
     // Only the main window's closing ends the program.
     AboutBox->setAttribute(Qt::WA_QuitOnClose, false);
     Form1->show();
     ReleaseDialogMemory();
 }
 
-int RunMainWindow()
+int RunMainWindow(TDialogs &dialogs)
 {
-    CreateWindows();
+    CreateWindows(dialogs);
     const int result = QApplication::exec();
     delete Form1; // and with it the About box and the editing state
     return result;

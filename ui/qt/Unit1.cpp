@@ -2,11 +2,11 @@
 
 #include "ui/qt/Accessibility.h"
 #include "ui/qt/Controls.h"
-#include "ui/qt/Guard.h"
+#include "ui/qt/ErrorBox.h"
 #include "ui/qt/PinnedColours.h"
 #include "ui/qt/TextCodec.h"
 #include "ui/qt/Unit2.h"
-#include "ui/layout/Commands.h"
+#include "ui/layout/MainWindowLayout.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +20,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 TForm1 *Form1 = nullptr;
 
@@ -29,10 +30,17 @@ constexpr QSize ClientSize(Layout::Form1Window.ClientWidth, Layout::Form1Window.
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent)
+TForm1::TForm1(QWidget *parent, TDialogs &dialogs, TFileSystem &files)
+    : QWidget(parent), Dialogs(dialogs), Behaviour(*this, files)
 {
     SetUpWindow(this, Layout::Form1Window);
-    BuildControls(this, Layout::Form1Controls);
+    BuildControls(this, Layout::Form1Controls,
+                  {[this](QPushButton *button, const TControl &row) { ConnectHandler(button, row); },
+                   [this] { Behaviour.FieldFull(); }});
+    // The open-file dialog is no widget of the table's; the window keeps it.
+    OpenDialog1 = new TOpenDialog(Dialogs, this);
+    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+    OpenDialog1->Title = FromWindows1252(TextOf(*FindControl(Layout::Form1Controls, Layout::FileDialog)));
     FindControls();
     DescribeMainWindow(this);
     PinTextColours(this);
@@ -73,7 +81,6 @@ void TForm1::FindControls()
     FindMember(Label7, this, "Label7");
     FindMember(Label8, this, "Label8");
     FindMember(Label9, this, "Label9");
-    FindMember(OpenDialog1, this, "OpenDialog1");
     FindMember(Button2, this, "Button2");
     FindMember(Button3, this, "Button3");
     FindMember(CheckBox1, this, "CheckBox1");
@@ -95,121 +102,177 @@ void TForm1::FindControls()
     FindMember(CheckBox4, this, "CheckBox4");
     FindMember(CheckBox5, this, "CheckBox5");
     FindMember(Image1, this, "Image1");
-    for (std::size_t i = 0; i < OptionBoxes.size(); ++i)
-        OptionBoxes[i] = ControlNamed<QCheckBox>(this, Layout::OptionBoxes[i].Box);
+    for (const TControl &row : Layout::Form1Controls)
+        Widgets.push_back(row.Kind == TControlKind::OpenDialog ? nullptr : ControlNamed<QWidget>(this, row.Name));
 }
 
 void TForm1::FormCreate()
 {
-    // The editor starts fresh: LineLimit 80, LineWidth 0, no file open.
     OpenDialog1->CreatePrompt = true;
-    Editor.Editing.ClearLine();
-    RunGuarded([this] { Editor.Output.ChooseOutputFile(); });
+    Behaviour.FormCreate();
 }
 
-void TForm1::RunCommandOf(std::string_view handler)
+namespace {
+
+// The row of the button `name`, found while compiling.
+consteval const TControl &Row(std::string_view name)
 {
-    const std::string_view name = handler.substr(0, handler.rfind("Click"));
-    const TControl *row = FindControl(Layout::Form1Controls, name);
-    if (row == nullptr)
-        throw std::logic_error("no control for " + std::string(handler));
-    RunGuarded([this, row] {
-        if (!RunCommand(*row, Editor) && row->Command == TCommand::ShowAboutBox && AboutBox != nullptr)
-            AboutBox->ShowInFront();
-    });
+    return Layout::Form1Controls.at(IndexOf(Layout::Form1Controls, name));
 }
 
-// Each handler runs the command of the row its own name gives.
-void TForm1::Button1Click() { RunCommandOf(__func__); }
-void TForm1::Button2Click() { RunCommandOf(__func__); }
-void TForm1::Button3Click() { RunCommandOf(__func__); }
-void TForm1::Button4Click() { RunCommandOf(__func__); }
-void TForm1::Button5Click() { RunCommandOf(__func__); }
-void TForm1::Button6Click() { RunCommandOf(__func__); }
-void TForm1::Button7Click() { RunCommandOf(__func__); }
-void TForm1::Button8Click() { RunCommandOf(__func__); }
-void TForm1::Button9Click() { RunCommandOf(__func__); }
-void TForm1::Button10Click() { RunCommandOf(__func__); }
-void TForm1::Button11Click() { RunCommandOf(__func__); }
-void TForm1::Button12Click() { RunCommandOf(__func__); }
-void TForm1::Button13Click() { RunCommandOf(__func__); }
-void TForm1::Button14Click() { RunCommandOf(__func__); }
-void TForm1::Button15Click() { RunCommandOf(__func__); }
-void TForm1::Button16Click() { RunCommandOf(__func__); }
-void TForm1::Button17Click() { RunCommandOf(__func__); }
-void TForm1::Button18Click() { RunCommandOf(__func__); }
-void TForm1::Button19Click() { RunCommandOf(__func__); }
-void TForm1::Button20Click() { RunCommandOf(__func__); }
-void TForm1::Button21Click() { RunCommandOf(__func__); }
-void TForm1::Button22Click() { RunCommandOf(__func__); }
-void TForm1::Button23Click() { RunCommandOf(__func__); }
-void TForm1::Button24Click() { RunCommandOf(__func__); }
-void TForm1::Button25Click() { RunCommandOf(__func__); }
-void TForm1::Button26Click() { RunCommandOf(__func__); }
-void TForm1::Button27Click() { RunCommandOf(__func__); }
-void TForm1::Button28Click() { RunCommandOf(__func__); }
-void TForm1::Button29Click() { RunCommandOf(__func__); }
-void TForm1::Button30Click() { RunCommandOf(__func__); }
-void TForm1::Button31Click() { RunCommandOf(__func__); }
-void TForm1::Button32Click() { RunCommandOf(__func__); }
-void TForm1::Button33Click() { RunCommandOf(__func__); }
-void TForm1::Button34Click() { RunCommandOf(__func__); }
-void TForm1::Button35Click() { RunCommandOf(__func__); }
-void TForm1::Button36Click() { RunCommandOf(__func__); }
-void TForm1::Button37Click() { RunCommandOf(__func__); }
-void TForm1::Button38Click() { RunCommandOf(__func__); }
-void TForm1::Button39Click() { RunCommandOf(__func__); }
-void TForm1::Button40Click() { RunCommandOf(__func__); }
-void TForm1::Button41Click() { RunCommandOf(__func__); }
-void TForm1::Button42Click() { RunCommandOf(__func__); }
-void TForm1::Button43Click() { RunCommandOf(__func__); }
-void TForm1::Button44Click() { RunCommandOf(__func__); }
-void TForm1::Button45Click() { RunCommandOf(__func__); }
-void TForm1::Button46Click() { RunCommandOf(__func__); }
+// The handler of each button of the table.
+using THandler = void (TForm1::*)();
+// clang-format off
+constexpr std::pair<std::string_view, THandler> Handlers[] = {
+    {"Button1", &TForm1::Button1Click},
+    {"Button2", &TForm1::Button2Click},
+    {"Button3", &TForm1::Button3Click},
+    {"Button4", &TForm1::Button4Click},
+    {"Button5", &TForm1::Button5Click},
+    {"Button6", &TForm1::Button6Click},
+    {"Button7", &TForm1::Button7Click},
+    {"Button8", &TForm1::Button8Click},
+    {"Button9", &TForm1::Button9Click},
+    {"Button10", &TForm1::Button10Click},
+    {"Button11", &TForm1::Button11Click},
+    {"Button12", &TForm1::Button12Click},
+    {"Button13", &TForm1::Button13Click},
+    {"Button14", &TForm1::Button14Click},
+    {"Button15", &TForm1::Button15Click},
+    {"Button16", &TForm1::Button16Click},
+    {"Button17", &TForm1::Button17Click},
+    {"Button18", &TForm1::Button18Click},
+    {"Button19", &TForm1::Button19Click},
+    {"Button20", &TForm1::Button20Click},
+    {"Button21", &TForm1::Button21Click},
+    {"Button22", &TForm1::Button22Click},
+    {"Button23", &TForm1::Button23Click},
+    {"Button24", &TForm1::Button24Click},
+    {"Button25", &TForm1::Button25Click},
+    {"Button26", &TForm1::Button26Click},
+    {"Button27", &TForm1::Button27Click},
+    {"Button28", &TForm1::Button28Click},
+    {"Button29", &TForm1::Button29Click},
+    {"Button30", &TForm1::Button30Click},
+    {"Button31", &TForm1::Button31Click},
+    {"Button32", &TForm1::Button32Click},
+    {"Button33", &TForm1::Button33Click},
+    {"Button34", &TForm1::Button34Click},
+    {"Button35", &TForm1::Button35Click},
+    {"Button36", &TForm1::Button36Click},
+    {"Button37", &TForm1::Button37Click},
+    {"Button38", &TForm1::Button38Click},
+    {"Button39", &TForm1::Button39Click},
+    {"Button40", &TForm1::Button40Click},
+    {"Button41", &TForm1::Button41Click},
+    {"Button42", &TForm1::Button42Click},
+    {"Button43", &TForm1::Button43Click},
+    {"Button44", &TForm1::Button44Click},
+    {"Button45", &TForm1::Button45Click},
+    {"Button46", &TForm1::Button46Click},
+};
+// clang-format on
 
-std::array<QLineEdit *, RowCount> TForm1::LineView() const
+} // namespace
+
+void TForm1::ConnectHandler(QPushButton *button, const TControl &row)
 {
-    return {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7};
+    for (const auto &[name, handler] : Handlers)
+        if (name == row.Name) {
+            connect(button, &QPushButton::clicked, this, handler);
+            return;
+        }
+    throw std::logic_error("no handler for " + std::string(row.Name));
 }
 
-std::array<QLineEdit *, RowCount> TForm1::EditZone() const
+// Each handler runs the command of its button's row.
+void TForm1::Button1Click() { Behaviour.Clicked(Row("Button1")); }
+void TForm1::Button2Click() { Behaviour.Clicked(Row("Button2")); }
+void TForm1::Button3Click() { Behaviour.Clicked(Row("Button3")); }
+void TForm1::Button4Click() { Behaviour.Clicked(Row("Button4")); }
+void TForm1::Button5Click() { Behaviour.Clicked(Row("Button5")); }
+void TForm1::Button6Click() { Behaviour.Clicked(Row("Button6")); }
+void TForm1::Button7Click() { Behaviour.Clicked(Row("Button7")); }
+void TForm1::Button8Click() { Behaviour.Clicked(Row("Button8")); }
+void TForm1::Button9Click() { Behaviour.Clicked(Row("Button9")); }
+void TForm1::Button10Click() { Behaviour.Clicked(Row("Button10")); }
+void TForm1::Button11Click() { Behaviour.Clicked(Row("Button11")); }
+void TForm1::Button12Click() { Behaviour.Clicked(Row("Button12")); }
+void TForm1::Button13Click() { Behaviour.Clicked(Row("Button13")); }
+void TForm1::Button14Click() { Behaviour.Clicked(Row("Button14")); }
+void TForm1::Button15Click() { Behaviour.Clicked(Row("Button15")); }
+void TForm1::Button16Click() { Behaviour.Clicked(Row("Button16")); }
+void TForm1::Button17Click() { Behaviour.Clicked(Row("Button17")); }
+void TForm1::Button18Click() { Behaviour.Clicked(Row("Button18")); }
+void TForm1::Button19Click() { Behaviour.Clicked(Row("Button19")); }
+void TForm1::Button20Click() { Behaviour.Clicked(Row("Button20")); }
+void TForm1::Button21Click() { Behaviour.Clicked(Row("Button21")); }
+void TForm1::Button22Click() { Behaviour.Clicked(Row("Button22")); }
+void TForm1::Button23Click() { Behaviour.Clicked(Row("Button23")); }
+void TForm1::Button24Click() { Behaviour.Clicked(Row("Button24")); }
+void TForm1::Button25Click() { Behaviour.Clicked(Row("Button25")); }
+void TForm1::Button26Click() { Behaviour.Clicked(Row("Button26")); }
+void TForm1::Button27Click() { Behaviour.Clicked(Row("Button27")); }
+void TForm1::Button28Click() { Behaviour.Clicked(Row("Button28")); }
+void TForm1::Button29Click() { Behaviour.Clicked(Row("Button29")); }
+void TForm1::Button30Click() { Behaviour.Clicked(Row("Button30")); }
+void TForm1::Button31Click() { Behaviour.Clicked(Row("Button31")); }
+void TForm1::Button32Click() { Behaviour.Clicked(Row("Button32")); }
+void TForm1::Button33Click() { Behaviour.Clicked(Row("Button33")); }
+void TForm1::Button34Click() { Behaviour.Clicked(Row("Button34")); }
+void TForm1::Button35Click() { Behaviour.Clicked(Row("Button35")); }
+void TForm1::Button36Click() { Behaviour.Clicked(Row("Button36")); }
+void TForm1::Button37Click() { Behaviour.Clicked(Row("Button37")); }
+void TForm1::Button38Click() { Behaviour.Clicked(Row("Button38")); }
+void TForm1::Button39Click() { Behaviour.Clicked(Row("Button39")); }
+void TForm1::Button40Click() { Behaviour.Clicked(Row("Button40")); }
+void TForm1::Button41Click() { Behaviour.Clicked(Row("Button41")); }
+void TForm1::Button42Click() { Behaviour.Clicked(Row("Button42")); }
+void TForm1::Button43Click() { Behaviour.Clicked(Row("Button43")); }
+void TForm1::Button44Click() { Behaviour.Clicked(Row("Button44")); }
+void TForm1::Button45Click() { Behaviour.Clicked(Row("Button45")); }
+void TForm1::Button46Click() { Behaviour.Clicked(Row("Button46")); }
+
+QWidget *TForm1::Widget(std::string_view control) const
 {
-    return {Edit8, Edit9, Edit10, Edit11, Edit12, Edit13, Edit14};
+    const std::size_t row = IndexOf(Layout::Form1Controls, control);
+    if (row >= Widgets.size() || Widgets[row] == nullptr)
+        throw std::logic_error("no control named " + std::string(control));
+    return Widgets[row];
 }
 
-std::string TForm1::LineViewText(int row) const
+std::string TForm1::Text(std::string_view control) const
 {
-    return ToWindows1252(LineView().at(static_cast<std::size_t>(row))->text());
+    return ToWindows1252(static_cast<QLineEdit *>(Widget(control))->text());
 }
 
-void TForm1::SetLineViewText(int row, const std::string &text)
+void TForm1::SetText(std::string_view control, const std::string &text, TShownPart shown)
 {
-    ShowFromStart(LineView().at(static_cast<std::size_t>(row)), FromWindows1252(text));
+    auto *field = static_cast<QLineEdit *>(Widget(control));
+    if (shown == TShownPart::End)
+        ShowToEnd(field, FromWindows1252(text));
+    else
+        ShowFromStart(field, FromWindows1252(text));
 }
 
-std::string TForm1::EditZoneText(int row) const
+bool TForm1::Ticked(std::string_view control) const
 {
-    return ToWindows1252(EditZone().at(static_cast<std::size_t>(row))->text());
+    return static_cast<QCheckBox *>(Widget(control))->isChecked();
 }
 
-void TForm1::SetEditZoneText(int row, const std::string &text)
+void TForm1::Focus(std::string_view control)
 {
-    ShowFromStart(EditZone().at(static_cast<std::size_t>(row)), FromWindows1252(text));
+    Widget(control)->setFocus(Qt::TabFocusReason);
 }
 
-bool TForm1::OptionTicked(TOption option) const
+void TForm1::Announce(const std::string &)
 {
-    return OptionBoxes.at(static_cast<std::size_t>(option))->isChecked();
-}
-
-void TForm1::SetConsoleText(const std::string &text)
-{
-    ShowToEnd(console, FromWindows1252(text));
     AnnounceStatus(console);
 }
 
-std::optional<TChosenFile> TForm1::RunOpenDialog()
+std::optional<TChosenFile> TForm1::RunFileDialog(const std::string &title)
 {
+    OpenDialog1->Title = FromWindows1252(title);
     // At start-up the window is not shown yet; the dialog then stands alone.
     const std::optional<QString> chosen = OpenDialog1->Execute(isVisible() ? this : nullptr);
     if (!chosen)
@@ -220,20 +283,26 @@ std::optional<TChosenFile> TForm1::RunOpenDialog()
 
 bool TForm1::AskOkCancel(const std::string &caption, const std::string &text)
 {
-    return TConfirmBox::Ask(FromWindows1252(caption), FromWindows1252(text));
+    return Dialogs.AskOkCancel(FromWindows1252(caption), FromWindows1252(text));
 }
 
-void TForm1::CloseMainWindow()
+void TForm1::ShowError(const TErrorReport &error)
+{
+    ::ShowError(Dialogs, error);
+}
+
+void TForm1::ShowAboutBox()
+{
+    if (AboutBox != nullptr)
+        AboutBox->ShowInFront();
+}
+
+void TForm1::CloseWindow()
 {
     close();
 }
 
-void TForm1::ShowFileError(const TFileError &error)
-{
-    ::ShowFileError(error);
-}
-
-void TForm1::ShowBusy(bool busy)
+void TForm1::ShowBusyPointer(bool busy)
 {
     // No event is handled while a call on the file runs, so nothing repaints;
     // the pointer is the display server's to draw, and the change of shape

@@ -1,28 +1,29 @@
 #pragma once
 
-#include "output/Editor.h"
 #include "ui/qt/Dialogs.h"
 #include "ui/qt/Look.h"
-#include "ui/layout/MainWindowLayout.h"
+#include "ui/layout/MainWindowBehaviour.h"
 
 #include <QWidget>
 
-#include <array>
 #include <string_view>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The main window. It only shows the editing state and hands every click to
-// the one TEditor of this unit; the core reaches the controls back through
-// TEditorView, with all text crossing in Windows-1252.
-class TForm1 : public QWidget, public TEditorView {
+// The main window: its Qt controls, built from the table, under the window's
+// behaviour (TMainWindowBehaviour), which it reaches them for by name through
+// TControlAccess, all text crossing in Windows-1252. Each button's click runs
+// its handler, connected where the button is built.
+class TForm1 : public QWidget, public TControlAccess {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget *parent = nullptr);
+    explicit TForm1(QWidget *parent = nullptr, TDialogs &dialogs = SystemDialogs(),
+                    TFileSystem &files = RealFileSystem());
     ~TForm1() override;
 
     TPanel *Panel1;
@@ -48,7 +49,6 @@ public:
     QLabel *Image1;
     QCheckBox *CheckBox5;
 
-public Q_SLOTS:
     // A click on ButtonN runs ButtonNClick, which runs that button's command.
     void FormCreate();
     void Button1Click();
@@ -98,19 +98,18 @@ public Q_SLOTS:
     void Button45Click();
     void Button46Click();
 
-public:
-    // TEditorView
-    std::string LineViewText(int row) const override;
-    void SetLineViewText(int row, const std::string &text) override;
-    std::string EditZoneText(int row) const override;
-    void SetEditZoneText(int row, const std::string &text) override;
-    bool OptionTicked(TOption option) const override;
-    void SetConsoleText(const std::string &text) override;
-    std::optional<TChosenFile> RunOpenDialog() override;
+    // TControlAccess
+    std::string Text(std::string_view control) const override;
+    void SetText(std::string_view control, const std::string &text, TShownPart shown) override;
+    bool Ticked(std::string_view control) const override;
+    void Focus(std::string_view control) override;
+    void Announce(const std::string &status) override;
     bool AskOkCancel(const std::string &caption, const std::string &text) override;
-    void CloseMainWindow() override;
-    void ShowFileError(const TFileError &error) override;
-    void ShowBusy(bool busy) override;
+    void ShowError(const TErrorReport &error) override;
+    void ShowAboutBox() override;
+    std::optional<TChosenFile> RunFileDialog(const std::string &title) override;
+    void ShowBusyPointer(bool busy) override;
+    void CloseWindow() override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -118,17 +117,15 @@ protected:
 private:
     // Fills the member pointers with the built controls.
     void FindControls();
-    // Runs the command of the button whose handler is `handler` ("Button12Click").
-    void RunCommandOf(std::string_view handler);
-    std::array<QLineEdit *, RowCount> LineView() const;
-    std::array<QLineEdit *, RowCount> EditZone() const;
+    // Has a click on `button` run the handler its row names.
+    void ConnectHandler(QPushButton *button, const TControl &row);
+    QWidget *Widget(std::string_view control) const;
 
-    // The check box of each option, in the order of TOption.
-    std::array<QCheckBox *, std::size(Layout::OptionBoxes)> OptionBoxes{};
+    TDialogs &Dialogs;
+    std::vector<QWidget *> Widgets; // by row of the table; nullptr for the dialog
 
-    // The editing and file state of this window: the pending line and the
-    // output file. Every handler works on it and nothing else.
-    TEditor Editor{*this};
+    // What the window does: the pending line, the output file, every command.
+    TMainWindowBehaviour Behaviour;
 };
 
 extern TForm1 *Form1;

@@ -1,9 +1,12 @@
 #include "ui/qt/Unit2.h"
 
 #include "ui/qt/Accessibility.h"
+#include "ui/qt/Centring.h"
 #include "ui/qt/Controls.h"
+#include "ui/qt/ErrorBox.h"
 #include "ui/qt/PinnedColours.h"
 #include "ui/layout/AboutBoxLayout.h"
+#include "ui/layout/MainWindowBehaviour.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,13 +17,18 @@
 
 TAboutBox *AboutBox = nullptr;
 
-TAboutBox::TAboutBox(QWidget *parent)
+TAboutBox::TAboutBox(QWidget *parent, TDialogs &dialogs)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint)
 {
     SetUpWindow(this, Layout::AboutBoxWindow);
     setModal(false);
-    BuildControls(this, Layout::AboutBoxControls);
+    // The box's one button closes it; a refused paste says why, as in the main window.
+    BuildControls(this, Layout::AboutBoxControls,
+                  {[this](QPushButton *button, const TControl &) {
+                       connect(button, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+                   },
+                   [&dialogs] { ShowError(dialogs, {std::string(ErrorTexts::FieldFull), nullptr, {}}); }});
     FindMember(Panel1, this, "Panel1");
     FindMember(ProductName, this, "ProductName");
     FindMember(Version, this, "Version");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/qt/Dialogs.h"
 #include "ui/qt/Look.h"
 
 #include <QDialog>
@@ -13,7 +14,8 @@ class TAboutBox : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TAboutBox(QWidget *parent = nullptr);
+    // `dialogs` shows the error box of a refused paste.
+    explicit TAboutBox(QWidget *parent = nullptr, TDialogs &dialogs = SystemDialogs());
     ~TAboutBox() override;
 
     TPanel *Panel1;
@@ -27,10 +29,8 @@ public:
     QLabel *Label1;
     QLabel *Label2;
 
-public Q_SLOTS:
     void OKButtonClick();
 
-public:
     // Makes the one box visible and brings it to the front; centred on the
     // screen the first time, left where it was afterwards.
     void ShowInFront();

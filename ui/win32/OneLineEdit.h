@@ -1,12 +1,9 @@
 #pragma once
 
+#include "ui/layout/MainWindowBehaviour.h" // FieldLimit
 #include "ui/win32/Win32Api.h"
 
 #include <string_view>
-
-// The most characters a person may put into a field: the classic limit of a
-// single-line field on Windows, as on Linux.
-constexpr int FieldLimit = 32767;
 
 // Keeps an EDIT control to one line, as the Linux window's fields: a text
 // that comes in (pasted, set, typed as a control character) holding CR, LF,

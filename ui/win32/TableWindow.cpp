@@ -211,15 +211,8 @@ bool TTableWindow::TakeKeyboardMessage(MSG &message)
         (key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN)) {
         // The dialog manager's groups would take labels in; the tab order of
         // the row's own panel is what the arrows follow, round and round.
-        std::vector<const TControl *> ring;
-        for (const TControl &sibling : Table)
-            if (sibling.Parent == row->Parent && TakesFocus(sibling.Kind))
-                ring.push_back(&sibling);
-        std::ranges::sort(ring, {}, &TControl::TabOrder);
-        const auto at = static_cast<std::size_t>(std::ranges::find(ring, row) - ring.begin());
-        const std::size_t step = key == VK_RIGHT || key == VK_DOWN ? 1 : ring.size() - 1;
-        const TControl *next = ring[(at + step) % ring.size()];
-        SendMessageW(Window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Control(next->Name)), TRUE);
+        const TControl &next = ArrowNeighbour(Table, *row, key == VK_RIGHT || key == VK_DOWN);
+        SendMessageW(Window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Control(next.Name)), TRUE);
         return true;
     }
     return IsDialogMessageW(Window, &message) != FALSE;

@@ -1,13 +1,17 @@
 #include "ui/win32/Win32Dialogs.h"
 
+#include "ui/layout/ControlAccess.h"
+#include "ui/win32/TextCodec.h"
+
 #include <commdlg.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 
 // A message box's buttons speak the system's language; this hook names them
-// in French as the box is shown, then takes itself off.
+// in French as the box is shown, centres it, then takes itself off.
 thread_local HHOOK FrenchButtonsHook = nullptr;
 
 LRESULT CALLBACK NameButtonsInFrench(int code, WPARAM wParam, LPARAM lParam)
@@ -16,6 +20,9 @@ LRESULT CALLBACK NameButtonsInFrench(int code, WPARAM wParam, LPARAM lParam)
         const auto box = reinterpret_cast<HWND>(wParam);
         SetDlgItemTextW(box, IDOK, L"OK");
         SetDlgItemTextW(box, IDCANCEL, L"Annuler");
+        // Laid out by now, and about to become active. The system centres it
+        // on the work area, or over its owner; it belongs in the screen's middle.
+        CentreOnScreen(box);
         const HHOOK hook = FrenchButtonsHook;
         FrenchButtonsHook = nullptr;
         UnhookWindowsHookEx(hook);
@@ -57,7 +64,7 @@ public:
 
     void ShowError(HWND owner, const std::wstring &text) override
     {
-        MessageBoxW(owner, text.c_str(), ApplicationTitle, MB_OK | MB_ICONERROR);
+        MessageBoxW(owner, text.c_str(), FromWindows1252(std::string(ApplicationTitle)).c_str(), MB_OK | MB_ICONERROR);
     }
 };
 
@@ -67,4 +74,14 @@ TDialogs &SystemDialogs()
 {
     static TSystemDialogs dialogs;
     return dialogs;
+}
+
+void CentreOnScreen(HWND window)
+{
+    RECT outer;
+    if (!GetWindowRect(window, &outer))
+        return;
+    const int left = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - static_cast<int>(outer.right - outer.left)) / 2);
+    const int top = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - static_cast<int>(outer.bottom - outer.top)) / 2);
+    SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -15,11 +15,13 @@ public:
     virtual std::optional<std::wstring> OpenFile(HWND owner, const std::wstring &title) = 0;
     // "OK" / "Annuler", whatever the system's language; true only for "OK".
     virtual bool AskOkCancel(HWND owner, const std::wstring &caption, const std::wstring &text) = 0;
-    // The error box: captioned "Strumo", the system's error icon, "OK".
+    // The error box: captioned with the application's title, the system's error icon, "OK".
     virtual void ShowError(HWND owner, const std::wstring &text) = 0;
 };
 
 // The system's own boxes.
 TDialogs &SystemDialogs();
 
-inline constexpr wchar_t ApplicationTitle[] = L"Strumo";
+// Moves a top-level window to the centre of the screen by its outer size,
+// frame included; a coordinate that would be negative becomes 0.
+void CentreOnScreen(HWND window);

@@ -1,13 +1,12 @@
 #include "ui/win32/Windows.h"
 
-#include "ui/layout/AboutBoxLayout.h"
-#include "ui/layout/Commands.h"
-#include "ui/layout/MainWindowLayout.h"
+#include "output/FileError.h"
 #include "output/win32/WidePaths.h"
+#include "ui/layout/AboutBoxLayout.h"
+#include "ui/layout/MainWindowLayout.h"
 #include "ui/win32/TextCodec.h"
 
 #include <algorithm>
-#include <new>
 #include <stdexcept>
 
 std::wstring WindowText(HWND window)
@@ -24,11 +23,7 @@ TAboutWindow::TAboutWindow(HWND owner) : TTableWindow(Layout::AboutBoxWindow, La
 void TAboutWindow::ShowInFront()
 {
     if (!ShownBefore) {
-        RECT outer;
-        GetWindowRect(Handle(), &outer);
-        const int left = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - static_cast<int>(outer.right - outer.left)) / 2);
-        const int top = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - static_cast<int>(outer.bottom - outer.top)) / 2);
-        SetWindowPos(Handle(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        CentreOnScreen(Handle());
         ShownBefore = true;
     }
     ShowWindow(Handle(), SW_SHOW);
@@ -49,64 +44,12 @@ void TAboutWindow::CloseRequested()
 
 // ---- The main window
 
-namespace {
-
-HWND FindRow(const TTableWindow &window, std::string_view name)
-{
-    const HWND control = window.Control(name);
-    if (control == nullptr)
-        throw std::logic_error("no control " + std::string(name));
-    return control;
-}
-
-} // namespace
-
 TMainWindow::TMainWindow(TDialogs &dialogs, TFileSystem &files)
-    : TTableWindow(Layout::Form1Window, Layout::Form1Controls, nullptr), Dialogs(dialogs), EditorState(*this, files)
+    : TTableWindow(Layout::Form1Window, Layout::Form1Controls, nullptr), Dialogs(dialogs), Behaviour(*this, files)
 {
-    for (std::size_t row = 0; row < LineView.size(); ++row) {
-        LineView[row] = FindRow(*this, "Edit" + std::to_string(1 + row));
-        EditZone[row] = FindRow(*this, "Edit" + std::to_string(8 + row));
-    }
 }
 
 TMainWindow::~TMainWindow() = default;
-
-void TMainWindow::FormCreate()
-{
-    EditorState.Editing.ClearLine();
-    RunGuarded([](TMainWindow &window, const TControl *) { window.EditorState.Output.ChooseOutputFile(); }, nullptr);
-}
-
-void TMainWindow::Clicked(const TControl &row)
-{
-    RunGuarded(
-        [](TMainWindow &window, const TControl *clicked) {
-            if (!RunCommand(*clicked, window.EditorState) && clicked->Command == TCommand::ShowAboutBox &&
-                window.AboutBox != nullptr)
-                window.AboutBox->ShowInFront();
-        },
-        &row);
-}
-
-void TMainWindow::RunGuarded(void (*command)(TMainWindow &, const TControl *), const TControl *row)
-{
-    // Nothing crosses the message loop: every error ends here, in its box.
-    try {
-        command(*this, row);
-    } catch (const TFileError &error) {
-        ShowFileError(error);
-    } catch (const std::bad_alloc &) {
-        Dialogs.ShowError(Owner(), L"M\u00E9moire insuffisante.");
-    } catch (...) {
-        Dialogs.ShowError(Owner(), L"Erreur inattendue.");
-    }
-}
-
-void TMainWindow::FieldFull()
-{
-    Dialogs.ShowError(Owner(), L"Texte refus\u00E9 : un champ prend au plus 32\u00A0767 caract\u00E8res.");
-}
 
 void TMainWindow::CloseRequested()
 {
@@ -121,41 +64,64 @@ HWND TMainWindow::Owner() const
     return IsWindowVisible(Handle()) ? Handle() : nullptr;
 }
 
-std::string TMainWindow::LineViewText(int row) const
+HWND TMainWindow::Named(std::string_view name) const
 {
-    return ToWindows1252(WindowText(LineView.at(static_cast<std::size_t>(row))));
+    const HWND control = Control(name);
+    if (control == nullptr)
+        throw std::logic_error("no control " + std::string(name));
+    return control;
 }
 
-void TMainWindow::SetLineViewText(int row, const std::string &text)
+std::string TMainWindow::Text(std::string_view control) const
 {
-    SetWindowTextW(LineView.at(static_cast<std::size_t>(row)), FromWindows1252(text).c_str());
+    return ToWindows1252(WindowText(Named(control)));
 }
 
-std::string TMainWindow::EditZoneText(int row) const
+void TMainWindow::SetText(std::string_view control, const std::string &text, TShownPart shown)
 {
-    return ToWindows1252(WindowText(EditZone.at(static_cast<std::size_t>(row))));
+    const HWND field = Named(control);
+    SetWindowTextW(field, FromWindows1252(text).c_str());
+    // The caret at the part to show, and the field scrolled to it.
+    const WPARAM at = shown == TShownPart::End ? static_cast<WPARAM>(GetWindowTextLengthW(field)) : 0;
+    SendMessageW(field, EM_SETSEL, at, static_cast<LPARAM>(at));
+    SendMessageW(field, EM_SCROLLCARET, 0, 0);
 }
 
-void TMainWindow::SetEditZoneText(int row, const std::string &text)
+bool TMainWindow::Ticked(std::string_view control) const
 {
-    SetWindowTextW(EditZone.at(static_cast<std::size_t>(row)), FromWindows1252(text).c_str());
+    return SendMessageW(Named(control), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-bool TMainWindow::OptionTicked(TOption option) const
+void TMainWindow::Focus(std::string_view control)
 {
-    const HWND box = Control(Layout::OptionBoxes[static_cast<std::size_t>(option)].Box);
-    return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    // As the dialog manager moves the focus: a field gets its text selected.
+    SendMessageW(Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Named(control)), TRUE);
 }
 
-void TMainWindow::SetConsoleText(const std::string &text)
+void TMainWindow::Announce(const std::string &)
 {
-    SetWindowTextW(Control("console"), FromWindows1252(text).c_str());
+    // The field's own change of value is what screen readers hear on Windows.
 }
 
-std::optional<TChosenFile> TMainWindow::RunOpenDialog()
+bool TMainWindow::AskOkCancel(const std::string &caption, const std::string &text)
 {
-    const std::optional<std::wstring> path =
-        Dialogs.OpenFile(Owner(), FromWindows1252(TextOf(*FindControl(Rows(), "OpenDialog1"))));
+    return Dialogs.AskOkCancel(Owner(), FromWindows1252(caption), FromWindows1252(text));
+}
+
+void TMainWindow::ShowError(const TErrorReport &error)
+{
+    Dialogs.ShowError(Owner(), FromWindows1252(error.BoxText));
+}
+
+void TMainWindow::ShowAboutBox()
+{
+    if (AboutBox != nullptr)
+        AboutBox->ShowInFront();
+}
+
+std::optional<TChosenFile> TMainWindow::RunFileDialog(const std::string &title)
+{
+    const std::optional<std::wstring> path = Dialogs.OpenFile(Owner(), FromWindows1252(title));
     if (!path)
         return std::nullopt;
     // A name with a lone surrogate has no UTF-8: no file the core can open has it.
@@ -165,18 +131,18 @@ std::optional<TChosenFile> TMainWindow::RunOpenDialog()
     return TChosenFile{*utf8, ToWindows1252(*path)};
 }
 
-bool TMainWindow::AskOkCancel(const std::string &caption, const std::string &text)
+void TMainWindow::ShowBusyPointer(bool busy)
 {
-    return Dialogs.AskOkCancel(Owner(), FromWindows1252(caption), FromWindows1252(text));
+    // No message is handled while a call on the file runs, so nothing sets
+    // the pointer back until it has returned.
+    if (busy)
+        CursorBeforeBusy = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+    else
+        SetCursor(CursorBeforeBusy != nullptr ? CursorBeforeBusy : LoadCursorW(nullptr, IDC_ARROW));
 }
 
-void TMainWindow::CloseMainWindow()
+void TMainWindow::CloseWindow()
 {
     // Posted: the command that asks it is still running in this window.
     PostMessageW(Handle(), WM_CLOSE, 0, 0);
-}
-
-void TMainWindow::ShowFileError(const TFileError &error)
-{
-    Dialogs.ShowError(Owner(), FromWindows1252(error.Text()) + L".");
 }

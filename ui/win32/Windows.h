@@ -1,10 +1,8 @@
 #pragma once
 
-#include "output/Editor.h"
+#include "ui/layout/MainWindowBehaviour.h"
 #include "ui/win32/TableWindow.h"
 #include "ui/win32/Win32Dialogs.h"
-
-#include <array>
 
 // The About box, AboutBox: hidden until shown, hidden again when closed.
 class TAboutWindow : public TTableWindow {
@@ -21,45 +19,48 @@ private:
     bool ShownBefore = false;
 };
 
-// The main window, Form1: the editor's view, each button running its row's
-// command, every error of a command shown in the error box.
-class TMainWindow : public TTableWindow, public TEditorView {
+// The main window, Form1: its native controls, built from the table, under
+// the window's behaviour (TMainWindowBehaviour), which reaches them by name
+// through TControlAccess, all text crossing in Windows-1252.
+class TMainWindow : public TTableWindow, public TControlAccess {
 public:
     TMainWindow(TDialogs &dialogs, TFileSystem &files);
     ~TMainWindow() override;
 
     // The editing state fresh, then the prompt for the output file; before
     // the window is shown.
-    void FormCreate();
+    void FormCreate() { Behaviour.FormCreate(); }
     // The About box its button shows; none until set.
     void SetAboutBox(TAboutWindow *box) { AboutBox = box; }
-    TEditor &Editor() { return EditorState; }
+    TEditor &Editor() { return Behaviour.Editor(); }
 
-    std::string LineViewText(int row) const override;
-    void SetLineViewText(int row, const std::string &text) override;
-    std::string EditZoneText(int row) const override;
-    void SetEditZoneText(int row, const std::string &text) override;
-    bool OptionTicked(TOption option) const override;
-    void SetConsoleText(const std::string &text) override;
-    std::optional<TChosenFile> RunOpenDialog() override;
+    // TControlAccess
+    std::string Text(std::string_view control) const override;
+    void SetText(std::string_view control, const std::string &text, TShownPart shown) override;
+    bool Ticked(std::string_view control) const override;
+    void Focus(std::string_view control) override;
+    void Announce(const std::string &status) override;
     bool AskOkCancel(const std::string &caption, const std::string &text) override;
-    void CloseMainWindow() override;
-    void ShowFileError(const TFileError &error) override;
+    void ShowError(const TErrorReport &error) override;
+    void ShowAboutBox() override;
+    std::optional<TChosenFile> RunFileDialog(const std::string &title) override;
+    void ShowBusyPointer(bool busy) override;
+    void CloseWindow() override;
 
 protected:
-    void Clicked(const TControl &row) override;
+    void Clicked(const TControl &row) override { Behaviour.Clicked(row); }
     void CloseRequested() override;
-    void FieldFull() override;
-    // Runs `command` to its end; any error becomes the error box.
-    void RunGuarded(void (*command)(TMainWindow &, const TControl *), const TControl *row);
+    void FieldFull() override { Behaviour.FieldFull(); }
 
 private:
     HWND Owner() const;
+    // The control of the row `name`, which must have one.
+    HWND Named(std::string_view name) const;
+
     TDialogs &Dialogs;
-    TEditor EditorState;
     TAboutWindow *AboutBox = nullptr;
-    std::array<HWND, 7> LineView{};
-    std::array<HWND, 7> EditZone{};
+    HCURSOR CursorBeforeBusy = nullptr;
+    TMainWindowBehaviour Behaviour; // last: its state goes first, while the controls are still there
 };
 
 // The text of a control.

@@ -1,0 +1,124 @@
+#include "ui/layout/MainWindowBehaviour.h"
+
+#include "output/FileError.h"
+#include "ui/layout/Commands.h"
+#include "ui/layout/MainWindowLayout.h"
+
+#include <exception>
+#include <new>
+
+namespace {
+
+std::string_view Row(const std::array<std::string_view, RowCount> &fields, int row)
+{
+    return fields.at(static_cast<std::size_t>(row));
+}
+
+} // namespace
+
+TErrorReport ReportOf(const TFileError &error)
+{
+    return {error.Text() + '.', &error, {}};
+}
+
+TMainWindowBehaviour::TMainWindowBehaviour(TControlAccess &access, TFileSystem &files)
+    : Access(access), State(*this, files)
+{
+}
+
+void RunGuarded(TControlAccess &access, const std::function<void()> &command)
+{
+    try {
+        command();
+    } catch (const TFileError &error) {
+        access.ShowError(ReportOf(error));
+    } catch (const std::bad_alloc &) {
+        // Every operation leaves its state as it was when an allocation
+        // fails, so the line is still there once memory is back.
+        access.ShowError({std::string(ErrorTexts::OutOfMemory), nullptr, {}});
+    } catch (const std::exception &error) {
+        // The library's own words are English: a log may keep them, for
+        // whoever helps; the person at the window reads French.
+        access.ShowError({std::string(ErrorTexts::Unexpected), nullptr, error.what()});
+    } catch (...) {
+        access.ShowError({std::string(ErrorTexts::Unexpected), nullptr, {}});
+    }
+}
+
+void TMainWindowBehaviour::FormCreate()
+{
+    // The editor starts fresh: LineLimit 80, LineWidth 0, no file open.
+    State.Editing.ClearLine();
+    RunGuarded(Access, [this] { State.Output.ChooseOutputFile(); });
+}
+
+void TMainWindowBehaviour::Clicked(const TControl &row)
+{
+    RunGuarded(Access, [this, &row] {
+        if (!RunCommand(row, State) && row.Command == TCommand::ShowAboutBox)
+            Access.ShowAboutBox();
+    });
+}
+
+void TMainWindowBehaviour::FieldFull()
+{
+    Access.ShowError({std::string(ErrorTexts::FieldFull), nullptr, {}});
+}
+
+std::string TMainWindowBehaviour::LineViewText(int row) const
+{
+    return Access.Text(Row(Layout::LineViewFields, row));
+}
+
+void TMainWindowBehaviour::SetLineViewText(int row, const std::string &text)
+{
+    Access.SetText(Row(Layout::LineViewFields, row), text, TShownPart::Start);
+}
+
+std::string TMainWindowBehaviour::EditZoneText(int row) const
+{
+    return Access.Text(Row(Layout::EditZoneFields, row));
+}
+
+void TMainWindowBehaviour::SetEditZoneText(int row, const std::string &text)
+{
+    Access.SetText(Row(Layout::EditZoneFields, row), text, TShownPart::Start);
+}
+
+bool TMainWindowBehaviour::OptionTicked(TOption option) const
+{
+    return Access.Ticked(Layout::OptionBoxes[static_cast<std::size_t>(option)].Box);
+}
+
+void TMainWindowBehaviour::SetConsoleText(const std::string &text)
+{
+    // A long path fills the field: its end, the file's name and " ouvert",
+    // matters more than the folders.
+    Access.SetText(Layout::StatusField, text, TShownPart::End);
+    Access.Announce(text);
+}
+
+std::optional<TChosenFile> TMainWindowBehaviour::RunOpenDialog()
+{
+    return Access.RunFileDialog(TextOf(*FindControl(Layout::Form1Controls, Layout::FileDialog)));
+}
+
+bool TMainWindowBehaviour::AskOkCancel(const std::string &caption, const std::string &text)
+{
+    return Access.AskOkCancel(caption, text);
+}
+
+void TMainWindowBehaviour::CloseMainWindow()
+{
+    Access.CloseWindow();
+}
+
+void TMainWindowBehaviour::ShowFileError(const TFileError &error)
+{
+    Access.ShowError(ReportOf(error));
+}
+
+void TMainWindowBehaviour::ShowBusy(bool busy)
+{
+    Access.ShowBusyPointer(busy);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "output/Editor.h"
+#include "ui/layout/Control.h"
+#include "ui/layout/ControlAccess.h"
+
+#include <functional>
+
+// What the main window does, written once for every front-end: the editor's
+// view over the controls of Form1 (MainWindowLayout.h), each click running its
+// row's command, every error of a command caught here and shown in the error
+// box, the status field showing its end, the busy pointer around each call on
+// the file, and the start-up prompt. A front-end gives it its controls through
+// TControlAccess and hands it the clicks.
+class TMainWindowBehaviour final : public TEditorView {
+public:
+    explicit TMainWindowBehaviour(TControlAccess &access, TFileSystem &files = RealFileSystem());
+
+    // The creation handler: the editing state fresh, then the prompt for the
+    // output file, before the window is shown. An error ends up in its box.
+    void FormCreate();
+    // A click on the button of `row`, with everything its command runs; any
+    // error ends up in its box and the window goes on.
+    void Clicked(const TControl &row);
+    // A person's paste or key would take a field past FieldLimit: refused, and
+    // the error box says why.
+    void FieldFull();
+
+    TEditor &Editor() { return State; }
+
+    // TEditorView
+    std::string LineViewText(int row) const override;
+    void SetLineViewText(int row, const std::string &text) override;
+    std::string EditZoneText(int row) const override;
+    void SetEditZoneText(int row, const std::string &text) override;
+    bool OptionTicked(TOption option) const override;
+    void SetConsoleText(const std::string &text) override;
+    std::optional<TChosenFile> RunOpenDialog() override;
+    bool AskOkCancel(const std::string &caption, const std::string &text) override;
+    void CloseMainWindow() override;
+    void ShowFileError(const TFileError &error) override;
+    void ShowBusy(bool busy) override;
+
+private:
+    TControlAccess &Access;
+    TEditor State;
+};
+
+// The most characters a person may put into a text field: the classic limit
+// of a single-line field on Windows. With all seven rows this full, "Accepter
+// la modification manuelle" stays below a second and a hundred megabytes
+// (docs/RELIABILITY.md). The program's own texts may go one character past it:
+// a column of FieldLimit characters with "Blancs Auto" ticked.
+constexpr int FieldLimit = 32767;
+
+// The error box's texts, Windows-1252.
+namespace ErrorTexts {
+inline constexpr std::string_view FieldFull = "Texte refus\xE9 : un champ prend au plus 32\xA0"
+                                              "767 caract\xE8res.";
+inline constexpr std::string_view OutOfMemory = "M\xE9moire insuffisante.";
+inline constexpr std::string_view Unexpected = "Erreur inattendue.";
+} // namespace ErrorTexts
+
+// The error box of a file error: its French text and a full stop.
+TErrorReport ReportOf(const TFileError &error);
+
+// The policy at the event loop: runs `command` to its end, and whatever it
+// throws becomes `access`'s error box, so nothing ever crosses the event loop
+// and the window stays usable.
+void RunGuarded(TControlAccess &access, const std::function<void()> &command);
