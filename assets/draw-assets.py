@@ -2,9 +2,10 @@
 # Draws Strumo's pictures from scratch:
 #   emblem.png / emblem.ico      48x48, 256 colours, opaque: a guitarist's portrait
 #   strumo-32.png / strumo-48.png 32x32 and 48x48, 256 colours, transparent: the egg icon
-#   strumo.ico                   both icon sizes (the Windows MAINICON, see strumo.rc)
 #   strumo-16/24/64/128/256.png  the egg in full colour for the desktop's icon
 #                                theme (hicolor), with 32 and 48 above
+#   strumo-windows.ico           every size above, 16 to 256: the Windows
+#                                program's and its installer's icon
 #   strumo.svg                   the egg as vector shapes, the scalable icon
 #
 # Needs Debian's python3-pil (apt-get install python3-pil) and nothing else.
@@ -145,12 +146,12 @@ def dib_8bit(img):
     return bytes(out)
 
 
-def write_ico(path, entries):
-    """entries: list of (width, height, payload); every entry is 8 bits deep."""
+def write_ico(path, entries, depth=8):
+    """entries: list of (width, height, payload), each `depth` bits deep."""
     out = bytearray(struct.pack("<HHH", 0, 1, len(entries)))
     offset = 6 + 16 * len(entries)
     for w, h, payload in entries:
-        out += struct.pack("<BBBBHHII", w % 256, h % 256, 0, 0, 1, 8,
+        out += struct.pack("<BBBBHHII", w % 256, h % 256, 0, 0, 1, depth,
                            len(payload), offset)
         offset += len(payload)
     for _, _, payload in entries:
@@ -497,22 +498,26 @@ def main():
     emblem.save(os.path.join(HERE, "emblem.png"), optimize=True)
     write_ico(os.path.join(HERE, "emblem.ico"), [(48, 48, dib_8bit(emblem))])
 
-    entries = []
     for size in (32, 48):
         icon = to_palette(render(size, egg_shade_for(size), 8), keep_alpha=True)
-        data = png_bytes(icon)
         with open(os.path.join(HERE, "strumo-%d.png" % size), "wb") as f:
-            f.write(data)
-        # The icon frames carry soft edges, so they go in as PNG (8-bit
-        # palette with per-colour alpha), which Windows and Qt both read.
-        entries.append((size, size, data))
-    write_ico(os.path.join(HERE, "strumo.ico"), entries)
+            f.write(png_bytes(icon))
 
     # Launchers and software centres: the other hicolor sizes in full colour,
     # beside the program's own 32 and 48 pixel pictures above.
     for size in LAUNCHER_SIZES:
         icon = render(size, egg_shade_for(size), 8 if size <= 64 else 4)
         icon.save(os.path.join(HERE, "strumo-%d.png" % size), optimize=True)
+
+    # Windows picks the size each place wants (title bar, taskbar, Start
+    # menu, Explorer) from one file. The frames carry soft edges, so they go
+    # in as the PNGs above, which Windows reads from Vista on; the header
+    # declares them 32 bits deep, the depth Windows shows them at.
+    entries = []
+    for size in sorted(LAUNCHER_SIZES + (32, 48)):
+        with open(os.path.join(HERE, "strumo-%d.png" % size), "rb") as f:
+            entries.append((size, size, f.read()))
+    write_ico(os.path.join(HERE, "strumo-windows.ico"), entries, depth=32)
     with open(os.path.join(HERE, "strumo.svg"), "w") as f:
         f.write(egg_svg())
 

@@ -5,6 +5,11 @@
 set -eu
 prefix=$1
 shift
+# A Wine session keeps to the display it started on, and a window test to
+# its display: a test given a display gets a prefix of its own for it, where
+# no other test's program runs meanwhile.
+. "$(dirname "$0")/test-display.sh"
+[ -z "$test_display" ] || prefix=$prefix-display$test_display
 export WINEPREFIX="$prefix" WINEDEBUG=-all
 # No Mono or Gecko prompt, no menu entries written into $HOME.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"

@@ -9,9 +9,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-$root/build}")
 source "$root/scripts/deps.sh" --tests
 
-# Named outright: scripts/run.sh turns both off in the same build folder.
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DSTRUMO_BUILD_TESTS=ON -DSTRUMO_BUILD_BENCHMARKS=ON >/dev/null
+# The preset "default", the build the tests use.
+(cd "$root" && cmake --preset default -B "$build" >/dev/null)
 cmake --build "$build" -j "$(nproc)"
 
 echo "== machine: $(nproc) cores, $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)," \

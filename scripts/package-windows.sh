@@ -6,12 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-dist}")
-build=build-windows-package
+build=build-windows-release
 source scripts/deps.sh g++-mingw-w64-x86-64-posix nsis zip
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    --toolchain "$PWD/cmake/mingw-w64-x86_64.cmake" \
-    -DSTRUMO_BUILD_TESTS=OFF -DSTRUMO_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --preset windows-release >/dev/null
 cmake --build "$build" -j "$(nproc)" --target strumo_windows_packages
 mkdir -p "$out"
 cp "$build"/packaging/windows/strumo-*-setup.exe "$build"/packaging/windows/strumo-*-win64.zip "$out/"

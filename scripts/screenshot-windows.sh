@@ -7,9 +7,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-$root/build-windows}")
 source "$root/scripts/deps.sh" g++-mingw-w64-x86-64-posix wine fonts-wine xvfb xauth openbox xdotool imagemagick
-[ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    --toolchain "$root/cmake/mingw-w64-x86_64.cmake" -DSTRUMO_BUILD_TESTS=ON -DSTRUMO_BUILD_BENCHMARKS=OFF >/dev/null
+[ -f "$build/CMakeCache.txt" ] || (cd "$root" && cmake --preset windows -B "$build" >/dev/null)
 cmake --build "$build" --target win32_window_showcase
+# The main window's caption carries the build's version.
+version=$(sed -n 's/.*ProgramVersion = "\(.*\)";/\1/p' "$build/generated/ProgramInfo.h")
 prefix=$build/wine-prefix-screenshot
 target=$root/docs/screenshot-windows.png
 mkdir -p "$root/docs"
@@ -20,7 +21,7 @@ shoot() {
     "$root/cmake/wine-run.sh" "$prefix" "$build/tests/win32/win32_window_showcase.exe" 60 >/dev/null 2>&1 &
     local shown=
     for _ in $(seq 600); do
-        shown=$(xdotool search --onlyvisible --name '^Strumo 1\.0\.1$' 2>/dev/null | head -n1) && [ -n "$shown" ] && break
+        shown=$(xdotool search --onlyvisible --name "^Strumo ${version//./\\.}\$" 2>/dev/null | head -n1) && [ -n "$shown" ] && break
         sleep 0.1
     done
     [ -n "$shown" ] || { echo "the window never showed" >&2; exit 1; }
@@ -30,7 +31,7 @@ shoot() {
     WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
     kill "$wm" 2>/dev/null || true
 }
-export root build prefix target
+export root build prefix target version
 # xvfb-run starts this script again inside the display: its sh would drop an
 # exported function.
 if [[ -n ${STRUMO_INSIDE_DISPLAY:-} ]]; then

@@ -6,8 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-"$root/build"}
 source "$root/scripts/deps.sh" xvfb xauth
-[ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DSTRUMO_BUILD_TESTS=OFF -DSTRUMO_BUILD_BENCHMARKS=OFF >/dev/null
+[ -f "$build/CMakeCache.txt" ] || (cd "$root" && cmake --preset program -B "$build" >/dev/null)
 cmake --build "$build" --target strumo_screenshot
 mkdir -p "$root/docs"
 for variant in "" --dark; do

@@ -1,30 +1,46 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the whole program once, then the core
-# again under AddressSanitizer and UBSan, then the Windows build under Wine.
+# Builds everything and runs every test: the whole program once (the preset
+# "default"), the core's tests again under AddressSanitizer and UBSan
+# ("sanitize"), and the Windows build under Wine (scripts/test-windows.sh).
+# Prints how long each phase took, and the total. What CI runs (.ci/run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh --tests
-
+source scripts/phases.sh
 jobs=$(nproc)
-linux_start=$SECONDS
+configure() { cmake --preset "$1" >/dev/null; }
 
-# Named outright: scripts/run.sh turns both off in the same build folder.
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DSTRUMO_BUILD_TESTS=ON -DSTRUMO_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build build -j "$jobs"
-(cd build && ctest -j "$jobs" --output-on-failure --timeout 300)
+phase "Linux: configure" configure default
+phase "Linux: build" cmake --build --preset default -j "$jobs"
 
-# With a packager's own home page, to show that the core's expected output
-# follows the build's settings: checked in the build the core gets anyway
-# rather than in a third one.
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DSTRUMO_SANITIZE=ON -DSTRUMO_BUILD_UI=OFF -DSTRUMO_BUILD_BENCHMARKS=OFF \
-    -DSTRUMO_HOME_PAGE=https://other.example.net >/dev/null
-cmake --build build-sanitize -j "$jobs"
-(cd build-sanitize && ctest -j "$jobs" --output-on-failure --timeout 300)
+# From here on two lanes share the processors. The tests wait much of their
+# time (for the screen reader's speech above all), which the second lane
+# fills with the builds at a lower priority, so that no test that counts on
+# time loses the processor to them: the Windows build, then the core under
+# the sanitizers, whose tests count on no time.
+work=$(mktemp -d)
+(
+    nice -n 10 bash scripts/test-windows.sh --build
+    touch "$work/windows-built"
+    # Only the core, and only its tests: the window and the tables are not built.
+    phase "Sanitizers: configure" configure sanitize
+    phase "Sanitizers: build" nice -n 10 cmake --build --preset sanitize -j "$jobs"
+    phase "Sanitizers: tests" nice -n 10 ctest --preset sanitize -j "$jobs"
+) >"$work/second-lane.log" 2>&1 &
+second_lane=$!
+# The second lane's output shows once it is done, or as soon as this script
+# stops on a failure.
+show_second_lane() { echo "== the second lane: the Windows build, the sanitizers"; cat "$work/second-lane.log"; }
+trap 'kill "$second_lane" 2>/dev/null || true; show_second_lane; rm -rf "$work"' EXIT
 
-echo "Linux build and tests, then the core under the sanitizers: $((SECONDS - linux_start)) s"
-
-windows_start=$SECONDS
-bash scripts/test-windows.sh
-echo "Windows build and tests under Wine: $((SECONDS - windows_start)) s"
+phase "Linux: tests" ctest --preset default -j "$jobs"
+until [[ -e $work/windows-built ]]; do
+    # A lane that ended without the Windows build failed: its status stops this script.
+    kill -0 "$second_lane" 2>/dev/null || wait "$second_lane"
+    sleep 1
+done
+bash scripts/test-windows.sh --tests
+wait "$second_lane"
+trap 'rm -rf "$work"' EXIT
+show_second_lane
+print_phases

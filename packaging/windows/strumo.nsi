@@ -1,27 +1,26 @@
 ; The Windows installer of Strumo: French, for the current user only (no
-; administrator rights), a Start-menu shortcut "Strumo", an uninstaller
-; registered in "Applications et fonctionnalités", the CC0 licence shown.
-; Built by packaging/windows/CMakeLists.txt, which defines VERSION, EXE,
-; LICENCE, ICON and OUTFILE.
+; administrator rights), a Start-menu shortcut, an uninstaller registered in
+; "Applications et fonctionnalités", the CC0 licence shown.
+; Built by packaging/windows/CMakeLists.txt, which defines PRODUCT, VERSION,
+; EXE, LICENCE, LICENCE_PAGE, README, ICON and OUTFILE from the build.
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !include "MUI2.nsh"
 
-!define PRODUCT "Strumo"
-!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Strumo"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
 RequestExecutionLevel user
-InstallDir "$LOCALAPPDATA\Programs\Strumo"
+InstallDir "$LOCALAPPDATA\Programs\${PRODUCT}"
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 BrandingText "${PRODUCT} ${VERSION}"
 
 VIProductVersion "${VERSION}.0"
-VIAddVersionKey /LANG=1036 "ProductName" "Strumo"
-VIAddVersionKey /LANG=1036 "FileDescription" "Installation de Strumo"
+VIAddVersionKey /LANG=1036 "ProductName" "${PRODUCT}"
+VIAddVersionKey /LANG=1036 "FileDescription" "Installation de ${PRODUCT}"
 VIAddVersionKey /LANG=1036 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1036 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=1036 "LegalCopyright" "Logiciel libre de droits (CC0)"
@@ -30,9 +29,10 @@ VIAddVersionKey /LANG=1036 "LegalCopyright" "Logiciel libre de droits (CC0)"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 !define MUI_FINISHPAGE_RUN "$INSTDIR\strumo.exe"
+!define MUI_FINISHPAGE_RUN_FUNCTION RunFromDocuments
 
 !insertmacro MUI_PAGE_WELCOME
-!insertmacro MUI_PAGE_LICENSE "${LICENCE}"
+!insertmacro MUI_PAGE_LICENSE "${LICENCE_PAGE}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -40,15 +40,26 @@ VIAddVersionKey /LANG=1036 "LegalCopyright" "Logiciel libre de droits (CC0)"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "French"
 
-Section "Strumo"
+; Strumo asks for its file first thing, in the folder it was started in, and a
+; bare name lands there: the shortcut and the last page start it in the
+; user's Documents, as a Linux menu starts a program in the home folder,
+; never in the program's own folder, which the uninstaller removes.
+Function RunFromDocuments
+    SetOutPath "$DOCUMENTS"
+    Exec '"$INSTDIR\strumo.exe"'
+FunctionEnd
+
+Section "${PRODUCT}"
     SetOutPath "$INSTDIR"
     File "/oname=strumo.exe" "${EXE}"
     File "/oname=LICENCE.txt" "${LICENCE}"
     File "/oname=LISEZMOI.txt" "${README}"
     WriteUninstaller "$INSTDIR\desinstaller.exe"
-    CreateShortCut "$SMPROGRAMS\Strumo.lnk" "$INSTDIR\strumo.exe"
+    ; The shortcut's working folder is the output folder current when it is made.
+    SetOutPath "$DOCUMENTS"
+    CreateShortCut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\strumo.exe"
 
-    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Strumo"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\strumo.exe"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "JoV"
@@ -60,7 +71,7 @@ Section "Strumo"
 SectionEnd
 
 Section "Uninstall"
-    Delete "$SMPROGRAMS\Strumo.lnk"
+    Delete "$SMPROGRAMS\${PRODUCT}.lnk"
     Delete "$INSTDIR\strumo.exe"
     Delete "$INSTDIR\LICENCE.txt"
     Delete "$INSTDIR\LISEZMOI.txt"

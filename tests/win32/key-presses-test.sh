@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Key presses through X, as a person's: 60 presses of Alt+B, 20 ms apart, on
 # the window under Wine make 60 blank columns; none is lost.
-# Usage: key-presses-test.sh WINE-RUN PREFIX SHOWCASE.EXE READER.EXE   (on an X display)
+# Usage: key-presses-test.sh WINE-RUN PREFIX SHOWCASE.EXE READER.EXE VERSION   (on an X display)
 set -euo pipefail
-wine_run=$1 prefix=$2 showcase=$3 reader=$4
+wine_run=$1 prefix=$2 showcase=$3 reader=$4 caption="Strumo $5"
 "$wine_run" "$prefix" "$showcase" 120 empty >/dev/null 2>&1 &
 shown=
 for _ in $(seq 600); do
-    shown=$(xdotool search --onlyvisible --name '^Strumo 1\.0\.1$' 2>/dev/null | head -n1) && [ -n "$shown" ] && break
+    shown=$(xdotool search --onlyvisible --name "^${caption//./\\.}\$" 2>/dev/null | head -n1) && [ -n "$shown" ] && break
     sleep 0.1
 done
 [ -n "$shown" ] || { echo "FAIL: the window never showed" >&2; exit 1; }
@@ -16,7 +16,7 @@ xdotool windowfocus --sync "$shown"
 sleep 1
 xdotool key --delay 20 $(printf 'alt+b %.0s' $(seq 60))
 sleep 1
-row=$("$wine_run" "$prefix" "$reader" 'Strumo 1.0.1' Edit2)
+row=$("$wine_run" "$prefix" "$reader" "$caption" Edit2)
 xdotool key --window "$shown" alt+q || true
 echo "string e after 60 presses: '$row' (${#row} columns)"
 [ "${#row}" -eq 60 ] || { echo "FAIL: ${#row} columns for 60 presses" >&2; exit 1; }

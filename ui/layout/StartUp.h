@@ -11,8 +11,8 @@ public:
     // ApplicationTitle. Once per process: a second call does nothing.
     virtual void PrepareApplication() = 0;
     // Creates Form1, hidden. Its FormCreate runs in it and asks for the
-    // output file, so this step holds only what that dialog needs: anything
-    // else belongs to the later steps and waits until the dialog is gone.
+    // output file; nothing shows before that dialog, and what the dialog does
+    // not need may be built after it is answered, or in the later steps.
     virtual void CreateMainWindow() = 0;
     // Creates the About box, hidden.
     virtual void CreateAboutBox() = 0;

@@ -1,10 +1,34 @@
 #include "ui/win32/StartUp.h"
 
+#include "ui/layout/MainWindowLayout.h"
 #include "ui/layout/SpokenNames.h"
 #include "ui/win32/Accessibility.h"
+#include "ui/win32/TextCodec.h"
 
 #include <commctrl.h>
 #include <objbase.h>
+#include <utility>
+
+void TPromptFirst::AskForOutputFile()
+{
+    Asked = true;
+    try {
+        Answer = System.OpenFile(nullptr, FromWindows1252(TextOf(*FindControl(Layout::Form1Controls,
+                                                                              Layout::FileDialog))));
+    } catch (...) {
+        Failure = std::current_exception();
+    }
+}
+
+std::optional<std::wstring> TPromptFirst::OpenFile(HWND owner, const std::wstring &title)
+{
+    if (!Asked)
+        return System.OpenFile(owner, title);
+    Asked = false;
+    if (Failure)
+        std::rethrow_exception(std::exchange(Failure, nullptr));
+    return std::move(Answer);
+}
 
 void TProgramWindows::PrepareApplication()
 {
@@ -22,9 +46,12 @@ void TProgramWindows::PrepareApplication()
 
 void TProgramWindows::CreateMainWindow()
 {
+    // The prompt needs nothing of the window, whose ninety controls would
+    // otherwise keep it from the screen for as long again under Wine.
+    Dialogs.AskForOutputFile();
     Main = std::make_unique<TMainWindow>(Dialogs, Files);
     DescribeForScreenReaders(*Main, Layout::Form1SpokenNames);
-    // The prompt for the output file comes before the window is shown.
+    // The prompt's outcome, before the window is shown.
     Main->FormCreate();
 }
 

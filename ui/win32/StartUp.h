@@ -3,13 +3,40 @@
 #include "ui/layout/StartUp.h"
 #include "ui/win32/Windows.h"
 
+#include <exception>
 #include <memory>
 
+// The boxes of `system`, with the prompt for the output file asked before
+// the main window is built: the prompt needs nothing of the window, whose
+// ninety controls would otherwise keep it from the screen for as long again
+// under Wine. The first file dialog the window then asks for gets that
+// prompt's outcome, its answer or its error, as if asked at that moment.
+class TPromptFirst final : public TDialogs {
+public:
+    explicit TPromptFirst(TDialogs &system) : System(system) {}
+    // Shows the start-up prompt now, with no owner: no window is shown yet.
+    void AskForOutputFile();
+
+    std::optional<std::wstring> OpenFile(HWND owner, const std::wstring &title) override;
+    bool AskOkCancel(HWND owner, const std::wstring &caption, const std::wstring &text) override
+    {
+        return System.AskOkCancel(owner, caption, text);
+    }
+    void ShowError(HWND owner, const std::wstring &text) override { System.ShowError(owner, text); }
+
+private:
+    TDialogs &System;
+    bool Asked = false;
+    std::optional<std::wstring> Answer;
+    std::exception_ptr Failure;
+};
+
 // The Win32 steps of the program's start-up (ui/layout/StartUp.h), shared by
-// the program and the tests that drive its windows: Form1 is made, its
-// FormCreate asks for the output file before anything is shown, the About
-// box is made hidden, then Form1 is shown and the windows are told to
-// screen readers.
+// the program and the tests that drive its windows: the prompt for the
+// output file first, then Form1 is made and told to screen readers, its
+// FormCreate takes the prompt's outcome before anything is shown, the About
+// box is made hidden, then Form1 is shown. The user sees the prompt, its
+// error box if any, then Form1.
 class TProgramWindows final : public TStartUpSteps {
 public:
     TProgramWindows(TDialogs &dialogs, TFileSystem &files) : Dialogs(dialogs), Files(files) {}
@@ -26,7 +53,7 @@ public:
     bool TakeKeyboardMessage(MSG &message) const;
 
 private:
-    TDialogs &Dialogs;
+    TPromptFirst Dialogs; // before the windows, which keep it
     TFileSystem &Files;
     std::unique_ptr<TMainWindow> Main;
     std::unique_ptr<TAboutWindow> About;
