@@ -76,20 +76,28 @@ wait_quiet() {
 # A free display of a new Xvfb, which writes its number once it is ready, with
 # openbox on it; the screen is $2 (width x height), 1280x800 unless given.
 start_display() {
-    local file=$1/display tries number=
+    local file=$1/display tries number="" lock
+    # Two servers started at once can reach for the same display: the one
+    # that loses may still give its number and then end, while the other
+    # test's server answers on it. One start at a time, each waiting until
+    # its server answers, keeps the numbers apart.
+    exec {lock}>"${TMPDIR:-/tmp}/strumo-xvfb-start.lock"
+    flock "$lock"
     for ((tries = 3; tries > 0; tries--)); do
         : >"$file"
         start Xvfb -displayfd 7 -screen 0 "${2:-1280x800}x24" -dpi 96 -nolisten tcp 7>"$file"
         if wait_until "grep -q '^[0-9]' '$file'" 20; then
             number=$(head -n 1 "$file")
-            wait_until "xprop -display ':$number' -root >/dev/null 2>&1" 5 && break
+            # The server answering must be ours, still running.
+            wait_until "xprop -display ':$number' -root >/dev/null 2>&1" 5 &&
+                kill -0 "${session_pids[-1]}" 2>/dev/null && break
         fi
-        # Two servers started at once can reach for the same display, and
-        # the one that gave its number may not answer on it: start another.
         kill "${session_pids[-1]}" 2>/dev/null || true
         wait "${session_pids[-1]}" 2>/dev/null || true
         unset 'session_pids[-1]'
     done
+    flock -u "$lock"
+    exec {lock}>&-
     ((tries > 0)) || fail "Xvfb gave no display that answers"
     export DISPLAY=":$number"
     start openbox --sm-disable
