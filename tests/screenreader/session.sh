@@ -73,10 +73,10 @@ wait_quiet() {
     done
 }
 
-# A free display of a new Xvfb, which writes its number once it is ready, with
-# openbox on it; the screen is $2 (width x height), 1280x800 unless given.
-start_display() {
-    local file=$1/display tries number="" lock
+# A new Xvfb, which writes its number once it is ready; the screen is $2
+# (width x height). Sets number.
+start_xvfb() {
+    local file=$1/display tries lock
     # Two servers started at once can reach for the same display: the one
     # that loses may still give its number and then end, while the other
     # test's server answers on it. One start at a time, each waiting until
@@ -85,30 +85,52 @@ start_display() {
     flock "$lock"
     for ((tries = 3; tries > 0; tries--)); do
         : >"$file"
-        start Xvfb -displayfd 7 -screen 0 "${2:-1280x800}x24" -dpi 96 -nolisten tcp 7>"$file"
+        start Xvfb -displayfd 7 -screen 0 "$2x24" -dpi 96 -nolisten tcp 7>"$file"
         if wait_until "grep -q '^[0-9]' '$file'" 20; then
             number=$(head -n 1 "$file")
             # The server answering must be ours, still running.
             wait_until "xprop -display ':$number' -root >/dev/null 2>&1" 5 &&
                 kill -0 "${session_pids[-1]}" 2>/dev/null && break
         fi
-        kill "${session_pids[-1]}" 2>/dev/null || true
-        wait "${session_pids[-1]}" 2>/dev/null || true
-        unset 'session_pids[-1]'
+        stop_last
     done
     flock -u "$lock"
     exec {lock}>&-
     ((tries > 0)) || fail "Xvfb gave no display that answers"
-    export DISPLAY=":$number"
+}
+
+# Ends the program started last.
+stop_last() {
+    kill "${session_pids[-1]}" 2>/dev/null || true
+    wait "${session_pids[-1]}" 2>/dev/null || true
+    unset 'session_pids[-1]'
+}
+
+# Starts openbox on DISPLAY; fails when it does not come up. Ready once its
+# event loop answers: openbox announces itself before the end of its start,
+# and a window mapped in between was at times never managed, so never shown.
+# Going to the second desktop and back takes a round through that loop.
+start_openbox() {
     start openbox --sm-disable
-    # Ready once its event loop answers: openbox announces itself before the
-    # end of its start, and a window mapped in between was at times never
-    # managed, so never shown. Going to the second desktop and back takes a
-    # round through that loop.
-    wait_until 'xdotool set_desktop 1 2>/dev/null && [ "$(xdotool get_desktop 2>/dev/null)" = 1 ]' 20 ||
-        fail "openbox did not start"
-    xdotool set_desktop 0
-    wait_until '[ "$(xdotool get_desktop 2>/dev/null)" = 0 ]' 20 || fail "openbox did not go back to its first desktop"
+    wait_until 'xdotool set_desktop 1 2>/dev/null && [ "$(xdotool get_desktop 2>/dev/null)" = 1 ]' 20 &&
+        xdotool set_desktop 0 &&
+        wait_until '[ "$(xdotool get_desktop 2>/dev/null)" = 0 ]' 20
+}
+
+# A free display of a new Xvfb with openbox on it; the screen is $2 (width x
+# height), 1280x800 unless given. Under load, openbox has at times failed to
+# open a display that had just answered: the pair is then started afresh.
+start_display() {
+    local tries number=""
+    for ((tries = 3; tries > 0; tries--)); do
+        start_xvfb "$1" "${2:-1280x800}"
+        export DISPLAY=":$number"
+        start_openbox && return 0
+        echo "openbox did not come up on :$number (Xvfb $(kill -0 "${session_pids[-2]}" 2>/dev/null && echo running || echo gone)); again" >&2
+        stop_last
+        stop_last
+    done
+    fail "openbox did not start"
 }
 
 start_speech() {
