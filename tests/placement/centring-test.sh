@@ -108,15 +108,17 @@ off_centre=0
 for ((i = 1; i <= showings; i++)); do
     window=$(find_shown)
     rect=$(settled_rect "$window")
-    # A box found off-centre is read again a second later: a busy machine
-    # may hold a step of its showing for a while, but a box placed wrong
-    # stays where it opened.
-    if ! centred "$rect"; then
+    # A box found off-centre is read again, a second apart, up to five
+    # times: a busy machine may hold a step of its showing for a while (Wine
+    # once showed a box at its place but at a first, larger size for over a
+    # second), but a box placed wrong stays where it opened.
+    first=$rect
+    for ((again = 5; again > 0; again--)); do
+        ! centred "$rect" || break
         sleep 1
-        first=$rect
         rect=$(settled_rect "$window")
-        centred "$rect" && echo "$name $i of $showings: read as '$first' at first, then settled"
-    fi
+    done
+    [[ $rect == "$first" ]] || ! centred "$rect" || echo "$name $i of $showings: read as '$first' at first, then settled"
     read -r width height left top <<<"$rect"
     if centred "$rect"; then
         echo "$name $i of $showings: ($left, $top), ${width}x${height} outer, centred"
