@@ -8,11 +8,18 @@ Module['strumoFiles'] = (() => {
   const open = new Map(); // handle -> { file, size, lastModified, writeEnd }
   let nextNumber = 1;
 
+  // Exclusive: a second writer of the file in this browser (another tab) is
+  // refused while one writes, where by default each would write its own copy
+  // and the last to close would put its copy over the other's block.
+  const streamOptions = { keepExistingData: true, mode: 'exclusive' };
+
   const nameOf = (error) =>
     (error && typeof error.name === 'string' && error.name) || 'UnknownError';
 
-  // Write permission, asked for again while the person's click still counts
-  // as one (the browser grants it only then); '' once granted.
+  // Write permission: granted, or asked for while a person's click still
+  // counts as one (the browser shows its question then); '' unless refused.
+  // Asked without that click, the browser throws: the write itself then
+  // asks, or says what is wrong.
   async function writable(file) {
     if (typeof file.queryPermission !== 'function') return '';
     const mode = { mode: 'readwrite' };
@@ -21,10 +28,10 @@ Module['strumoFiles'] = (() => {
       try {
         state = await file.requestPermission(mode);
       } catch (error) {
-        return nameOf(error);
+        return '';
       }
     }
-    return state === 'granted' ? '' : 'PermissionWithdrawn';
+    return state === 'denied' ? 'PermissionWithdrawn' : '';
   }
 
   // Remembers the file as this program's own last write left it.
@@ -111,7 +118,7 @@ Module['strumoFiles'] = (() => {
         const refused = await writable(entry.file);
         if (refused) return refused;
         const end = (await entry.file.getFile()).size;
-        stream = await entry.file.createWritable({ keepExistingData: true });
+        stream = await entry.file.createWritable(streamOptions);
         await stream.seek(end);
         await stream.write(data);
         await stream.close();
@@ -134,7 +141,7 @@ Module['strumoFiles'] = (() => {
       if (!entry) return 'InvalidStateError';
       let stream = null;
       try {
-        stream = await entry.file.createWritable({ keepExistingData: true });
+        stream = await entry.file.createWritable(streamOptions);
         await stream.truncate(size);
         await stream.close();
         stream = null;

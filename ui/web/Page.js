@@ -111,6 +111,10 @@ Module['strumoPage'] = (() => {
       const picked = await picker.call(window, options);
       const file = Array.isArray(picked) ? picked[0] : picked;
       if (!file || file.kind !== 'file') return { error: 'TypeMismatchError' };
+      // The question for writing comes with the choice, while the click on
+      // the prompt still counts; the first write asks again if need be.
+      if (typeof file.requestPermission === 'function')
+        await file.requestPermission({ mode: 'readwrite' }).catch(() => {});
       return { error: '', key: Module['strumoFiles'].adopt(file), name: file.name };
     } catch (error) {
       // Escape, or the picker closed: the dialog cancelled.
