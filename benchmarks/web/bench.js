@@ -185,7 +185,7 @@ async function pageClicks(page, count) {
 // per click, in microseconds.
 function qtClick() {
     const out = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'click-')), 'click.json');
-    childProcess.execFileSync(clickBenchmarks, ['--benchmark_filter=^ChordClick$', '--benchmark_min_time=0.3',
+    childProcess.execFileSync(clickBenchmarks, ['--benchmark_filter=^ChordClick/', '--benchmark_min_time=0.3',
                                                 `--benchmark_out=${out}`, '--benchmark_out_format=json'],
                               {stdio: ['ignore', 'ignore', 'inherit']});
     const [result] = JSON.parse(fs.readFileSync(out, 'utf8')).benchmarks;
