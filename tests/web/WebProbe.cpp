@@ -38,18 +38,18 @@ const std::map<std::string, std::string, std::less<>> BrowserLimits = {
 
 TWebProbe::TWebProbe(bool withWorker) : Driver(TBrowserDriver::Get())
 {
-    Driver.Run("open", {withWorker ? "worker" : "page"});
+    Number = Driver.RunForOne("open", {withWorker ? "worker" : "page"});
 }
 
 TWebProbe::~TWebProbe()
 {
     try {
-        const std::vector<std::string> left = Driver.Run("unanswered");
+        const std::vector<std::string> left = Driver.Run("unanswered", {Number});
         if (left.at(0) != "0")
             ADD_FAILURE() << "a confirmation was answered in advance but never asked";
         if (left.at(1) != "0")
             ADD_FAILURE() << "a file dialog was answered in advance but never shown";
-        Driver.Run("close");
+        Driver.Run("close", {Number});
     } catch (const std::exception &error) {
         ADD_FAILURE() << "closing the page: " << error.what();
     }
@@ -66,10 +66,11 @@ std::string TWebProbe::ElementOf(std::string_view window, std::string_view contr
 
 void TWebProbe::Start(const std::string &outputPath)
 {
-    // The page shows its window with a prompt first: a picker opens only on a
-    // person's gesture. The prompt's button stands for the start-up dialog.
+    // The page shows its window under a prompt: a picker opens only on a
+    // person's gesture. The prompt stands for the start-up dialog, answered
+    // as any file dialog.
     AnswerNextFileDialog(outputPath);
-    Driver.Run("click", {"OpenDialog1"});
+    Driver.Run("settle");
 }
 
 bool TWebProbe::IsShown(std::string_view window) const
@@ -85,7 +86,8 @@ std::string TWebProbe::ActiveWindow() const
 TRect TWebProbe::GeometryOf(std::string_view window, std::string_view control) const
 {
     const TControl &row = RowOf(window, control);
-    const std::vector<std::string> r = Driver.Run("rect", {ElementOf(window, control), ElementOf(window, row.Parent)});
+    const std::vector<std::string> r = Driver.Run(
+        "rect", {ElementOf(window, control), ElementOf(window, row.Parent), row.Parent == window ? "1" : "0"});
     return {std::stoi(r.at(0)), std::stoi(r.at(1)), std::stoi(r.at(2)), std::stoi(r.at(3))};
 }
 
@@ -214,9 +216,10 @@ std::vector<int> TWebProbe::BackgroundOf(std::string_view window, std::string_vi
     return colour;
 }
 
-std::string TWebProbe::FontFamilyOf(std::string_view window, std::string_view control) const
+TWebProbe::TFontSeen TWebProbe::FontOf(std::string_view window, std::string_view control) const
 {
-    return Driver.RunForOne("font", {ElementOf(window, control)});
+    const std::vector<std::string> font = Driver.Run("font", {ElementOf(window, control)});
+    return {font.at(0), font.at(1) == "1", font.at(2) == "1"};
 }
 
 void TWebProbe::MakeFileFail(const std::string &name, std::string_view step, std::string_view error)
@@ -227,6 +230,11 @@ void TWebProbe::MakeFileFail(const std::string &name, std::string_view step, std
 std::vector<std::string> TWebProbe::TakeRequests()
 {
     return Driver.Run("requests");
+}
+
+void TWebProbe::Fetch(const std::string &path)
+{
+    Driver.Run("fetch", {path});
 }
 
 std::unique_ptr<TWindowProbe> MakeWindowProbe()
