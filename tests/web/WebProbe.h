@@ -64,6 +64,9 @@ public:
     void Fetch(const std::string &path);
 
 private:
-    TBrowserDriver &Driver;
-    std::string Number; // of its page: another probe's may have taken its place
+    // The driver that opened the page; throws when it has been replaced.
+    TBrowserDriver &Driver() const;
+
+    int Generation = 0; // of the driver that opened the page
+    std::string Number; // of the page: another probe's may have taken its place
 };

@@ -157,6 +157,7 @@ async function unanswered() {
 async function settle() {
     for (;;) {
         const state = await page.evaluate((boxIds) => new Promise((resolve) => {
+            const deadline = Date.now() + 30000;
             const check = () => {
                 for (const id of boxIds) {
                     const box = document.getElementById(id);
@@ -170,13 +171,17 @@ async function settle() {
                     }
                 }
                 const form = document.getElementById('Form1');
-                if (form && form.getAttribute('aria-busy') === 'true')
+                if (form && form.getAttribute('aria-busy') === 'true' && Date.now() > deadline)
+                    resolve({box: null, stuck: true});
+                else if (form && form.getAttribute('aria-busy') === 'true')
                     setTimeout(check, 2);
                 else
                     requestAnimationFrame(() => setTimeout(() => resolve({box: null}), 0));
             };
             setTimeout(check, 0);
         }), boxes);
+        if (state.stuck)
+            throw new Error('#Form1 is still aria-busy after 30 s, with no box open');
         if (state.box === null)
             break;
         await answerBox(state);
