@@ -20,11 +20,13 @@ std::string Css(TRgb rgb)
     return "rgb(" + std::to_string(rgb.Red) + ", " + std::to_string(rgb.Green) + ", " + std::to_string(rgb.Blue) + ")";
 }
 
-// The fonts ship with the page: Liberation Sans and Mono stand for the
-// classic window and tablature faces, metric for metric.
+// The table's face first; the page's style serves it from the fonts that
+// ship with the page (Liberation Sans and Mono, metric for metric).
 std::string FamilyOf(TFontRole role)
 {
-    return FontOf(role).FixedPitch ? "\"Liberation Mono\", monospace" : "\"Liberation Sans\", sans-serif";
+    const TFontFace face = FontOf(role);
+    const std::string family = "\"" + std::string(face.Family) + "\", ";
+    return family + (face.FixedPitch ? "\"Liberation Mono\", monospace" : "\"Liberation Sans\", sans-serif");
 }
 
 void Place(val &element, const TRect &rect)
