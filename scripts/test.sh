@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the whole program once (the preset
 # "default"), the core's tests again under AddressSanitizer and UBSan
-# ("sanitize"), and the Windows build under Wine (scripts/test-windows.sh).
+# ("sanitize"), the Windows build under Wine (scripts/test-windows.sh), and the
+# page (the preset "web") in Debian's Chromium.
 # Prints how long each phase took, and the total. What CI runs (.ci/run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,7 +34,11 @@ second_lane=$!
 show_second_lane() { echo "== the second lane: the Windows build, the sanitizers"; cat "$work/second-lane.log"; }
 trap 'kill "$second_lane" 2>/dev/null || true; show_second_lane; rm -rf "$work"' EXIT
 
-phase "Linux: tests" ctest --preset default -j "$jobs"
+phase "Linux: tests" ctest --preset default -j "$jobs" --label-exclude web
+# The page in the browser, while the Windows build goes on: built with
+# emscripten, its test driver installed from its lock file, then its tests.
+phase "Web: build" bash tests/web/prepare.sh
+phase "Web: tests" ctest --preset default -j "$jobs" --label-regex web
 until [[ -e $work/windows-built ]]; do
     # A lane that ended without the Windows build failed: its status stops this script.
     kill -0 "$second_lane" 2>/dev/null || wait "$second_lane"

@@ -1,0 +1,163 @@
+// What only the page must show beside the shared scenarios: the file it writes
+// byte for byte as the desktop does, the window at its tables' places and
+// colours, and no request once it has loaded.
+#include "tests/web/WebProbe.h"
+
+#include "editing/ChordPalette.h"
+#include "output/TablatureFormat.h"
+#include "ui/layout/AboutBoxLayout.h"
+#include "ui/layout/MainWindowLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <span>
+#include <utility>
+
+namespace {
+
+std::string Golden(const std::string &name)
+{
+    std::ifstream file(std::string(GOLDEN_DIR) + "/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The palette button that places the chord named `name`.
+std::string_view ChordButton(std::string_view name)
+{
+    for (const TControl &row : Layout::Form1Controls)
+        if (row.Command == TCommand::PlaceChord && ChordPalette[static_cast<std::size_t>(row.Argument)].ChordName == name)
+            return row.Name;
+    throw std::logic_error("no button for " + std::string(name));
+}
+
+class PageTest : public testing::Test {
+protected:
+    TWebProbe Page;
+
+    void Click(std::string_view control) { Page.Click(MainWindow, control); }
+    TRows LineView() const
+    {
+        TRows rows;
+        for (std::size_t row = 0; row < rows.size(); ++row)
+            rows[row] = Page.TextOf(MainWindow, Layout::LineViewFields[row]);
+        return rows;
+    }
+    void CloseFile()
+    {
+        Page.AnswerNextConfirmation(true);
+        Click("Button5"); // "Fermer"
+    }
+};
+
+// The desktop's golden files, made from the same clicks on the core.
+TEST_F(PageTest, NewFileQuitAtOnceIsTheDesktopsFile)
+{
+    Page.Start("tabs.txt");
+    Page.AnswerNextConfirmation(true);
+    Click("Button6"); // "Quitter"
+    EXPECT_FALSE(Page.IsShown(MainWindow));
+    EXPECT_EQ(Page.FileBytes("tabs.txt"), Golden("new-file-quit.txt"));
+}
+
+TEST_F(PageTest, NewLineThenCloseIsTheDesktopsFile)
+{
+    Page.Start("tabs.txt");
+    Click("CheckBox3"); // "Ajout Auto"
+    Click(ChordButton("Am"));
+    Click("Button8"); // "Ajouter barre |"
+    Click("Button9"); // "Nouvelle ligne..."
+    EXPECT_EQ(Page.TextOf(MainWindow, "console"), "Ecriture terminee");
+    CloseFile();
+    EXPECT_EQ(Page.TextOf(MainWindow, "console"), "attention, pas de fichier !");
+    EXPECT_EQ(Page.FileBytes("tabs.txt"), Golden("new-line-then-close.txt"));
+}
+
+// Three lines by mouse and by keyboard, the file closed and opened again:
+// each line is written as shown, and each opening adds its banner after what
+// is there.
+TEST_F(PageTest, ThreeLinesClosedAndReopened)
+{
+    Page.Start("song.txt");
+    Click(ChordButton("G"));
+    Click("Button2"); // "! Ajouter"
+    Click("Button8"); // "Ajouter barre |"
+    const TRows first = LineView();
+    Click("Button9"); // "Nouvelle ligne..."
+
+    Page.Focus(MainWindow, "Edit9");
+    Page.PressLetter('3', false);
+    Page.PressLetter('a', true); // Alt+A, "! &Ajouter"
+    Page.PressLetter('b', true); // Alt+B, "Ajouter &blancs --"
+    const TRows second = LineView();
+    Page.Focus(MainWindow, "Button9");
+    Page.Press(TKey::Enter);
+
+    Page.Paste(MainWindow, "Edit8", "\xC9t\xE9"); // "Été"
+    Click("Button2");
+    const TRows third = LineView();
+    Click("Button9");
+    CloseFile();
+
+    Page.AnswerNextFileDialog("song.txt");
+    Click("Button4"); // "Fichier de sortie"
+    EXPECT_EQ(Page.TextOf(MainWindow, "console"), "song.txt ouvert");
+    CloseFile();
+
+    EXPECT_EQ(second, (TRows{"  ", "3-", "--", "--", "--", "--", "--"}));
+    EXPECT_EQ(third[0], "\xC9t\xE9");
+    EXPECT_EQ(Page.FileBytes("song.txt"), BannerLine() + LineBlock(first) + LineBlock(second) + LineBlock(third) +
+                                              LineBlock({}) + BannerLine() + LineBlock({}));
+}
+
+// Each control at its table's rectangle, in its table's colour and font.
+TEST_F(PageTest, EveryControlStandsAsItsTableSays)
+{
+    Page.Start("");
+    Click("Button7"); // the About box, shown to be measured
+    for (const auto &[window, table, controls] :
+         {std::tuple{MainWindow, Layout::Form1Window, std::span<const TControl>(Layout::Form1Controls)},
+          std::tuple{AboutWindow, Layout::AboutBoxWindow, std::span<const TControl>(Layout::AboutBoxControls)}}) {
+        const TRgb back = RgbOf(table.Colour);
+        EXPECT_EQ(Page.BackgroundOf(window, window), (std::vector<int>{back.Red, back.Green, back.Blue, 255})) << window;
+        for (const TControl &row : controls) {
+            if (row.Kind == TControlKind::OpenDialog)
+                continue;
+            SCOPED_TRACE(std::string(window) + " " + std::string(row.Name));
+            EXPECT_EQ(Page.GeometryOf(window, row.Name), row.Rect);
+            if (HasRgb(row.Colour)) {
+                const TRgb rgb = RgbOf(row.Colour);
+                EXPECT_EQ(Page.BackgroundOf(window, row.Name), (std::vector<int>{rgb.Red, rgb.Green, rgb.Blue, 255}));
+            } else if (row.Colour == TColourRole::OfParent) {
+                EXPECT_EQ(Page.BackgroundOf(window, row.Name).at(3), 0) << "the parent shows through";
+            }
+            if (TakesFocus(row.Kind) || row.Kind == TControlKind::Label) {
+                const std::string family = Page.FontFamilyOf(window, row.Name);
+                EXPECT_TRUE(family.starts_with('"' + std::string(FontOf(row.Font).Family) + '"') ||
+                            family.starts_with(std::string(FontOf(row.Font).Family)))
+                    << family;
+            }
+        }
+    }
+}
+
+// Once loaded, the page asks nothing of the network: not to write, not for
+// the About box, not for its fonts.
+TEST(PageRequests, NoneOnceLoaded)
+{
+    TWebProbe page(true);
+    EXPECT_EQ(page.TakeRequests(), std::vector<std::string>{}) << "between the load and the first click";
+    page.Start("offline.txt");
+    page.Click(MainWindow, "Button12");
+    page.Click(MainWindow, "Button2");
+    page.Click(MainWindow, "Button9");
+    page.Click(MainWindow, "Button7");
+    page.Click(AboutWindow, "OKButton");
+    page.AnswerNextConfirmation(true);
+    page.Click(MainWindow, "Button5");
+    EXPECT_EQ(page.TakeRequests(), std::vector<std::string>{});
+    EXPECT_GT(page.FileBytes("offline.txt").size(), BannerLine().size()) << "the line was written";
+}
+
+} // namespace

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "tests/scenarios/WindowProbe.h"
+#include "tests/web/BrowserDriver.h"
+
+// The window probe of the page: the real page in Debian's Chromium, a fresh
+// one for each probe, acted on as a person does (a mouse click on the
+// element, keys pressed, a paste through the clipboard) and read through the
+// DOM and the browser's accessibility tree. Each control is the element whose
+// id is its table name ("AboutBox-" before the About box's). The file dialog
+// is the browser's picker, answered with the origin-private file named after
+// the path; the scenario's files are those of the page's origin.
+class TWebProbe : public TWindowProbe {
+public:
+    // `withWorker`: the page's service worker runs, as for a person.
+    explicit TWebProbe(bool withWorker = false);
+    ~TWebProbe() override;
+
+    void Start(const std::string &outputPath) override;
+    bool IsShown(std::string_view window) const override;
+    std::string ActiveWindow() const override;
+    TRect GeometryOf(std::string_view window, std::string_view control) const override;
+    std::string TextOf(std::string_view window, std::string_view control) const override;
+    bool IsTicked(std::string_view window, std::string_view control) const override;
+    void Paste(std::string_view window, std::string_view control, std::string_view text) override;
+    void Click(std::string_view window, std::string_view control) override;
+    void Focus(std::string_view window, std::string_view control) override;
+    std::string FocusedControl() const override;
+    void Press(TKey key) override;
+    void PressLetter(char letter, bool alt) override;
+    std::string SelectedText(std::string_view window, std::string_view control) const override;
+    void AnswerNextFileDialog(const std::string &path) override;
+    void AnswerNextConfirmation(bool ok) override;
+    std::vector<TShownBox> TakeShownBoxes() override;
+    std::string VisibleText(std::string_view window, std::string_view control) const override;
+    std::string SpokenName(std::string_view window, std::string_view control) const override;
+    std::string SpokenDescription(std::string_view window, std::string_view control) const override;
+    std::vector<bool> TakeBusyAtFileCalls() override;
+    bool PointerBusy() const override;
+    std::filesystem::path FileFolder(const std::filesystem::path &disk) const override;
+    std::string FileBytes(const std::filesystem::path &path) const override;
+    std::string CannotHold(std::string_view scenario) const override;
+
+    // What only the page's own tests ask.
+    // The element's id: the window's name, or its control's.
+    static std::string ElementOf(std::string_view window, std::string_view control = {});
+    // The computed background colour as red, green, blue and alpha, 0 to 255.
+    std::vector<int> BackgroundOf(std::string_view window, std::string_view control) const;
+    // The computed font-family list, as CSS writes it.
+    std::string FontFamilyOf(std::string_view window, std::string_view control) const;
+    // Makes every `step` ("createWritable", "write", "close", "getFile", or
+    // "permission" for the permission asked again) on the file `name` fail
+    // with the DOMException named `error` ("prompt" or "denied" for a
+    // permission); an empty step heals the file.
+    void MakeFileFail(const std::string &name, std::string_view step, std::string_view error);
+    // Every request the page and its worker made since the page was ready or
+    // since the last call.
+    std::vector<std::string> TakeRequests();
+
+private:
+    TBrowserDriver &Driver;
+};
