@@ -81,7 +81,7 @@ let shownBoxes = []; // [kind, caption, text]
 let requests = [];  // every request the page or its worker made, as URLs
 let warnings = [];
 
-const boxes = ['Confirmation', 'ErrorBox', 'CreatePrompt'];
+const boxes = ['Confirmation', 'ErrorBox', 'CreatePrompt', 'FilePrompt'];
 
 async function newPage(withWorker) {
     const made = {context: await browser.newContext({serviceWorkers: withWorker ? 'allow' : 'block'})};
@@ -168,6 +168,10 @@ async function settle() {
 }
 
 async function answerBox({box, caption, text}) {
+    if (box === 'FilePrompt') { // the page's prompt before a picker: its button opens the open-file picker
+        await page.click('#OpenDialog1');
+        return;
+    }
     if (box === 'CreatePrompt') { // part of the file dialog's answer, as on the desktop
         await page.click('#CreatePrompt-OK');
         return;
