@@ -137,8 +137,10 @@ Module['strumoPage'] = (() => {
     return element.tagName === 'LABEL' ? element.querySelector('input') : element;
   }
 
+  // The control the keyboard is on: a check box's focus is on the box in
+  // its label, which carries the control's id.
   function controlOf(target) {
-    return target && target.closest ? target.closest('[data-window]') : null;
+    return target && target.closest ? target.closest('[id]') : null;
   }
 
   function onKeyDown(event) {
@@ -159,13 +161,13 @@ Module['strumoPage'] = (() => {
       return;
     }
     const control = controlOf(event.target);
-    if (!control || event.altKey || event.ctrlKey || event.metaKey) return;
+    if (!control || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
     const forward = event.key === 'ArrowRight' || event.key === 'ArrowDown';
     const backward = event.key === 'ArrowLeft' || event.key === 'ArrowUp';
     if ((forward || backward) && control.dataset.next) {
       event.preventDefault();
       focusable(forward ? control.dataset.next : control.dataset.previous).focus();
-    } else if (event.key === 'Enter' && control.tagName !== 'BUTTON') {
+    } else if (event.key === 'Enter' && control.tagName !== 'BUTTON' && !(form && form.contains(control))) {
       const scope = scopeOf(event.target);
       const button = scope && scope.querySelector('[data-default]');
       if (button) {
@@ -314,7 +316,11 @@ Module['strumoPage'] = (() => {
       closed = true;
       element.hidden = true;
       setBusy(false);
-      document.body.append(make('p', 'Closed', 'Strumo est ferm\u00e9 : vous pouvez fermer cet onglet.'));
+      const note = make('p', 'Closed', 'Strumo est ferm\u00e9 : vous pouvez fermer cet onglet.');
+      Object.assign(note.style, { color: '#fff', margin: '2em', fontSize: '16px' });
+      document.body.append(note);
+      // The browser lets a page close its tab only when it opened it, or
+      // when the tab has shown nothing else; otherwise the note stays.
       window.close();
     },
 

@@ -40,8 +40,11 @@ void TPageWindows::ShowMainWindow()
 
 int TPageWindows::RunEventLoop()
 {
-    while (!Main->Closed())
-        Handle(Dom::Page().call<val>("nextInput").await().as<std::string>());
+    while (!Main->Closed()) {
+        const std::string input = Dom::Page().call<val>("nextInput").await().as<std::string>();
+        // Form1's commands catch their own errors; this is for the About box.
+        RunGuarded(*Main, [this, &input] { Handle(input); });
+    }
     About.reset();
     Main.reset();
     return 0;
