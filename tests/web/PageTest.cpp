@@ -198,6 +198,33 @@ TEST_F(PageTest, EveryControlStandsAsItsTableSays)
     }
 }
 
+// A page may open a picker only on a person's gesture: the window shows
+// under a prompt that reads as the start-up dialog, and Escape cancels it as
+// it cancels the dialog.
+TEST_F(PageTest, StartPromptStandsForTheStartUpDialog)
+{
+    EXPECT_EQ(Page.ElementText("FilePrompt-Text"), TextOf(*FindControl(Layout::Form1Controls, "OpenDialog1")));
+    EXPECT_TRUE(Page.IsShown(MainWindow));
+    Page.Press(TKey::Escape);
+    EXPECT_EQ(Page.TextOf(MainWindow, "console"), "attention, pas de fichier !");
+    EXPECT_EQ(Page.TakeShownBoxes(), std::vector<TShownBox>{});
+}
+
+// The tablature is kept in the chosen file alone (here an origin-private
+// file, standing for the disk's): no storage, no database, no copy kept by
+// the worker beyond the page's own folder.
+TEST(PageStorage, NothingKeptButTheFile)
+{
+    TWebProbe page(true);
+    page.Start("private.txt");
+    page.Paste(MainWindow, "Edit8", "secret");
+    page.Click(MainWindow, "Button2");
+    page.Click(MainWindow, "Button9");
+    page.Paste(MainWindow, "Edit9", "5");
+    page.Click(MainWindow, "Button2");
+    EXPECT_EQ(page.Stored(), std::vector<std::string>{"opfs:private.txt"});
+}
+
 // Once loaded, the page asks nothing of the network: not to write, not for
 // the About box, not for its fonts.
 TEST(PageRequests, NoneOnceLoaded)

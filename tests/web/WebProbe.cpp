@@ -247,6 +247,16 @@ void TWebProbe::Fetch(const std::string &path)
     Driver().Run("fetch", {path});
 }
 
+std::string TWebProbe::ElementText(const std::string &id) const
+{
+    return Driver().RunForOne("elementtext", {id});
+}
+
+std::vector<std::string> TWebProbe::Stored() const
+{
+    return Driver().Run("stored");
+}
+
 std::unique_ptr<TWindowProbe> MakeWindowProbe()
 {
     return std::make_unique<TWebProbe>();

@@ -62,6 +62,11 @@ public:
     std::vector<std::string> TakeRequests();
     // Has the page fetch `path` of its own folder.
     void Fetch(const std::string &path);
+    // The text the page's element `id` shows.
+    std::string ElementText(const std::string &id) const;
+    // What the page keeps in the browser besides its own folder:
+    // "localStorage:<key>", "indexedDB:<name>", "opfs:<file>", "cache:<path>"...
+    std::vector<std::string> Stored() const;
 
 private:
     // The driver that opened the page; throws when it has been replaced.

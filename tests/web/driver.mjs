@@ -450,6 +450,34 @@ const commands = {
             return [family, bundled ? '1' : '0', fixed ? '1' : '0'];
         }, decode(id));
     },
+    // The text an element of the page shows.
+    async elementtext(id) { return [await page.evaluate(captionOf, decode(id))]; },
+    // Whatever the page keeps in the browser: its storage, its databases, its
+    // origin-private files, and what its worker keeps beyond the page's folder.
+    async stored() {
+        const kept = await page.evaluate(async () => {
+            const found = [];
+            for (const [kind, storage] of [['localStorage', localStorage], ['sessionStorage', sessionStorage]])
+                for (let i = 0; i < storage.length; ++i)
+                    found.push(`${kind}:${storage.key(i)}`);
+            for (const database of await indexedDB.databases())
+                found.push(`indexedDB:${database.name}`);
+            const root = await navigator.storage.getDirectory();
+            for await (const name of root.keys())
+                found.push(`opfs:${name}`);
+            const cached = [];
+            for (const name of await caches.keys())
+                for (const request of await (await caches.open(name)).keys())
+                    cached.push(new URL(request.url).pathname);
+            return {found, cached};
+        });
+        for (const cached of kept.cached) {
+            const file = path.join(pageFolder, cached.endsWith('/') ? `${cached}index.html` : cached);
+            if (!(await readFile(file).then(() => true, () => false)))
+                kept.found.push(`cache:${cached}`);
+        }
+        return kept.found;
+    },
     // Has the page fetch `path` of its own folder, as a check that the
     // request is seen.
     async fetch(path) {
