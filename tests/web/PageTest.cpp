@@ -210,6 +210,22 @@ TEST_F(PageTest, StartPromptStandsForTheStartUpDialog)
     EXPECT_EQ(Page.TakeShownBoxes(), std::vector<TShownBox>{});
 }
 
+// Each status is told once, politely: by one live region, holding what
+// the status field shows.
+TEST_F(PageTest, StatusIsToldOnceByALiveRegion)
+{
+    Page.Start("dit.txt");
+    Click("Button8");
+    for (const std::string_view control : {"Button9", "Button3"}) {
+        Click(control);
+        const std::vector<std::string> told = Page.StatusTold();
+        ASSERT_EQ(told.size(), 3u);
+        EXPECT_EQ(told[0], "off") << "the field itself would tell it a second time";
+        EXPECT_EQ(told[1], "polite");
+        EXPECT_EQ(told[2], Page.TextOf(MainWindow, "console")) << control;
+    }
+}
+
 // The tablature is kept in the chosen file alone (here an origin-private
 // file, standing for the disk's): no storage, no database, no copy kept by
 // the worker beyond the page's own folder.

@@ -247,6 +247,11 @@ void TWebProbe::Fetch(const std::string &path)
     Driver().Run("fetch", {path});
 }
 
+std::vector<std::string> TWebProbe::StatusTold() const
+{
+    return Driver().Run("status");
+}
+
 std::string TWebProbe::ElementText(const std::string &id) const
 {
     return Driver().RunForOne("elementtext", {id});

@@ -62,6 +62,9 @@ public:
     std::vector<std::string> TakeRequests();
     // Has the page fetch `path` of its own folder.
     void Fetch(const std::string &path);
+    // How the status is told: the status field's aria-live, its live
+    // region's, and the region's text.
+    std::vector<std::string> StatusTold() const;
     // The text the page's element `id` shows.
     std::string ElementText(const std::string &id) const;
     // What the page keeps in the browser besides its own folder:

@@ -452,6 +452,16 @@ const commands = {
     },
     // The text an element of the page shows.
     async elementtext(id) { return [await page.evaluate(captionOf, decode(id))]; },
+    // How the status reaches a screen reader: the aria-live of the status
+    // field, and of the region it names (aria-controls) with that region's text.
+    async status() {
+        return page.evaluate(() => {
+            const field = document.getElementById('console');
+            const region = document.getElementById(field.getAttribute('aria-controls') ?? '');
+            return [field.getAttribute('aria-live') ?? 'off', region?.getAttribute('aria-live') ?? 'off',
+                    region?.textContent ?? ''];
+        });
+    },
     // Whatever the page keeps in the browser: its storage, its databases, its
     // origin-private files, and what its worker keeps beyond the page's folder.
     async stored() {
