@@ -349,7 +349,8 @@ const commands = {
         }, decode(id))) ? '1' : '0'];
     },
     async focused() {
-        return [await page.evaluate(() => document.activeElement?.id ?? '')];
+        // A check box's id is on its label, around the box that has the focus.
+        return [await page.evaluate(() => document.activeElement?.closest('[id]')?.id ?? '')];
     },
     async selected(id) {
         return [await page.evaluate((target) => {
