@@ -4,12 +4,15 @@
 #include "tests/web/WebProbe.h"
 
 #include "editing/ChordPalette.h"
+#include "output/FileError.h"
 #include "output/TablatureFormat.h"
+#include "output/web/DomErrorCodes.h"
 #include "ui/layout/AboutBoxLayout.h"
 #include "ui/layout/MainWindowLayout.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <span>
@@ -111,6 +114,60 @@ TEST_F(PageTest, ThreeLinesClosedAndReopened)
                                               LineBlock({}) + BannerLine() + LineBlock({}));
 }
 
+// A file call the browser refuses shows the program's error box with the
+// text of the error's code, and the line stays pending: written whole once the
+// file takes it again.
+TEST_F(PageTest, RefusedFileCallsShowTheErrorBoxAndKeepTheLine)
+{
+    struct TCase {
+        std::string_view Step;   // the call on the file that fails
+        std::string_view Thrown; // what the browser answers
+        std::string_view Name;   // the error's name to the program
+    };
+    static constexpr TCase Cases[] = {
+        {"createWritable", "NotAllowedError", "NotAllowedError"},
+        {"createWritable", "NoModificationAllowedError", "NoModificationAllowedError"},
+        {"createWritable", "NotFoundError", "NotFoundError"},
+        {"write", "QuotaExceededError", "QuotaExceededError"},
+        {"write", "InvalidStateError", "InvalidStateError"},
+        {"close", "QuotaExceededError", "QuotaExceededError"},
+        {"close", "InvalidStateError", "InvalidStateError"},
+        {"permission", "denied", PermissionWithdrawn},
+    };
+    const TRows line{" ", "|", "|", "|", "|", "|", "|"};
+    for (const TCase &refusal : Cases) {
+        SCOPED_TRACE(std::string(refusal.Step) + " " + std::string(refusal.Thrown));
+        TWebProbe page;
+        page.Start("refus.txt");
+        page.Click(MainWindow, "Button8");
+        page.MakeFileFail("refus.txt", refusal.Step, refusal.Thrown);
+        page.Click(MainWindow, "Button9"); // "Nouvelle ligne..."
+        const std::string text = TFileError(CodeForDomError(DomErrorNumber(refusal.Name))).Text() + ".";
+        EXPECT_EQ(page.TakeShownBoxes(), (std::vector<TShownBox>{{TShownBox::TKind::Error, "Strumo", text}}));
+        EXPECT_EQ(page.FileBytes("refus.txt"), BannerLine());
+        EXPECT_EQ(page.TextOf(MainWindow, "Edit2"), "|") << "the line is kept";
+
+        page.MakeFileFail("refus.txt", {}, {});
+        page.Click(MainWindow, "Button9");
+        EXPECT_EQ(page.TakeShownBoxes(), std::vector<TShownBox>{});
+        EXPECT_EQ(page.FileBytes("refus.txt"), BannerLine() + LineBlock(line));
+        EXPECT_EQ(page.TextOf(MainWindow, "Edit2"), "");
+    }
+}
+
+// A file the browser will not let the page write is not opened.
+TEST_F(PageTest, RefusedPermissionAtOpeningShowsTheErrorBox)
+{
+    Page.Start("");
+    Page.MakeFileFail("ferme.txt", "permission", "denied");
+    Page.AnswerNextFileDialog("ferme.txt");
+    Click("Button4");
+    EXPECT_EQ(Page.TakeShownBoxes(), (std::vector<TShownBox>{{TShownBox::TKind::Error, "Strumo",
+                                                              ErrorText(CodeAccessDenied) + "."}}));
+    EXPECT_EQ(Page.TextOf(MainWindow, "console"), "attention, pas de fichier !");
+    EXPECT_EQ(Page.FileBytes("ferme.txt"), "");
+}
+
 // Each control at its table's rectangle, in its table's colour and font.
 TEST_F(PageTest, EveryControlStandsAsItsTableSays)
 {
@@ -133,13 +190,39 @@ TEST_F(PageTest, EveryControlStandsAsItsTableSays)
                 EXPECT_EQ(Page.BackgroundOf(window, row.Name).at(3), 0) << "the parent shows through";
             }
             if (TakesFocus(row.Kind) || row.Kind == TControlKind::Label) {
-                const std::string family = Page.FontFamilyOf(window, row.Name);
-                EXPECT_TRUE(family.starts_with('"' + std::string(FontOf(row.Font).Family) + '"') ||
-                            family.starts_with(std::string(FontOf(row.Font).Family)))
-                    << family;
+                const TWebProbe::TFontSeen font = Page.FontOf(window, row.Name);
+                EXPECT_TRUE(font.Bundled) << font.Family << " is not a face the page brings";
+                EXPECT_EQ(font.FixedPitch, ::FontOf(row.Font).FixedPitch) << font.Family;
             }
         }
     }
+}
+
+// A page may open a picker only on a person's gesture: the window shows
+// under a prompt that reads as the start-up dialog, and Escape cancels it as
+// it cancels the dialog.
+TEST_F(PageTest, StartPromptStandsForTheStartUpDialog)
+{
+    EXPECT_EQ(Page.ElementText("FilePrompt-Text"), TextOf(*FindControl(Layout::Form1Controls, "OpenDialog1")));
+    EXPECT_TRUE(Page.IsShown(MainWindow));
+    Page.Press(TKey::Escape);
+    EXPECT_EQ(Page.TextOf(MainWindow, "console"), "attention, pas de fichier !");
+    EXPECT_EQ(Page.TakeShownBoxes(), std::vector<TShownBox>{});
+}
+
+// The tablature is kept in the chosen file alone (here an origin-private
+// file, standing for the disk's): no storage, no database, no copy kept by
+// the worker beyond the page's own folder.
+TEST(PageStorage, NothingKeptButTheFile)
+{
+    TWebProbe page(true);
+    page.Start("private.txt");
+    page.Paste(MainWindow, "Edit8", "secret");
+    page.Click(MainWindow, "Button2");
+    page.Click(MainWindow, "Button9");
+    page.Paste(MainWindow, "Edit9", "5");
+    page.Click(MainWindow, "Button2");
+    EXPECT_EQ(page.Stored(), std::vector<std::string>{"opfs:private.txt"});
 }
 
 // Once loaded, the page asks nothing of the network: not to write, not for
@@ -158,6 +241,15 @@ TEST(PageRequests, NoneOnceLoaded)
     page.Click(MainWindow, "Button5");
     EXPECT_EQ(page.TakeRequests(), std::vector<std::string>{});
     EXPECT_GT(page.FileBytes("offline.txt").size(), BannerLine().size()) << "the line was written";
+
+    // The record misses nothing: a request the page makes for a file its
+    // worker does not keep is seen where it leaves the page and where the
+    // server gets it.
+    page.Fetch("not-kept.txt");
+    const std::vector<std::string> seen = page.TakeRequests();
+    EXPECT_GE(seen.size(), 2u);
+    EXPECT_TRUE(std::ranges::all_of(seen, [](const std::string &url) { return url.find("/not-kept.txt") != std::string::npos; }));
+    EXPECT_EQ(std::ranges::count_if(seen, [](const std::string &url) { return url.ends_with(" (served)"); }), 1);
 }
 
 } // namespace

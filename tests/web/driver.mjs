@@ -24,14 +24,19 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const pageFolder = path.resolve(process.argv[2] ?? '');
 const browserPath = process.env.STRUMO_CHROMIUM || '/usr/bin/chromium';
 
-// Windows-1252 both ways, from the decoder Node carries.
-const cp1252 = new TextDecoder('windows-1252');
+// Windows-1252 both ways. Node 20's TextDecoder('windows-1252') decodes
+// 0x80..0x9F as Latin-1 control characters: those 32 are spelled out here.
+const highCharacters = [
+    0x20ac, 0x81, 0x201a, 0x192, 0x201e, 0x2026, 0x2020, 0x2021, 0x2c6, 0x2030, 0x160, 0x2039, 0x152, 0x8d, 0x17d, 0x8f,
+    0x90, 0x2018, 0x2019, 0x201c, 0x201d, 0x2022, 0x2013, 0x2014, 0x2dc, 0x2122, 0x161, 0x203a, 0x153, 0x9d, 0x17e, 0x178,
+];
+const characterOf = (byte) => String.fromCodePoint(byte >= 0x80 && byte < 0xa0 ? highCharacters[byte - 0x80] : byte);
 const toCp1252 = new Map();
-for (let byte = 255; byte >= 0; --byte)
-    toCp1252.set(cp1252.decode(Uint8Array.of(byte)), byte);
+for (let byte = 0; byte < 256; ++byte)
+    toCp1252.set(characterOf(byte), byte);
 const decode = (hex, encoding) => {
     const bytes = hex === '-' ? new Uint8Array() : Uint8Array.from(Buffer.from(hex, 'hex'));
-    return encoding === 'utf-8' ? new TextDecoder().decode(bytes) : cp1252.decode(bytes);
+    return encoding === 'utf-8' ? new TextDecoder().decode(bytes) : Array.from(bytes, characterOf).join('');
 };
 const hexOfBytes = (bytes) => (bytes.length === 0 ? '-' : Buffer.from(bytes).toString('hex'));
 const hexOf = (text) => hexOfBytes(Array.from(String(text), (c) => toCp1252.get(c) ?? 0x3f));
@@ -76,12 +81,16 @@ let context = null;
 let page = null;
 let cdp = null;
 let shared = null; // the context and page reused from test to test, without worker
+let pageNumber = 0; // of the page open now; a test names its page by it
+const leftovers = new Map(); // page number -> what its test queued and nothing asked
 let answers = [];   // the queued answers to the next confirmations
 let shownBoxes = []; // [kind, caption, text]
 let requests = [];  // every request the page or its worker made, as URLs
 let warnings = [];
 
-const boxes = ['Confirmation', 'ErrorBox', 'CreatePrompt', 'FilePrompt'];
+// The page's modal boxes: the two of the program, and the prompt whose
+// buttons open the file pickers (the start-up dialog).
+const boxes = ['Confirmation', 'ErrorBox', 'FilePrompt'];
 
 async function newPage(withWorker) {
     const made = {context: await browser.newContext({serviceWorkers: withWorker ? 'allow' : 'block'})};
@@ -99,7 +108,10 @@ async function newPage(withWorker) {
 }
 
 async function open(withWorker) {
+    if (page !== null)
+        leftovers.set(pageNumber, await unanswered());
     await close();
+    ++pageNumber;
     let made;
     if (withWorker) {
         made = await newPage(true);
@@ -133,11 +145,19 @@ async function close() {
     context = page = cdp = null;
 }
 
+async function unanswered() {
+    const picks = await page.evaluate(() => window.__strumoTest.picks.splice(0));
+    const left = [String(answers.length), String(picks.length)];
+    answers = [];
+    return left;
+}
+
 // Waits until the page has handled the last input to the end, answering each
 // box it shows meanwhile.
 async function settle() {
     for (;;) {
         const state = await page.evaluate((boxIds) => new Promise((resolve) => {
+            const deadline = Date.now() + 30000;
             const check = () => {
                 for (const id of boxIds) {
                     const box = document.getElementById(id);
@@ -151,13 +171,17 @@ async function settle() {
                     }
                 }
                 const form = document.getElementById('Form1');
-                if (form && form.getAttribute('aria-busy') === 'true')
+                if (form && form.getAttribute('aria-busy') === 'true' && Date.now() > deadline)
+                    resolve({box: null, stuck: true});
+                else if (form && form.getAttribute('aria-busy') === 'true')
                     setTimeout(check, 2);
                 else
                     requestAnimationFrame(() => setTimeout(() => resolve({box: null}), 0));
             };
             setTimeout(check, 0);
         }), boxes);
+        if (state.stuck)
+            throw new Error('#Form1 is still aria-busy after 30 s, with no box open');
         if (state.box === null)
             break;
         await answerBox(state);
@@ -168,12 +192,8 @@ async function settle() {
 }
 
 async function answerBox({box, caption, text}) {
-    if (box === 'FilePrompt') { // the page's prompt before a picker: its button opens the open-file picker
-        await page.click('#OpenDialog1');
-        return;
-    }
-    if (box === 'CreatePrompt') { // part of the file dialog's answer, as on the desktop
-        await page.click('#CreatePrompt-OK');
+    if (box === 'FilePrompt') {
+        await answerFileDialog();
         return;
     }
     if (box === 'ErrorBox') {
@@ -188,6 +208,27 @@ async function answerBox({box, caption, text}) {
     else
         ok = answers.shift();
     await page.click(ok ? '#Confirmation-OK' : '#Confirmation-Cancel');
+}
+
+// The file dialog, answered as queued: a file there is opened, a new one
+// made by "Nouveau fichier..."; an empty name cancels the picker.
+async function answerFileDialog() {
+    const next = await page.evaluate(async () => {
+        const picks = window.__strumoTest.picks;
+        if (picks.length === 0)
+            return {answered: false};
+        if (picks[0] === '')
+            return {answered: true, exists: true};
+        const root = await navigator.storage.getDirectory();
+        const exists = await root.getFileHandle(picks[0]).then(() => true, () => false);
+        return {answered: true, exists};
+    });
+    if (!next.answered) {
+        warnings.push('a file dialog the test did not answer; cancelled');
+        await page.click('#FilePrompt-Cancel');
+    } else {
+        await page.click(next.exists ? '#OpenDialog1' : '#FilePrompt-New');
+    }
 }
 
 const byId = (id) => `[id="${id}"]`;
@@ -251,8 +292,16 @@ async function spoken(id) {
 }
 
 const commands = {
-    async open(mode) { await open(decode(mode) === 'worker'); return []; },
-    async close() { await close(); return []; },
+    async open(mode) {
+        await open(decode(mode) === 'worker');
+        return [String(pageNumber)];
+    },
+    // Closes the page `number`, unless another has taken its place.
+    async close(number) {
+        if (Number(decode(number)) === pageNumber)
+            await close();
+        return [];
+    },
 
     async pick(name) {
         await page.evaluate((n) => window.__strumoTest.picks.push(n), decode(name, 'utf-8'));
@@ -262,14 +311,21 @@ const commands = {
     async boxes() {
         return shownBoxes.splice(0).flat();
     },
-    // The answers queued for boxes and file dialogs that never came.
-    async unanswered() {
-        const picks = await page.evaluate(() => window.__strumoTest.picks.splice(0));
-        const left = [String(answers.length), String(picks.length)];
-        answers = [];
-        return left;
+    // The answers the page `number` had queued for boxes and file dialogs that never came.
+    async unanswered(number) {
+        const asked = Number(decode(number));
+        if (asked !== pageNumber || page === null) {
+            const left = leftovers.get(asked) ?? ['0', '0'];
+            leftovers.delete(asked);
+            return left;
+        }
+        return unanswered();
     },
 
+    async settle() {
+        await settle();
+        return [];
+    },
     async click(id) {
         await page.click(byId(decode(id)), {timeout: 10000});
         await settle();
@@ -298,9 +354,11 @@ const commands = {
     },
     async focus(id) {
         await page.evaluate((target) => {
-            const element = document.getElementById(target);
+            let element = document.getElementById(target);
+            if (element.tagName === 'LABEL') // a check box: the label carries its id
+                element = element.querySelector('input');
             element.focus();
-            if (element instanceof HTMLInputElement)
+            if (element instanceof HTMLInputElement && element.type === 'text')
                 element.setSelectionRange(element.value.length, element.value.length);
         }, decode(id));
         await settle();
@@ -331,13 +389,18 @@ const commands = {
             return '';
         })];
     },
-    // The element's rectangle from the top-left corner of its parent's.
-    async rect(id, parent) {
-        const r = await page.evaluate(([child, of]) => {
+    // The element's rectangle from the top-left corner of its parent: of a
+    // window's client area, inside its frame; of a panel's outer edge, its
+    // bevel being inside the panel as on the desktop.
+    async rect(id, parent, parentIsWindow) {
+        const r = await page.evaluate(([child, of, inside]) => {
             const a = document.getElementById(child).getBoundingClientRect();
-            const b = document.getElementById(of).getBoundingClientRect();
-            return [a.left - b.left, a.top - b.top, a.width, a.height].map(Math.round);
-        }, [decode(id), decode(parent)]);
+            const element = document.getElementById(of);
+            const b = element.getBoundingClientRect();
+            const left = b.left + (inside ? element.clientLeft : 0);
+            const top = b.top + (inside ? element.clientTop : 0);
+            return [a.left - left, a.top - top, a.width, a.height].map(Math.round);
+        }, [decode(id), decode(parent), decode(parentIsWindow) === '1']);
         return r.map(String);
     },
     async text(id) { return [await page.evaluate(captionOf, decode(id))]; },
@@ -349,7 +412,6 @@ const commands = {
         }, decode(id))) ? '1' : '0'];
     },
     async focused() {
-        // A check box's id is on its label, around the box that has the focus.
         return [await page.evaluate(() => document.activeElement?.closest('[id]')?.id ?? '')];
     },
     async selected(id) {
@@ -374,9 +436,53 @@ const commands = {
         const parts = colour.match(/[\d.]+/g).map(Number);
         return [...parts.slice(0, 3), Math.round(255 * (parts[3] ?? 1))].map(String);
     },
+    // The first face of the element's font, whether it is one the page
+    // brought and has loaded, and whether its letters are all one width.
     async font(id) {
-        return [await page.evaluate((target) => getComputedStyle(document.getElementById(target)).fontFamily,
-                                    decode(id))];
+        return page.evaluate((target) => {
+            const style = getComputedStyle(document.getElementById(target));
+            const unquoted = (name) => name.trim().replace(/^["']|["']$/g, '');
+            const family = unquoted(style.fontFamily.split(',')[0]);
+            const bundled = [...document.fonts].some((face) => unquoted(face.family) === family && face.status === 'loaded');
+            const context2d = document.createElement('canvas').getContext('2d');
+            context2d.font = `${style.fontSize} "${family}"`;
+            const fixed = context2d.measureText('iiiiiiii').width === context2d.measureText('MMMMMMMM').width;
+            return [family, bundled ? '1' : '0', fixed ? '1' : '0'];
+        }, decode(id));
+    },
+    // The text an element of the page shows.
+    async elementtext(id) { return [await page.evaluate(captionOf, decode(id))]; },
+    // Whatever the page keeps in the browser: its storage, its databases, its
+    // origin-private files, and what its worker keeps beyond the page's folder.
+    async stored() {
+        const kept = await page.evaluate(async () => {
+            const found = [];
+            for (const [kind, storage] of [['localStorage', localStorage], ['sessionStorage', sessionStorage]])
+                for (let i = 0; i < storage.length; ++i)
+                    found.push(`${kind}:${storage.key(i)}`);
+            for (const database of await indexedDB.databases())
+                found.push(`indexedDB:${database.name}`);
+            const root = await navigator.storage.getDirectory();
+            for await (const name of root.keys())
+                found.push(`opfs:${name}`);
+            const cached = [];
+            for (const name of await caches.keys())
+                for (const request of await (await caches.open(name)).keys())
+                    cached.push(new URL(request.url).pathname);
+            return {found, cached};
+        });
+        for (const cached of kept.cached) {
+            const file = path.join(pageFolder, cached.endsWith('/') ? `${cached}index.html` : cached);
+            if (!(await readFile(file).then(() => true, () => false)))
+                kept.found.push(`cache:${cached}`);
+        }
+        return kept.found;
+    },
+    // Has the page fetch `path` of its own folder, as a check that the
+    // request is seen.
+    async fetch(path) {
+        await page.evaluate((url) => fetch(url).then((response) => response.arrayBuffer()), decode(path));
+        return [];
     },
     // The whole file of the page's origin-private file system, in hex.
     async file(name) {
