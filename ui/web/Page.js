@@ -349,8 +349,13 @@ Module['strumoPage'] = (() => {
     },
 
     showAboutBox(box, firstTime) {
+      if (firstTime) {
+        // In front of the window, in the middle of the page's view, framed
+        // as a window of its own.
+        Object.assign(box.style, { position: 'fixed', inset: '0', margin: 'auto', zIndex: '1' });
+        box.style.boxShadow = '0 0 0 3px rgb(192, 192, 192), 0 4px 16px rgba(0, 0, 0, 0.5)';
+      }
       if (!box.open) box.show();
-      if (firstTime) box.style.margin = 'auto';
       focusFromKeyboard(focusables(box)[0]);
     },
 
