@@ -35,7 +35,9 @@ void TPageWindows::CreateAboutBox()
 
 void TPageWindows::ShowMainWindow()
 {
-    // In the page from its creation on: the prompt for the file needed it.
+    // In the page from its creation on, for the prompt for the file: now it
+    // takes the focus.
+    Main->Show();
 }
 
 int TPageWindows::RunEventLoop()

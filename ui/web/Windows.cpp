@@ -56,6 +56,11 @@ TMainWindow::TMainWindow(TFileSystem &files)
     Dom::Page().call<void>("watchStatus", Window.Element(Layout::StatusField));
 }
 
+void TMainWindow::Show()
+{
+    Dom::Page().call<void>("showWindow", Window.Root());
+}
+
 bool TMainWindow::Clicked(std::string_view id)
 {
     const TControl *row = Window.RowOf(id);
