@@ -14,62 +14,19 @@
 // answered.
 import {chromium} from 'playwright-core';
 
-import {createServer} from 'node:http';
 import {readFile} from 'node:fs/promises';
 import {createInterface} from 'node:readline';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
+import {decode, hexOf, hexOfBytes} from './cp1252.mjs';
+import {serve} from './server.mjs';
+
 const here = path.dirname(fileURLToPath(import.meta.url));
 const pageFolder = path.resolve(process.argv[2] ?? '');
 const browserPath = process.env.STRUMO_CHROMIUM || '/usr/bin/chromium';
 
-// Windows-1252 both ways. Node 20's TextDecoder('windows-1252') decodes
-// 0x80..0x9F as Latin-1 control characters: those 32 are spelled out here.
-const highCharacters = [
-    0x20ac, 0x81, 0x201a, 0x192, 0x201e, 0x2026, 0x2020, 0x2021, 0x2c6, 0x2030, 0x160, 0x2039, 0x152, 0x8d, 0x17d, 0x8f,
-    0x90, 0x2018, 0x2019, 0x201c, 0x201d, 0x2022, 0x2013, 0x2014, 0x2dc, 0x2122, 0x161, 0x203a, 0x153, 0x9d, 0x17e, 0x178,
-];
-const characterOf = (byte) => String.fromCodePoint(byte >= 0x80 && byte < 0xa0 ? highCharacters[byte - 0x80] : byte);
-const toCp1252 = new Map();
-for (let byte = 0; byte < 256; ++byte)
-    toCp1252.set(characterOf(byte), byte);
-const decode = (hex, encoding) => {
-    const bytes = hex === '-' ? new Uint8Array() : Uint8Array.from(Buffer.from(hex, 'hex'));
-    return encoding === 'utf-8' ? new TextDecoder().decode(bytes) : Array.from(bytes, characterOf).join('');
-};
-const hexOfBytes = (bytes) => (bytes.length === 0 ? '-' : Buffer.from(bytes).toString('hex'));
-const hexOf = (text) => hexOfBytes(Array.from(String(text), (c) => toCp1252.get(c) ?? 0x3f));
-
-// ---- The static server, which also notes every request it is asked.
-const types = {
-    '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
-    '.css': 'text/css', '.wasm': 'application/wasm', '.json': 'application/json',
-    '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.svg': 'image/svg+xml',
-    '.ico': 'image/x-icon', '.ttf': 'font/ttf', '.woff': 'font/woff', '.woff2': 'font/woff2',
-    '.txt': 'text/plain; charset=utf-8',
-};
-const served = [];
-const server = createServer(async (request, response) => {
-    served.push(request.url);
-    const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
-    const file = path.join(pageFolder, name.endsWith('/') ? `${name}index.html` : name);
-    if (!file.startsWith(pageFolder + path.sep)) {
-        response.writeHead(403).end();
-        return;
-    }
-    try {
-        const body = await readFile(file);
-        response.writeHead(200, {
-            'Content-Type': types[path.extname(file)] ?? 'application/octet-stream',
-            'Cache-Control': 'no-store',
-        }).end(body);
-    } catch {
-        response.writeHead(404).end();
-    }
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
+const {origin, served, close: stopServing} = await serve(pageFolder);
 
 const browser = await chromium.launch({executablePath: browserPath, headless: true, args: ['--no-sandbox']});
 const pickers = await readFile(path.join(here, 'pickers.js'), 'utf-8');
@@ -558,4 +515,4 @@ for await (const line of lines) {
 await close();
 await shared?.context.close();
 await browser.close();
-server.close();
+stopServing();
