@@ -353,10 +353,34 @@ Module['strumoPage'] = (() => {
         // In front of the window, in the middle of the page's view, framed
         // as a window of its own.
         Object.assign(box.style, { position: 'fixed', inset: '0', margin: 'auto', zIndex: '1' });
-        box.style.boxShadow = '0 0 0 3px rgb(192, 192, 192), 0 4px 16px rgba(0, 0, 0, 0.5)';
+        box.style.boxShadow = '0 -20px 0 3px rgb(192, 192, 192), 0 0 0 3px rgb(192, 192, 192), 0 4px 16px rgba(0, 0, 0, 0.5)';
       }
       if (!box.open) box.show();
       focusFromKeyboard(focusables(box)[0]);
+    },
+
+    // A caption bar above the box's client area, as its title bar on the
+    // desktop: outside the rectangle its controls are placed in. Screen
+    // readers have the caption as the dialog's name already.
+    addCaption(box, caption) {
+      const bar = make('div', '', caption);
+      bar.setAttribute('aria-hidden', 'true');
+      Object.assign(bar.style, {
+        position: 'absolute',
+        left: '0',
+        right: '0',
+        top: '-20px',
+        height: '20px',
+        lineHeight: '20px',
+        padding: '0 6px',
+        boxSizing: 'border-box',
+        background: 'rgb(192, 192, 192)',
+        fontWeight: 'bold',
+        whiteSpace: 'nowrap',
+        overflow: 'hidden',
+      });
+      box.style.overflow = 'visible';
+      box.prepend(bar);
     },
 
     // The window's first control in tab order takes the focus.
