@@ -155,6 +155,47 @@ TEST_F(PageTest, RefusedFileCallsShowTheErrorBoxAndKeepTheLine)
     }
 }
 
+// A file another program saved while the page holds it: the next block goes
+// to the file as it is now, after what the other program wrote, its last
+// line ended; a file left empty gets the banner first.
+TEST_F(PageTest, TheNextBlockGoesToTheFileAsAnotherProgramLeftIt)
+{
+    struct TCase {
+        std::string_view Name;
+        std::string (*Change)(const std::string &before);
+        std::string (*Expected)(const std::string &changed, const std::string &block);
+    };
+    static constexpr TCase Cases[] = {
+        {"saved with a last line unended", [](const std::string &before) { return before + "Am  G"; },
+         [](const std::string &changed, const std::string &block) { return changed + "\r\n" + block; }},
+        {"edited, same size",
+         [](const std::string &before) {
+             std::string changed = before;
+             changed.replace(changed.find("Tablatures"), 10, "TABLATURES");
+             return changed;
+         },
+         [](const std::string &changed, const std::string &block) { return changed + block; }},
+        {"emptied", [](const std::string &) { return std::string(); },
+         [](const std::string &, const std::string &block) { return BannerLine() + block; }},
+        {"another song saved over it", [](const std::string &) { return std::string("new song\r\n"); },
+         [](const std::string &changed, const std::string &block) { return changed + block; }},
+    };
+    const std::string block = LineBlock({" ", "|", "|", "|", "|", "|", "|"});
+    for (const TCase &change : Cases) {
+        SCOPED_TRACE(change.Name);
+        TWebProbe page;
+        page.Start("partage.txt");
+        page.Click(MainWindow, "Button8");
+        page.Click(MainWindow, "Button9");
+        const std::string changed = change.Change(page.FileBytes("partage.txt"));
+        page.WriteFile("partage.txt", changed);
+        page.Click(MainWindow, "Button8");
+        page.Click(MainWindow, "Button9");
+        EXPECT_EQ(page.TakeShownBoxes(), std::vector<TShownBox>{});
+        EXPECT_EQ(page.FileBytes("partage.txt"), change.Expected(changed, block));
+    }
+}
+
 // A file the browser will not let the page write is not opened.
 TEST_F(PageTest, RefusedPermissionAtOpeningShowsTheErrorBox)
 {

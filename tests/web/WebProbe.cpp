@@ -232,6 +232,11 @@ TWebProbe::TFontSeen TWebProbe::FontOf(std::string_view window, std::string_view
     return {font.at(0), font.at(1) == "1", font.at(2) == "1"};
 }
 
+void TWebProbe::WriteFile(const std::string &name, const std::string &bytes)
+{
+    Driver().Run("setfile", {name, bytes});
+}
+
 void TWebProbe::MakeFileFail(const std::string &name, std::string_view step, std::string_view error)
 {
     Driver().Run("fail", {name, std::string(step), std::string(error)});

@@ -52,6 +52,8 @@ public:
         bool FixedPitch;    // all its letters one width
     };
     TFontSeen FontOf(std::string_view window, std::string_view control) const;
+    // Writes `bytes` over the file `name`, as another program saving it would.
+    void WriteFile(const std::string &name, const std::string &bytes);
     // Makes every `step` ("createWritable", "write", "close", "getFile", or
     // "permission" for the permission asked again) on the file `name` fail
     // with the DOMException named `error` ("prompt" or "denied" for a

@@ -507,6 +507,17 @@ const commands = {
         }, decode(name, 'utf-8'));
         return [{bytes}];
     },
+    // Writes `bytes` over the origin-private file `name`, as another program
+    // saving it would.
+    async setfile(name, bytes) {
+        await page.evaluate(async ([n, b]) => {
+            const root = await navigator.storage.getDirectory();
+            const stream = await (await root.getFileHandle(n, {create: true})).createWritable();
+            await stream.write(Uint8Array.from(b));
+            await stream.close();
+        }, [decode(name, 'utf-8'), Array.from(Buffer.from(bytes === '-' ? '' : bytes, 'hex'))]);
+        return [];
+    },
     // Makes every `step` (createWritable, write, close...) on the file `name`
     // fail with the DOMException named `error`; no step heals it.
     async fail(name, step, error) {
