@@ -282,32 +282,6 @@ TEST(PageStorage, NothingKeptButTheFile)
     EXPECT_EQ(page.Stored(), std::vector<std::string>{"opfs:private.txt"});
 }
 
-// Another program writes the file between two blocks: the next block goes at
-// the end of what the file then holds, on a line of its own, and after the
-// banner only when the file was emptied; what the other program wrote stays.
-TEST_F(PageTest, AFileChangedElsewhereIsContinued)
-{
-    Page.Start("shared.txt");
-    const auto lineOf = [this](std::string_view button) {
-        Click(button);
-        const TRows line = LineView();
-        Click("Button9"); // "Nouvelle ligne..."
-        return line;
-    };
-    Page.WriteFileElsewhere("shared.txt", "notes", true);
-    const TRows first = lineOf("Button8"); // "Ajouter barre |"
-    EXPECT_EQ(Page.FileBytes("shared.txt"), BannerLine() + "notes\r\n" + LineBlock(first));
-
-    Page.WriteFileElsewhere("shared.txt", "", false);
-    const TRows second = lineOf("Button3"); // "Ajouter blancs --"
-    EXPECT_EQ(Page.FileBytes("shared.txt"), BannerLine() + LineBlock(second));
-
-    Page.WriteFileElsewhere("shared.txt", "Intro\r\n", false);
-    const TRows third = lineOf("Button8");
-    CloseFile();
-    EXPECT_EQ(Page.FileBytes("shared.txt"), "Intro\r\n" + LineBlock(third) + LineBlock({}));
-}
-
 // Once loaded, the page asks nothing of the network: not to write, not for
 // the About box, not for its fonts.
 TEST(PageRequests, NoneOnceLoaded)

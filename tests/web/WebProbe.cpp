@@ -242,11 +242,6 @@ void TWebProbe::MakeFileFail(const std::string &name, std::string_view step, std
     Driver().Run("fail", {name, std::string(step), std::string(error)});
 }
 
-void TWebProbe::WriteFileElsewhere(const std::string &name, const std::string &bytes, bool append)
-{
-    Driver().Run("elsewhere", {name, bytes, append ? "1" : "0"});
-}
-
 std::vector<std::string> TWebProbe::TakeRequests()
 {
     return Driver().Run("requests");

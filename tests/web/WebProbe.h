@@ -59,9 +59,6 @@ public:
     // with the DOMException named `error` ("prompt" or "denied" for a
     // permission); an empty step heals the file.
     void MakeFileFail(const std::string &name, std::string_view step, std::string_view error);
-    // Another program writes the file `name`: `bytes` at its end (`append`),
-    // or in place of all it holds.
-    void WriteFileElsewhere(const std::string &name, const std::string &bytes, bool append);
     // Every request the page and its worker made since the page was ready or
     // since the last call, and each its server was asked.
     std::vector<std::string> TakeRequests();

@@ -529,21 +529,6 @@ const commands = {
         }, [decode(name, 'utf-8'), decode(step), decode(error)]);
         return [];
     },
-    // Another program writes the file `name` while the page holds it: `bytes`
-    // after what it holds (`append` '1'), or in place of all of it.
-    async elsewhere(name, bytes, append) {
-        const data = bytes === '-' ? [] : Array.from(Buffer.from(bytes, 'hex'));
-        await page.evaluate(async ([n, b, a]) => {
-            const handle = await (await navigator.storage.getDirectory()).getFileHandle(n);
-            const end = (await handle.getFile()).size;
-            const stream = await handle.createWritable({keepExistingData: a});
-            if (a)
-                await stream.seek(end);
-            await stream.write(new Uint8Array(b));
-            await stream.close();
-        }, [decode(name, 'utf-8'), data, decode(append) === '1']);
-        return [];
-    },
     async requests() {
         const seen = [...requests, ...served.map((url) => `${origin}${url} (served)`)];
         requests = [];
