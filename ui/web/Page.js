@@ -85,6 +85,18 @@ Module['strumoPage'] = (() => {
       row.append(button);
     }
     box.append(heading, text, row);
+    // A small window of its own, in the window's face: its caption in a bar,
+    // its buttons at the foot, on the right.
+    const face = { fontFamily: '"MS Sans Serif", "Liberation Sans", sans-serif', fontSize: '11px' };
+    Object.assign(box.style, face, { padding: '0', minWidth: '260px', maxWidth: '480px', border: '0' });
+    box.style.backgroundColor = 'rgb(192, 192, 192)';
+    box.style.boxShadow = '0 0 0 3px rgb(128, 128, 128), 0 4px 16px rgba(0, 0, 0, 0.5)';
+    Object.assign(heading.style, face, { margin: '0', padding: '3px 6px', fontWeight: 'bold' });
+    heading.style.backgroundColor = 'rgb(128, 128, 128)';
+    heading.style.color = 'rgb(255, 255, 255)';
+    Object.assign(text.style, { margin: '16px 12px', whiteSpace: 'pre-line' });
+    Object.assign(row.style, { display: 'flex', justifyContent: 'flex-end', gap: '6px', padding: '0 12px 12px' });
+    for (const button of row.children) Object.assign(button.style, face, { minWidth: '75px', height: '23px' });
     document.body.append(box);
     return box;
   }
@@ -353,10 +365,34 @@ Module['strumoPage'] = (() => {
         // In front of the window, in the middle of the page's view, framed
         // as a window of its own.
         Object.assign(box.style, { position: 'fixed', inset: '0', margin: 'auto', zIndex: '1' });
-        box.style.boxShadow = '0 0 0 3px rgb(192, 192, 192), 0 4px 16px rgba(0, 0, 0, 0.5)';
+        box.style.boxShadow = '0 -20px 0 3px rgb(192, 192, 192), 0 0 0 3px rgb(192, 192, 192), 0 4px 16px rgba(0, 0, 0, 0.5)';
       }
       if (!box.open) box.show();
       focusFromKeyboard(focusables(box)[0]);
+    },
+
+    // A caption bar above the box's client area, as its title bar on the
+    // desktop: outside the rectangle its controls are placed in. Screen
+    // readers have the caption as the dialog's name already.
+    addCaption(box, caption) {
+      const bar = make('div', '', caption);
+      bar.setAttribute('aria-hidden', 'true');
+      Object.assign(bar.style, {
+        position: 'absolute',
+        left: '0',
+        right: '0',
+        top: '-20px',
+        height: '20px',
+        lineHeight: '20px',
+        padding: '0 6px',
+        boxSizing: 'border-box',
+        background: 'rgb(192, 192, 192)',
+        fontWeight: 'bold',
+        whiteSpace: 'nowrap',
+        overflow: 'hidden',
+      });
+      box.style.overflow = 'visible';
+      box.prepend(bar);
     },
 
     // The window's first control in tab order takes the focus.

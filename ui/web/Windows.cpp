@@ -27,6 +27,7 @@ TAboutWindow::TAboutWindow()
     : Window(Layout::AboutBoxWindow, Layout::AboutBoxControls, Layout::AboutBoxSpokenNames,
              NewWindowElement("dialog"), std::string(Layout::AboutBoxWindow.Name) + "-")
 {
+    Dom::Page().call<void>("addCaption", Window.Root(), Dom::Text(TextOf(Layout::AboutBoxWindow)));
 }
 
 void TAboutWindow::ShowInFront()
