@@ -3,6 +3,7 @@
 // status told once, nothing kept but the file and no request once loaded.
 #include "tests/web/PageTest.h"
 
+#include "ProgramInfo.h"
 #include "output/TablatureFormat.h"
 #include "ui/layout/AboutBoxLayout.h"
 
@@ -42,6 +43,22 @@ TEST_F(PageTest, EveryControlStandsAsItsTableSays)
     }
 }
 
+// A browser that cannot write to a file on the disk gets one French page
+// that names those that can and points to the desktop versions; the program
+// itself is never fetched.
+TEST(PageWithoutFileApi, ShowsTheFrenchPageAndNothingElse)
+{
+    TWebProbe page(TWebProbe::TBrowser::WithoutFileApi);
+    const TWebProbe::TDocument shown = page.Document();
+    EXPECT_EQ(shown.Path, "/unsupported.html");
+    EXPECT_EQ(shown.Language, "fr");
+    for (const std::string_view named : {"Chrome", "Edge", "Chromium", "Firefox", "Debian", "Windows", HomePageAddress})
+        EXPECT_NE(shown.Text.find(named), std::string::npos) << named;
+    for (const std::string &url : page.TakeRequests())
+        for (const std::string_view program : {"/strumo.js", "/strumo.wasm"})
+            EXPECT_EQ(url.find(program), std::string::npos) << url;
+}
+
 // A page may open a picker only on a person's gesture: the window shows
 // under a prompt that reads as the start-up dialog, and Escape cancels it as
 // it cancels the dialog.
@@ -75,7 +92,7 @@ TEST_F(PageTest, StatusIsToldOnceByALiveRegion)
 // the worker beyond the page's own folder.
 TEST(PageStorage, NothingKeptButTheFile)
 {
-    TWebProbe page(true);
+    TWebProbe page(TWebProbe::TBrowser::WithWorker);
     page.Start("private.txt");
     page.Paste(MainWindow, "Edit8", "secret");
     page.Click(MainWindow, "Button2");
@@ -89,7 +106,7 @@ TEST(PageStorage, NothingKeptButTheFile)
 // the About box, not for its fonts.
 TEST(PageRequests, NoneOnceLoaded)
 {
-    TWebProbe page(true);
+    TWebProbe page(TWebProbe::TBrowser::WithWorker);
     EXPECT_EQ(page.TakeRequests(), std::vector<std::string>{}) << "between the load and the first click";
     page.Start("offline.txt");
     page.Click(MainWindow, "Button12");

@@ -36,11 +36,12 @@ const std::map<std::string, std::string, std::less<>> BrowserLimits = {
 
 } // namespace
 
-TWebProbe::TWebProbe(bool withWorker)
+TWebProbe::TWebProbe(TBrowser browser)
 {
+    static constexpr const char *Modes[] = {"page", "worker", "nofileapi"};
     TBrowserDriver &driver = TBrowserDriver::Get();
     Generation = driver.Generation();
-    Number = driver.RunForOne("open", {withWorker ? "worker" : "page"});
+    Number = driver.RunForOne("open", {Modes[static_cast<int>(browser)]});
 }
 
 TBrowserDriver &TWebProbe::Driver() const
@@ -255,6 +256,12 @@ void TWebProbe::Fetch(const std::string &path)
 std::vector<std::string> TWebProbe::StatusTold() const
 {
     return Driver().Run("status");
+}
+
+TWebProbe::TDocument TWebProbe::Document() const
+{
+    const std::vector<std::string> shown = Driver().Run("document");
+    return {shown.at(0), shown.at(1), shown.at(2)};
 }
 
 std::string TWebProbe::ElementText(const std::string &id) const

@@ -49,10 +49,18 @@ let warnings = [];
 // buttons open the file pickers (the start-up dialog).
 const boxes = ['Confirmation', 'ErrorBox', 'FilePrompt'];
 
-async function newPage(withWorker) {
-    const made = {context: await browser.newContext({serviceWorkers: withWorker ? 'allow' : 'block'})};
+// A browser without the file pickers, as Firefox and Safari are.
+const withoutPickers = `for (const name of ['showOpenFilePicker', 'showSaveFilePicker']) {
+    delete window[name];
+    delete Window.prototype[name];
+}`;
+
+// A new context and page: 'page', 'worker' (its service worker runs) or
+// 'nofileapi' (a browser without the file pickers).
+async function newPage(mode) {
+    const made = {context: await browser.newContext({serviceWorkers: mode === 'worker' ? 'allow' : 'block'})};
     await made.context.grantPermissions(['clipboard-read', 'clipboard-write'], {origin});
-    await made.context.addInitScript({content: pickers});
+    await made.context.addInitScript({content: mode === 'nofileapi' ? withoutPickers : pickers});
     made.context.on('request', (request) => requests.push(request.url()));
     made.page = await made.context.newPage();
     made.page.on('pageerror', (error) => warnings.push(`the page threw: ${error.message}`));
@@ -64,20 +72,30 @@ async function newPage(withWorker) {
     return made;
 }
 
-async function open(withWorker) {
+// Opens the page afresh; a browser without the file pickers keeps the
+// requests of its whole load, for the test to see what it fetched.
+async function open(mode) {
     if (page !== null)
         leftovers.set(pageNumber, await unanswered());
     await close();
     ++pageNumber;
     let made;
-    if (withWorker) {
-        made = await newPage(true);
-    } else {
-        shared ??= await newPage(false);
+    if (mode === 'page') {
+        shared ??= await newPage(mode);
         made = shared;
+    } else {
+        made = await newPage(mode);
     }
     ({context, page, cdp} = made);
+    answers = [];
+    shownBoxes = [];
+    requests = [];
+    served.length = 0;
     await page.goto(`${origin}/index.html`, {waitUntil: 'load'});
+    if (mode === 'nofileapi') {
+        await page.waitForURL(/unsupported\.html$/, {timeout: 30000});
+        return;
+    }
     await page.evaluate(async () => {
         const root = await navigator.storage.getDirectory();
         for await (const name of root.keys())
@@ -85,11 +103,9 @@ async function open(withWorker) {
     });
     // Ready: the start prompt's button is there to be clicked.
     await page.locator('#OpenDialog1').waitFor({state: 'visible', timeout: 30000});
-    if (withWorker)
+    if (mode === 'worker')
         await page.evaluate(() => navigator.serviceWorker.ready);
     await page.evaluate(() => document.fonts.ready);
-    answers = [];
-    shownBoxes = [];
     requests = [];
     served.length = 0;
 }
@@ -103,7 +119,7 @@ async function close() {
 }
 
 async function unanswered() {
-    const picks = await page.evaluate(() => window.__strumoTest.picks.splice(0));
+    const picks = await page.evaluate(() => window.__strumoTest?.picks.splice(0) ?? []);
     const left = [String(answers.length), String(picks.length)];
     answers = [];
     return left;
@@ -250,7 +266,7 @@ async function spoken(id) {
 
 const commands = {
     async open(mode) {
-        await open(decode(mode) === 'worker');
+        await open(decode(mode));
         return [String(pageNumber)];
     },
     // Closes the page `number`, unless another has taken its place.
@@ -406,6 +422,10 @@ const commands = {
             const fixed = context2d.measureText('iiiiiiii').width === context2d.measureText('MMMMMMMM').width;
             return [family, bundled ? '1' : '0', fixed ? '1' : '0'];
         }, decode(id));
+    },
+    // The document shown: its path, its language and its text.
+    async document() {
+        return page.evaluate(() => [location.pathname, document.documentElement.lang, document.body.innerText]);
     },
     // The text an element of the page shows.
     async elementtext(id) { return [await page.evaluate(captionOf, decode(id))]; },
