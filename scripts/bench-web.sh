@@ -9,20 +9,17 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-15}
-source "$root/scripts/deps.sh" --tests emscripten chromium nodejs
+source "$root/scripts/deps.sh" --tests
 cd "$root"
 
-# The page as it ships (preset "web"), strumo.exe as it ships (preset
-# "windows-release"), and the Qt window's click benchmark (preset "default").
-cmake --preset web >/dev/null
-cmake --build --preset web
+# The page as it ships (preset "web") with the web tests' playwright-core
+# from their lock file, strumo.exe as it ships (preset "windows-release"),
+# and the Qt window's click benchmark (preset "default").
+bash tests/web/prepare.sh
 cmake --preset windows-release >/dev/null
 cmake --build build-windows-release -j "$(nproc)" --target strumo
 cmake --preset default >/dev/null
 cmake --build build -j "$(nproc)" --target click_benchmarks
-
-# playwright-core as the web tests pin it.
-[[ -d tests/web/node_modules/playwright-core ]] || npm ci --prefix tests/web --no-audit --no-fund
 
 exec node benchmarks/web/bench.js build-web/page build-windows-release/ui/win32/strumo.exe \
     build/benchmarks/click_benchmarks "$runs"

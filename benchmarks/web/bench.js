@@ -151,7 +151,8 @@ async function pageReadyToClick(browser, origin) {
 
 // `count` clicks on "Am" in the page, each from click() to the line laid out
 // again (style and layout forced by reading a row's size; the compositor's
-// painting runs apart); the median, in microseconds.
+// painting runs apart): the mean, in microseconds. The whole batch is timed,
+// as the page's clock is coarsened to 0.1 ms.
 async function pageClicks(page, count) {
     return page.evaluate(async (count) => {
         const form = document.getElementById('Form1');
@@ -168,16 +169,13 @@ async function pageClicks(page, count) {
             });
             watch.observe(form, {attributes: true, attributeFilter: ['aria-busy']});
         });
-        const times = [];
+        const start = performance.now();
         for (let click = 0; click < count; ++click) {
-            const start = performance.now();
             chord.click();
             await handled();
             void row.getBoundingClientRect().width;
-            times.push((performance.now() - start) * 1000);
         }
-        times.sort((a, b) => a - b);
-        return times[Math.floor((times.length - 1) / 2)];
+        return (performance.now() - start) * 1000 / count;
     }, count);
 }
 
@@ -185,9 +183,10 @@ async function pageClicks(page, count) {
 // per click, in microseconds.
 function qtClick() {
     const out = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'click-')), 'click.json');
-    childProcess.execFileSync(clickBenchmarks, ['--benchmark_filter=^ChordClick$', '--benchmark_min_time=0.3',
+    // Its chatter on stderr shows only if it fails.
+    childProcess.execFileSync(clickBenchmarks, ['--benchmark_filter=^ChordClick/', '--benchmark_min_time=0.3',
                                                 `--benchmark_out=${out}`, '--benchmark_out_format=json'],
-                              {stdio: ['ignore', 'ignore', 'inherit']});
+                              {stdio: ['ignore', 'ignore', 'pipe']});
     const [result] = JSON.parse(fs.readFileSync(out, 'utf8')).benchmarks;
     fs.rmSync(path.dirname(out), {recursive: true});
     const scale = {ns: 1e-3, us: 1, ms: 1e3}[result.time_unit];
@@ -207,7 +206,7 @@ async function benchClick(browser, origin) {
     await context.close();
     const real = b.map((r) => r.real), cpu = b.map((r) => r.cpu);
     console.log(`== 3. one chord click "Am" with "Ajout Auto", ${rounds} rounds in turns`);
-    console.log(`A the page (median of ${clicks} clicks a round): ${spread(a, 'µs')}, click to the line laid out`);
+    console.log(`A the page (mean of ${clicks} clicks a round): ${spread(a, 'µs')}, click to the line laid out`);
     console.log(`B the Qt window, offscreen:         ${spread(real, 'µs')} real, ${spread(cpu, 'µs')} processor,` +
                 ' click to the line repainted');
     console.log(`rounds in order, A/B: ${a.map((v, i) => `${v.toFixed(0)}/${real[i].toFixed(0)}`).join(' ')}`);

@@ -85,18 +85,6 @@ Module['strumoPage'] = (() => {
       row.append(button);
     }
     box.append(heading, text, row);
-    // A small window of its own, in the window's face: its caption in a bar,
-    // its buttons at the foot, on the right.
-    const face = { fontFamily: '"MS Sans Serif", "Liberation Sans", sans-serif', fontSize: '11px' };
-    Object.assign(box.style, face, { padding: '0', minWidth: '260px', maxWidth: '480px', border: '0' });
-    box.style.backgroundColor = 'rgb(192, 192, 192)';
-    box.style.boxShadow = '0 0 0 3px rgb(128, 128, 128), 0 4px 16px rgba(0, 0, 0, 0.5)';
-    Object.assign(heading.style, face, { margin: '0', padding: '3px 6px', fontWeight: 'bold' });
-    heading.style.backgroundColor = 'rgb(128, 128, 128)';
-    heading.style.color = 'rgb(255, 255, 255)';
-    Object.assign(text.style, { margin: '16px 12px', whiteSpace: 'pre-line' });
-    Object.assign(row.style, { display: 'flex', justifyContent: 'flex-end', gap: '6px', padding: '0 12px 12px' });
-    for (const button of row.children) Object.assign(button.style, face, { minWidth: '75px', height: '23px' });
     document.body.append(box);
     return box;
   }
@@ -289,7 +277,6 @@ Module['strumoPage'] = (() => {
       live = make('div', 'console-live');
       live.setAttribute('role', 'status');
       live.setAttribute('aria-live', 'polite');
-      live.className = 'visually-hidden';
       Object.assign(live.style, {
         position: 'absolute',
         width: '1px',

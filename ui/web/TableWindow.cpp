@@ -20,13 +20,12 @@ std::string Css(TRgb rgb)
     return "rgb(" + std::to_string(rgb.Red) + ", " + std::to_string(rgb.Green) + ", " + std::to_string(rgb.Blue) + ")";
 }
 
-// The table's face first; the page's style serves it from the fonts that
-// ship with the page (Liberation Sans and Mono, metric for metric).
+// The faces that ship with the page stand for the table's (Liberation Sans
+// and Mono, metric for metric), so that the window looks the same on every
+// machine.
 std::string FamilyOf(TFontRole role)
 {
-    const TFontFace face = FontOf(role);
-    const std::string family = "\"" + std::string(face.Family) + "\", ";
-    return family + (face.FixedPitch ? "\"Liberation Mono\", monospace" : "\"Liberation Sans\", sans-serif");
+    return FontOf(role).FixedPitch ? "\"Liberation Mono\", monospace" : "\"Liberation Sans\", sans-serif";
 }
 
 void Place(val &element, const TRect &rect)

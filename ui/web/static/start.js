@@ -41,11 +41,19 @@
             .catch((error) => console.warn('Strumo ne pourra pas démarrer hors ligne :', error));
     }
 
-    // The bundled faces, asked for now rather than at the window's first
-    // paint, so that the window is laid out once, in its own fonts.
-    function fontsReady() {
-        return Promise.all([document.fonts.load('11px "Liberation Sans"'), document.fonts.load('13px "Liberation Mono"')])
-            .catch(() => undefined);
+    // The bundled faces and the program's .wasm, asked for now, beside the
+    // script that will need them rather than after it: the window is then
+    // laid out once, in its own fonts, and the .wasm is compiled as soon as
+    // the script asks for it. Nothing waits for them here.
+    function fetchAhead() {
+        document.fonts.load('11px "Liberation Sans"').catch(() => undefined);
+        document.fonts.load('13px "Liberation Mono"').catch(() => undefined);
+        const wasm = document.createElement('link');
+        wasm.rel = 'preload';
+        wasm.as = 'fetch';
+        wasm.crossOrigin = 'anonymous';
+        wasm.href = 'strumo.wasm';
+        document.head.appendChild(wasm);
     }
 
     function showLoadFailure() {
@@ -63,5 +71,6 @@
         document.head.appendChild(program);
     }
 
-    Promise.all([offlineReady(), fontsReady()]).then(loadProgram);
+    fetchAhead();
+    offlineReady().then(loadProgram);
 })();
