@@ -25,6 +25,8 @@ test_packages=(
     fonts-wine nsis zip
     # The layout check of the sources against .clang-format.
     clang-format
+    # The page: the core compiled to WebAssembly, and the browser its tests drive.
+    emscripten chromium
 )
 
 packages=("${build_packages[@]}")
@@ -35,6 +37,13 @@ for argument in "$@"; do
         packages+=("$argument")
     fi
 done
+
+# The web tests' driver runs on Node, with its packages from npm: Debian's,
+# unless the machine has a Node of its own.
+if [[ " $* " == *" --tests "* ]]; then
+    command -v node >/dev/null || packages+=(nodejs)
+    command -v npm >/dev/null || packages+=(npm)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -2,8 +2,6 @@
 
 #include "ui/layout/MainWindowLayout.h"
 
-#include <fstream>
-#include <iterator>
 #include <random>
 
 void TScenario::SetUp()
@@ -12,6 +10,10 @@ void TScenario::SetUp()
     Scratch = std::filesystem::temp_directory_path() / ("strumo-scenario-" + std::to_string(random()));
     std::filesystem::create_directories(Scratch);
     Probe = MakeWindowProbe();
+    Files = Probe->FileFolder(Scratch);
+    const testing::TestInfo &test = *testing::UnitTest::GetInstance()->current_test_info();
+    if (const std::string why = Probe->CannotHold(std::string(test.test_suite_name()) + "." + test.name()); !why.empty())
+        GTEST_SKIP() << why;
 }
 
 void TScenario::TearDown()
@@ -35,19 +37,13 @@ std::filesystem::path TScenario::StartWithFile(std::string_view name)
 
 std::filesystem::path TScenario::ScratchFile(std::string_view name) const
 {
-    return Scratch / std::filesystem::path(name);
+    return Files / std::filesystem::path(name);
 }
 
 std::string TScenario::Spelled(const std::filesystem::path &path)
 {
     const std::u8string spelled = path.u8string();
     return {spelled.begin(), spelled.end()};
-}
-
-std::string TScenario::FileBytes(const std::filesystem::path &path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 void TScenario::Tick(std::string_view box, bool ticked)

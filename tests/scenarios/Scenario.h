@@ -31,7 +31,7 @@ public: // also to the steps a scenario keeps in its tables
     // Windows-1252 agree on the ASCII names the scenarios use).
     static std::string Spelled(const std::filesystem::path &path);
     // The whole file, byte for byte; empty when it does not exist.
-    static std::string FileBytes(const std::filesystem::path &path);
+    std::string FileBytes(const std::filesystem::path &path) const { return Probe->FileBytes(path); }
 
     // The main window's controls.
     void Click(std::string_view control) { Probe->Click(MainWindow, control); }
@@ -49,5 +49,6 @@ public: // also to the steps a scenario keeps in its tables
     std::unique_ptr<TWindowProbe> Probe;
 
 private:
-    std::filesystem::path Scratch;
+    std::filesystem::path Scratch; // on the disk, removed at the end
+    std::filesystem::path Files;   // where the probe keeps the scenario's files
 };

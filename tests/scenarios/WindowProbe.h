@@ -2,7 +2,11 @@
 
 #include "ui/layout/Control.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +38,12 @@ enum class TKey : unsigned char {
     Up,
     Down,
 };
+
+// How a failed comparison of rectangles shows them.
+inline void PrintTo(const TRect &rect, std::ostream *out)
+{
+    *out << '{' << rect.Left << ", " << rect.Top << ", " << rect.Width << ", " << rect.Height << '}';
+}
 
 // A modal message box the window showed, as the person saw it.
 struct TShownBox {
@@ -121,6 +131,19 @@ public:
     virtual std::vector<bool> TakeBusyAtFileCalls() = 0;
     // Whether the mouse pointer over the main window shows busy now.
     virtual bool PointerBusy() const = 0;
+
+    // Where the scenario's files are: `disk`, a fresh folder of the disk, unless
+    // the front-end keeps its files elsewhere (the browser's own file system).
+    virtual std::filesystem::path FileFolder(const std::filesystem::path &disk) const { return disk; }
+    // The whole file at `path`, byte for byte; empty when it does not exist.
+    virtual std::string FileBytes(const std::filesystem::path &path) const
+    {
+        std::ifstream file(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+    // Why the scenario named `scenario` ("Suite.Name") cannot hold on this
+    // front-end, for a reason its platform imposes; empty when it holds.
+    virtual std::string CannotHold(std::string_view /*scenario*/) const { return {}; }
 };
 
 // The probe of the front-end under test; each front-end's scenario runner

@@ -18,6 +18,14 @@ std::string TailOf(TTextTail tail, int argument)
     return {};
 }
 
+// The ranges algorithms are left out: the WebAssembly build's standard
+// library (LLVM 14's) has none yet.
+void SortByTabOrder(std::vector<const TControl *> &controls)
+{
+    std::sort(controls.begin(), controls.end(),
+              [](const TControl *a, const TControl *b) { return a->TabOrder < b->TabOrder; });
+}
+
 // The children of `parent` that have a tab position, in that order.
 std::vector<const TControl *> InTabOrder(std::span<const TControl> controls, std::string_view parent)
 {
@@ -25,7 +33,7 @@ std::vector<const TControl *> InTabOrder(std::span<const TControl> controls, std
     for (const TControl &control : controls)
         if (control.Parent == parent && control.TabOrder != NoTab)
             children.push_back(&control);
-    std::ranges::sort(children, {}, &TControl::TabOrder);
+    SortByTabOrder(children);
     return children;
 }
 
@@ -65,8 +73,8 @@ const TControl &ArrowNeighbour(std::span<const TControl> controls, const TContro
     for (const TControl &sibling : controls)
         if (sibling.Parent == from.Parent && TakesFocus(sibling.Kind))
             ring.push_back(&sibling);
-    std::ranges::sort(ring, {}, &TControl::TabOrder);
-    const auto at = static_cast<std::size_t>(std::ranges::find(ring, &from) - ring.begin());
+    SortByTabOrder(ring);
+    const auto at = static_cast<std::size_t>(std::find(ring.begin(), ring.end(), &from) - ring.begin());
     if (at == ring.size())
         return from;
     const std::size_t step = forward ? 1 : ring.size() - 1;

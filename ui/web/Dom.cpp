@@ -1,0 +1,44 @@
+#include "ui/web/Dom.h"
+
+#include <stdexcept>
+
+namespace Dom {
+
+val Page()
+{
+    return val::module_property("strumoPage");
+}
+
+val Document()
+{
+    return val::global("document");
+}
+
+val Element(std::string_view id)
+{
+    val element = Document().call<val>("getElementById", std::string(id));
+    if (element.isNull())
+        throw std::logic_error("no element " + std::string(id));
+    return element;
+}
+
+val Make(const char *tag, std::string_view id)
+{
+    val element = Document().call<val>("createElement", std::string(tag));
+    if (!id.empty())
+        element.set("id", std::string(id));
+    return element;
+}
+
+val Text(std::string_view bytes)
+{
+    const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
+    return Page().call<val>("decode", val(emscripten::typed_memory_view(bytes.size(), data)));
+}
+
+std::string Bytes(const val &text)
+{
+    return Page().call<val>("encode", text).as<std::string>();
+}
+
+} // namespace Dom

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <string>
+#include <string_view>
+
+// The page as the program reaches it: its elements by id, and the crossing
+// of texts between the program's Windows-1252 bytes and the page's UTF-16,
+// made by the page's own code (Page.js) so that it happens in one place.
+namespace Dom {
+
+using emscripten::val;
+
+// The page's calls (Page.js).
+val Page();
+val Document();
+// The element whose id is `id`; it must exist.
+val Element(std::string_view id);
+// A new element of `tag` with the id `id` (none when empty).
+val Make(const char *tag, std::string_view id = {});
+
+// Windows-1252 bytes as the page's text.
+val Text(std::string_view bytes);
+// The page's text as Windows-1252 bytes: composed first (NFC), each
+// character the code page cannot hold as one "?".
+std::string Bytes(const val &text);
+
+} // namespace Dom

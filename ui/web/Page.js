@@ -1,0 +1,420 @@
+// The page's side of Strumo's window (Windows.cpp, TableWindow.cpp): the
+// crossing of texts, the boxes, the prompt for the output file, the live
+// region, and the input handed to the program's event loop one at a time.
+// The program builds the windows from its tables; what the elements do is
+// written on them as data-* attributes, read here. Every asynchronous call
+// resolves, never rejects: the program waits for it with Asyncify.
+// Written for the build's JavaScript optimiser, which mangles destructuring,
+// '??' and object spread: none of them here.
+Module['strumoPage'] = (() => {
+  let form = null; // Form1, the first window the program places
+  let live = null; // the status's live region
+  let title = '';
+  let fieldLimit = 0;
+  let waiting = null; // the event loop's resolver while it waits for input
+  let closed = false;
+
+  // ---- Text: the program's Windows-1252 bytes and the page's UTF-16.
+
+  const decoder = new TextDecoder('windows-1252');
+  // The characters of bytes 0x80..0x9F, as the browser's own decoder gives them.
+  const highBytes = new Map(
+    Array.from(decoder.decode(Uint8Array.from({ length: 32 }, (_, i) => 0x80 + i)), (c, i) => [c.codePointAt(0), 0x80 + i]),
+  );
+
+  function byteOf(codePoint) {
+    if (codePoint < 0x80 || (codePoint >= 0xa0 && codePoint <= 0xff)) return codePoint;
+    return highBytes.has(codePoint) ? highBytes.get(codePoint) : 0x3f; // '?'
+  }
+
+  // ---- Busy: no input reaches a window while a command runs.
+
+  function setCursor(cursor) {
+    if (!form) return;
+    form.style.cursor = cursor;
+    for (const element of form.querySelectorAll('*')) element.style.cursor = cursor;
+    if (!cursor) {
+      // The help pointer of its row comes back.
+      for (const element of form.querySelectorAll('[data-help-pointer]')) element.style.cursor = 'help';
+    }
+  }
+
+  function setBusy(busy) {
+    if (!form) return;
+    form.setAttribute('aria-busy', busy ? 'true' : 'false');
+    setCursor(busy ? 'progress' : '');
+  }
+
+  const busy = () => waiting === null;
+
+  // Hands `input` to the event loop; dropped while a command runs.
+  function deliver(input) {
+    if (busy() || closed) return false;
+    const resolve = waiting;
+    waiting = null;
+    setBusy(true);
+    resolve(input);
+    return true;
+  }
+
+  // ---- Boxes: modal dialogs of the page.
+
+  function make(tag, id, text) {
+    const element = document.createElement(tag);
+    if (id) element.id = id;
+    if (text !== undefined) element.textContent = text;
+    return element;
+  }
+
+  // A modal box `id` captioned `caption`, its text in `<id>-Text`, with
+  // `buttons` ([id suffix, caption, answer]); the first is its default.
+  function makeBox(id, caption, buttons) {
+    const box = make('dialog', id);
+    box.setAttribute('role', 'alertdialog');
+    box.setAttribute('aria-modal', 'true');
+    const heading = make('h2', `${id}-Caption`, caption);
+    const text = make('p', `${id}-Text`);
+    box.setAttribute('aria-labelledby', heading.id);
+    box.setAttribute('aria-describedby', text.id);
+    const row = make('div');
+    row.className = 'buttons';
+    for (const each of buttons) {
+      const button = make('button', `${id}-${each[0]}`, each[1]);
+      button.type = 'button';
+      button.addEventListener('click', () => box.close(each[2]));
+      row.append(button);
+    }
+    box.append(heading, text, row);
+    document.body.append(box);
+    return box;
+  }
+
+  // Shows `box` until it is closed; its answer, '' for Escape.
+  function runBox(box, focus) {
+    return new Promise((resolve) => {
+      box.returnValue = '';
+      box.addEventListener('close', () => resolve(box.returnValue), { once: true });
+      box.showModal();
+      document.getElementById(focus).focus();
+    });
+  }
+
+  // ---- The prompt for the output file, and the browser's pickers.
+
+  async function pick(how) {
+    // Looked up now, so that a test page may stand its own in.
+    const picker = how === 'new' ? window.showSaveFilePicker : window.showOpenFilePicker;
+    if (typeof picker !== 'function') return { error: 'NotSupportedError' };
+    try {
+      const options = { id: 'strumo-output', startIn: 'documents' };
+      if (how !== 'new') options.multiple = false;
+      const picked = await picker.call(window, options);
+      const file = Array.isArray(picked) ? picked[0] : picked;
+      if (!file || file.kind !== 'file') return { error: 'TypeMismatchError' };
+      // The question for writing comes with the choice, while the click on
+      // the prompt still counts; the first write asks again if need be.
+      if (typeof file.requestPermission === 'function')
+        await file.requestPermission({ mode: 'readwrite' }).catch(() => {});
+      return { error: '', key: Module['strumoFiles'].adopt(file), name: file.name };
+    } catch (error) {
+      // Escape, or the picker closed: the dialog cancelled.
+      if (error && error.name === 'AbortError') return null;
+      return { error: (error && error.name) || 'UnknownError' };
+    }
+  }
+
+  // ---- Keyboard, as on the desktop: Tab and Shift+Tab round the window's
+  // controls, the arrows round a panel's, a control's letter with Alt (or
+  // alone, away from a text field) clicks it, Enter in the About box clicks
+  // its default button. Each window answers only to its own letters.
+
+  // The window that holds `element`: the About box while open, else Form1.
+  function windowOf(element) {
+    const about = document.getElementById('AboutBox');
+    if (about && about.open && element && about.contains(element)) return about;
+    return form;
+  }
+
+  const isField = (element) => element && element.tagName === 'INPUT' && element.type === 'text';
+
+  function focusable(id) {
+    const element = document.getElementById(id);
+    if (!element) return null;
+    return element.tagName === 'LABEL' ? element.querySelector('input') : element;
+  }
+
+  // The window's controls that take the focus, in tab order.
+  function focusables(win) {
+    return Array.from(win.querySelectorAll('button, input')).filter((e) => !e.disabled && e.getClientRects().length);
+  }
+
+  // Focus from the keyboard: a text field reached so has its text selected.
+  function focusFromKeyboard(element) {
+    if (!element) return;
+    element.focus();
+    if (isField(element)) element.select();
+  }
+
+  // The control the keyboard is on: a check box's focus is on the box in
+  // its label, which carries the control's id.
+  function controlOf(target) {
+    return target && target.closest ? target.closest('[id]') : null;
+  }
+
+  function clickByLetter(win, key) {
+    const control = win.querySelector(`[data-accelerator="${CSS.escape(key.toUpperCase())}"]`);
+    if (!control) return false;
+    if (control.tagName === 'BUTTON') control.click();
+    else focusFromKeyboard(focusable(control.id));
+    return true;
+  }
+
+  function onKeyDown(event) {
+    if (document.querySelector('dialog[open][aria-modal="true"]')) return; // a box has the keyboard
+    const target = event.target;
+    const win = windowOf(target);
+    if (!win || (win === form && busy())) {
+      event.preventDefault();
+      return;
+    }
+    if (event.ctrlKey || event.metaKey) return;
+    if (event.key === 'Tab' && !event.altKey) {
+      event.preventDefault();
+      const list = focusables(win);
+      const at = list.indexOf(document.activeElement);
+      const step = event.shiftKey ? list.length - 1 : 1;
+      focusFromKeyboard(list[at < 0 ? 0 : (at + step) % list.length]);
+      return;
+    }
+    if (event.key.length === 1 && /\p{L}|\p{N}/u.test(event.key) && (event.altKey || !isField(target))) {
+      // Alt+letter is the window's even from a field; a letter alone only
+      // away from one, where it would be typed.
+      if (clickByLetter(win, event.key) || event.altKey) event.preventDefault();
+      return;
+    }
+    const control = controlOf(target);
+    if (!control || event.altKey || event.shiftKey) return;
+    const forward = event.key === 'ArrowRight' || event.key === 'ArrowDown';
+    const backward = event.key === 'ArrowLeft' || event.key === 'ArrowUp';
+    if ((forward || backward) && control.dataset.next) {
+      event.preventDefault();
+      focusFromKeyboard(focusable(forward ? control.dataset.next : control.dataset.previous));
+    } else if (event.key === 'Enter' && control.tagName !== 'BUTTON' && win !== form) {
+      const button = win.querySelector('[data-default]');
+      if (button) {
+        event.preventDefault();
+        button.click();
+      }
+    }
+  }
+
+  function onClick(event) {
+    const inForm = form && form.contains(event.target);
+    if (inForm && busy()) {
+      event.preventDefault();
+      event.stopPropagation();
+      return;
+    }
+    const button = event.target.closest && event.target.closest('button[data-command]');
+    if (button) deliver(button.id);
+  }
+
+  // Puts `text` in place of the field's selection, as typing it would, or
+  // refuses it when the field would pass the limit: the program's error box
+  // then says why.
+  function insert(field, text) {
+    const start = field.selectionStart;
+    const end = field.selectionEnd;
+    if (field.value.length - (end - start) + text.length > fieldLimit) {
+      deliver('!FieldFull');
+      return;
+    }
+    field.setRangeText(text, start, end, 'end');
+  }
+
+  function onBeforeInput(event) {
+    const field = event.target;
+    if (!form || !form.contains(field)) return;
+    if (busy()) {
+      event.preventDefault();
+      return;
+    }
+    if (!isField(field) || typeof event.data !== 'string') return;
+    if (field.value.length - (field.selectionEnd - field.selectionStart) + event.data.length > fieldLimit) {
+      event.preventDefault();
+      deliver('!FieldFull');
+    }
+  }
+
+  // A paste or a drop keeps its first line, as a one-line field does; the
+  // browser would join the lines.
+  function onPasteOrDrop(event) {
+    const field = event.target;
+    if (!isField(field) || !windowOf(field) || !windowOf(field).contains(field)) return;
+    const data = event.type === 'paste' ? event.clipboardData : event.dataTransfer;
+    if (!data) return;
+    event.preventDefault();
+    if (windowOf(field) === form && busy()) return;
+    if (event.type === 'drop') field.focus();
+    insert(field, data.getData('text/plain').split(/\r\n|\r|\n/)[0]);
+  }
+
+  return {
+    decode(bytes) {
+      return decoder.decode(bytes);
+    },
+
+    // Composed (NFC) first, so that "e" and a combining accent make one byte.
+    encode(text) {
+      const bytes = [];
+      for (const c of String(text).normalize('NFC')) bytes.push(byteOf(c.codePointAt(0)));
+      return Uint8Array.from(bytes);
+    },
+
+    prepare(applicationTitle, limit) {
+      title = applicationTitle;
+      fieldLimit = limit;
+      live = make('div', 'console-live');
+      live.setAttribute('role', 'status');
+      live.setAttribute('aria-live', 'polite');
+      Object.assign(live.style, {
+        position: 'absolute',
+        width: '1px',
+        height: '1px',
+        overflow: 'hidden',
+        clipPath: 'inset(50%)',
+        whiteSpace: 'nowrap',
+      });
+      document.body.append(live);
+      makeBox('Confirmation', 'Confirmation', [
+        ['OK', 'OK', 'ok'],
+        ['Cancel', 'Annuler', ''],
+      ]);
+      makeBox('ErrorBox', title, [['OK', 'OK', 'ok']]);
+      const prompt = makeBox('FilePrompt', title, [
+        ['Open', 'Ouvrir un fichier...', 'open'],
+        ['New', 'Nouveau fichier...', 'new'],
+        ['Cancel', 'Annuler', ''],
+      ]);
+      // The prompt's first button stands for the start-up dialog.
+      document.getElementById('FilePrompt-Open').id = 'OpenDialog1';
+      prompt.setAttribute('role', 'dialog');
+      document.addEventListener('keydown', onKeyDown, true);
+      document.addEventListener('click', onClick, true);
+      document.addEventListener('beforeinput', onBeforeInput, true);
+      document.addEventListener('paste', onPasteOrDrop, true);
+      document.addEventListener('drop', onPasteOrDrop, true);
+    },
+
+    // Puts a window's element in the page; the first is Form1, busy until
+    // the event loop first waits for input.
+    place(element) {
+      document.body.append(element);
+      if (!form) {
+        form = element;
+        setBusy(true);
+      }
+    },
+
+    watchStatus(field) {
+      field.setAttribute('aria-controls', live.id);
+    },
+
+    setFieldText(field, text, atEnd) {
+      field.value = text;
+      const at = atEnd ? text.length : 0;
+      field.setSelectionRange(at, at);
+      field.scrollLeft = atEnd ? field.scrollWidth : 0;
+    },
+
+    // A new node each time, so that the same status twice is told twice.
+    announce(text) {
+      live.replaceChildren(make('p', '', text));
+    },
+
+    askOkCancel(caption, text) {
+      document.getElementById('Confirmation-Caption').textContent = caption;
+      document.getElementById('Confirmation-Text').textContent = text;
+      return runBox(document.getElementById('Confirmation'), 'Confirmation-OK').then((answer) => answer === 'ok');
+    },
+
+    showError(text) {
+      document.getElementById('ErrorBox-Text').textContent = text;
+      return runBox(document.getElementById('ErrorBox'), 'ErrorBox-OK').then(() => undefined);
+    },
+
+    logError(what, detail, number) {
+      console.error(`Strumo: ${what}${detail ? ` (${detail})` : ''}${number ? ` [${number}]` : ''}`);
+    },
+
+    showAboutBox(box, firstTime) {
+      if (firstTime) {
+        // In front of the window, in the middle of the page's view, framed
+        // as a window of its own.
+        Object.assign(box.style, { position: 'fixed', inset: '0', margin: 'auto', zIndex: '1' });
+        box.style.boxShadow = '0 -20px 0 3px rgb(192, 192, 192), 0 0 0 3px rgb(192, 192, 192), 0 4px 16px rgba(0, 0, 0, 0.5)';
+      }
+      if (!box.open) box.show();
+      focusFromKeyboard(focusables(box)[0]);
+    },
+
+    // A caption bar above the box's client area, as its title bar on the
+    // desktop: outside the rectangle its controls are placed in. Screen
+    // readers have the caption as the dialog's name already.
+    addCaption(box, caption) {
+      const bar = make('div', '', caption);
+      bar.setAttribute('aria-hidden', 'true');
+      Object.assign(bar.style, {
+        position: 'absolute',
+        left: '0',
+        right: '0',
+        top: '-20px',
+        height: '20px',
+        lineHeight: '20px',
+        padding: '0 6px',
+        boxSizing: 'border-box',
+        background: 'rgb(192, 192, 192)',
+        fontWeight: 'bold',
+        whiteSpace: 'nowrap',
+        overflow: 'hidden',
+      });
+      box.style.overflow = 'visible';
+      box.prepend(bar);
+    },
+
+    // The window's first control in tab order takes the focus.
+    showWindow(win) {
+      focusFromKeyboard(focusables(win)[0]);
+    },
+
+    // The prompt, then the picker its button opens; null when cancelled.
+    async pickFile(dialogTitle) {
+      document.getElementById('FilePrompt-Text').textContent = dialogTitle;
+      const prompt = document.getElementById('FilePrompt');
+      const how = await runBox(prompt, 'OpenDialog1');
+      if (!how) return null;
+      return pick(how);
+    },
+
+    showBusyPointer(on) {
+      setCursor(on ? 'wait' : 'progress');
+    },
+
+    closeWindow(element) {
+      closed = true;
+      element.hidden = true;
+      setBusy(false);
+      const note = make('p', 'Closed', 'Strumo est ferm\u00e9 : vous pouvez fermer cet onglet.');
+      Object.assign(note.style, { color: '#fff', margin: '2em', fontSize: '16px' });
+      document.body.append(note);
+    },
+
+    // The next click or refused input, once the command before has returned.
+    nextInput() {
+      return new Promise((resolve) => {
+        waiting = resolve;
+        setBusy(false);
+      });
+    },
+  };
+})();

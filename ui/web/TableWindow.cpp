@@ -1,0 +1,223 @@
+#include "ui/web/TableWindow.h"
+
+#include "ui/layout/LookRoles.h"
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+using Dom::val;
+
+namespace {
+
+std::string Pixels(int pixels)
+{
+    return std::to_string(pixels) + "px";
+}
+
+std::string Css(TRgb rgb)
+{
+    return "rgb(" + std::to_string(rgb.Red) + ", " + std::to_string(rgb.Green) + ", " + std::to_string(rgb.Blue) + ")";
+}
+
+// The faces that ship with the page stand for the table's (Liberation Sans
+// and Mono, metric for metric), so that the window looks the same on every
+// machine.
+std::string FamilyOf(TFontRole role)
+{
+    return FontOf(role).FixedPitch ? "\"Liberation Mono\", monospace" : "\"Liberation Sans\", sans-serif";
+}
+
+void Place(val &element, const TRect &rect)
+{
+    val style = element["style"];
+    style.set("position", "absolute");
+    style.set("boxSizing", "border-box");
+    style.set("left", Pixels(rect.Left));
+    style.set("top", Pixels(rect.Top));
+    style.set("width", Pixels(rect.Width));
+    style.set("height", Pixels(rect.Height));
+    style.set("margin", "0");
+}
+
+void Wear(val &element, TColourRole colour, TFontRole font)
+{
+    val style = element["style"];
+    if (HasRgb(colour))
+        style.set("backgroundColor", Css(RgbOf(colour)));
+    const TFontFace face = FontOf(font);
+    style.set("fontFamily", FamilyOf(font));
+    style.set("fontSize", Pixels(face.PixelHeight));
+    style.set("color", "rgb(0, 0, 0)");
+}
+
+// A caption's text with the letter after '&' underlined, as the desktop
+// shows it; the '&' itself is not shown.
+void ShowCaption(val &element, const std::string &caption)
+{
+    const std::size_t amp = caption.find('&');
+    if (amp == std::string::npos || amp + 1 == caption.size()) {
+        element.set("textContent", Dom::Text(caption));
+        return;
+    }
+    element.call<void>("append", Dom::Text(caption.substr(0, amp)));
+    val letter = Dom::Make("u");
+    letter.set("textContent", Dom::Text(caption.substr(amp + 1, 1)));
+    element.call<void>("append", letter);
+    element.call<void>("append", Dom::Text(caption.substr(amp + 2)));
+}
+
+// A panel's raised bevel, one pixel wide, drawn inside its rectangle: a
+// border would move the panel's controls by its width.
+void Bevel(val &element)
+{
+    element["style"].set("boxShadow", "inset 1px 1px 0 " + Css(RgbOf(TColourRole::BevelHighlight)) +
+                                          ", inset -1px -1px 0 " + Css(RgbOf(TColourRole::BevelShadow)));
+}
+
+} // namespace
+
+TTableWindow::TTableWindow(const TWindow &window, std::span<const TControl> controls,
+                           std::span<const Layout::TSpokenName> names, val root, std::string prefix)
+    : Controls(controls), Names(names), Prefix(std::move(prefix)), WindowName(window.Name), Window(std::move(root))
+{
+    Window.set("id", std::string(window.Name));
+    Window.call<void>("setAttribute", std::string("aria-label"), Dom::Text(TextOf(window)));
+    val style = Window["style"];
+    style.set("position", "relative");
+    style.set("boxSizing", "content-box");
+    style.set("width", Pixels(window.ClientWidth));
+    style.set("height", Pixels(window.ClientHeight));
+    // The controls' rectangles are from the window's own corner: no frame
+    // of the page's (a dialog element has one) may move them.
+    style.set("padding", "0");
+    style.set("border", "0");
+    Wear(Window, window.Colour, window.Font);
+    BuildChildren(window.Name, Window);
+
+    // What screen readers say beyond each control's own text.
+    for (const Layout::TScreenReaderText &spoken : Layout::ScreenReaderTexts(controls, names)) {
+        val element = Element(spoken.Control);
+        if (element["tagName"].as<std::string>() == "LABEL")
+            element = element.call<val>("querySelector", std::string("input"));
+        if (!spoken.Name.empty())
+            element.call<void>("setAttribute", std::string("aria-label"), Dom::Text(spoken.Name));
+        if (!spoken.Description.empty())
+            element.call<void>("setAttribute", std::string("aria-description"), Dom::Text(spoken.Description));
+    }
+    // The arrows cycle a panel's buttons and boxes, as on the desktop.
+    for (const TControl &row : controls) {
+        if (row.Arrows != TArrowKeys::CyclePanel)
+            continue;
+        val element = Element(row.Name);
+        element.call<void>("setAttribute", std::string("data-next"),
+                           IdOf(ArrowNeighbour(controls, row, true).Name));
+        element.call<void>("setAttribute", std::string("data-previous"),
+                           IdOf(ArrowNeighbour(controls, row, false).Name));
+    }
+}
+
+void TTableWindow::BuildChildren(std::string_view parent, val &into)
+{
+    std::vector<const TControl *> children;
+    for (const TControl &row : Controls)
+        if (row.Parent == parent && row.Kind != TControlKind::OpenDialog)
+            children.push_back(&row);
+    // Tab order is the order of the elements; the rest after them, in the
+    // table's order.
+    const auto order = [](const TControl *row) { return row->TabOrder == NoTab ? INT_MAX : row->TabOrder; };
+    std::stable_sort(children.begin(), children.end(),
+                     [&order](const TControl *a, const TControl *b) { return order(a) < order(b); });
+    for (const TControl *row : children) {
+        val element = Build(*row);
+        into.call<void>("append", element);
+        if (row->Kind == TControlKind::Panel)
+            BuildChildren(row->Name, element);
+    }
+}
+
+val TTableWindow::Build(const TControl &row)
+{
+    const std::string id = IdOf(row.Name);
+    const std::string text = TextOf(row);
+    val element = val::undefined();
+    switch (row.Kind) {
+    case TControlKind::Panel:
+        element = Dom::Make("div", id);
+        Bevel(element);
+        break;
+    case TControlKind::Label:
+        element = Dom::Make("span", id);
+        element.set("textContent", Dom::Text(text));
+        element["style"].set("whiteSpace", row.Extra == TExtra::WordWrap ? "normal" : "nowrap");
+        break;
+    case TControlKind::Button:
+        element = Dom::Make("button", id);
+        element.set("type", "button");
+        ShowCaption(element, text);
+        element["style"].set("padding", "0");
+        element["style"].set("whiteSpace", "nowrap");
+        if (row.Extra == TExtra::HelpPointer) {
+            element["style"].set("cursor", "help");
+            element.call<void>("setAttribute", std::string("data-help-pointer"), std::string("true"));
+        }
+        if (row.Extra == TExtra::DefaultButton)
+            element.call<void>("setAttribute", std::string("data-default"), std::string("true"));
+        if (row.Command != TCommand::None)
+            element.call<void>("setAttribute", std::string("data-command"), WindowName);
+        break;
+    case TControlKind::Edit:
+        element = Dom::Make("input", id);
+        element.set("type", "text");
+        element.set("value", Dom::Text(text));
+        element.set("spellcheck", false);
+        element.call<void>("setAttribute", std::string("autocomplete"), std::string("off"));
+        element["style"].set("padding", "0 2px");
+        element["style"].set("borderWidth", "2px");
+        element["style"].set("borderStyle", "inset");
+        break;
+    case TControlKind::CheckBox: {
+        // The label carries the id and the rectangle; a click anywhere on it
+        // ticks the box, as on the desktop.
+        element = Dom::Make("label", id);
+        val box = Dom::Make("input");
+        box.set("type", "checkbox");
+        box.set("checked", row.Ticked);
+        box["style"].set("margin", "0 4px 0 0");
+        box["style"].set("verticalAlign", "middle");
+        element.call<void>("append", box);
+        element.call<void>("append", Dom::Text(text));
+        element["style"].set("whiteSpace", "nowrap");
+        element["style"].set("display", "flex");
+        element["style"].set("alignItems", "center");
+        break;
+    }
+    case TControlKind::Image:
+        element = Dom::Make("img", id);
+        element.set("src", "emblem.png");
+        element.set("alt", "");
+        element.set("draggable", false);
+        break;
+    case TControlKind::OpenDialog: return val::undefined();
+    }
+    Place(element, row.Rect);
+    Wear(element, row.Colour, row.Font);
+    if (const char letter = AcceleratorOf(row.Caption); letter != 0 && TakesFocus(row.Kind)) {
+        const std::string key(1, letter);
+        element.call<void>("setAttribute", std::string("data-accelerator"), key);
+        element.call<void>("setAttribute", std::string("aria-keyshortcuts"), "Alt+" + key);
+    }
+    return element;
+}
+
+val TTableWindow::Element(std::string_view name) const
+{
+    return Dom::Element(IdOf(name));
+}
+
+const TControl *TTableWindow::RowOf(std::string_view id) const
+{
+    if (!id.starts_with(Prefix))
+        return nullptr;
+    return FindControl(Controls, id.substr(Prefix.size()));
+}

@@ -1,0 +1,140 @@
+#include "ui/web/Windows.h"
+
+#include "output/FileError.h"
+#include "output/web/DomErrorCodes.h"
+#include "output/web/WebFileSystem.h"
+#include "ui/layout/AboutBoxLayout.h"
+#include "ui/layout/MainWindowLayout.h"
+#include "ui/layout/SpokenNames.h"
+
+using Dom::val;
+
+namespace {
+
+// A window's element, put in the page before its controls are built in it.
+val NewWindowElement(const char *tag)
+{
+    val element = Dom::Make(tag);
+    Dom::Page().call<void>("place", element);
+    return element;
+}
+
+} // namespace
+
+// ---- The About box
+
+TAboutWindow::TAboutWindow()
+    : Window(Layout::AboutBoxWindow, Layout::AboutBoxControls, Layout::AboutBoxSpokenNames,
+             NewWindowElement("dialog"), std::string(Layout::AboutBoxWindow.Name) + "-")
+{
+    Dom::Page().call<void>("addCaption", Window.Root(), Dom::Text(TextOf(Layout::AboutBoxWindow)));
+}
+
+void TAboutWindow::ShowInFront()
+{
+    Dom::Page().call<void>("showAboutBox", Window.Root(), !ShownBefore);
+    ShownBefore = true;
+}
+
+bool TAboutWindow::Clicked(std::string_view id)
+{
+    const TControl *row = Window.RowOf(id);
+    if (row == nullptr)
+        return false;
+    if (row->Command == TCommand::CloseAboutBox)
+        Window.Root().call<void>("close");
+    return true;
+}
+
+// ---- The main window
+
+TMainWindow::TMainWindow(TFileSystem &files)
+    : Window(Layout::Form1Window, Layout::Form1Controls, Layout::Form1SpokenNames, NewWindowElement("div"), {}),
+      Behaviour(*this, files)
+{
+    Dom::Document().set("title", Dom::Text(TextOf(Layout::Form1Window)));
+    // The status field's changes are told by the page's live region.
+    Dom::Page().call<void>("watchStatus", Window.Element(Layout::StatusField));
+}
+
+void TMainWindow::Show()
+{
+    Dom::Page().call<void>("showWindow", Window.Root());
+}
+
+bool TMainWindow::Clicked(std::string_view id)
+{
+    const TControl *row = Window.RowOf(id);
+    if (row == nullptr)
+        return false;
+    Behaviour.Clicked(*row);
+    return true;
+}
+
+std::string TMainWindow::Text(std::string_view control) const
+{
+    return Dom::Bytes(Window.Element(control)["value"]);
+}
+
+void TMainWindow::SetText(std::string_view control, const std::string &text, TShownPart shown)
+{
+    Dom::Page().call<void>("setFieldText", Window.Element(control), Dom::Text(text), shown == TShownPart::End);
+}
+
+bool TMainWindow::Ticked(std::string_view control) const
+{
+    return Window.Element(control).call<val>("querySelector", std::string("input"))["checked"].as<bool>();
+}
+
+void TMainWindow::Announce(const std::string &status)
+{
+    Dom::Page().call<void>("announce", Dom::Text(status));
+}
+
+bool TMainWindow::AskOkCancel(const std::string &caption, const std::string &text)
+{
+    return Dom::Page().call<val>("askOkCancel", Dom::Text(caption), Dom::Text(text)).await().as<bool>();
+}
+
+void TMainWindow::ShowError(const TErrorReport &error)
+{
+    // The line for whoever helps, in the browser's console.
+    if (error.File != nullptr) {
+        const TFailedCall &call = error.File->Call();
+        Dom::Page().call<void>("logError", Dom::Text(call.Operation), Dom::Text(call.Detail), call.Errno);
+    } else if (!error.Detail.empty()) {
+        Dom::Page().call<void>("logError", Dom::Text(error.Detail), std::string(), 0);
+    }
+    Dom::Page().call<val>("showError", Dom::Text(error.BoxText)).await();
+}
+
+void TMainWindow::ShowAboutBox()
+{
+    if (AboutBox != nullptr)
+        AboutBox->ShowInFront();
+}
+
+std::optional<TChosenFile> TMainWindow::RunFileDialog(const std::string &title)
+{
+    const val answer = Dom::Page().call<val>("pickFile", Dom::Text(title)).await();
+    if (answer.isNull())
+        return std::nullopt;
+    if (const std::string error = answer["error"].as<std::string>(); !error.empty()) {
+        const int number = DomErrorNumber(error);
+        throw TFileError(CodeForDomError(number), TFailedCall{"ouverture", {}, number, error});
+    }
+    return TChosenFile{PickedFilePath(answer["key"].as<int>()), Dom::Bytes(answer["name"])};
+}
+
+void TMainWindow::ShowBusyPointer(bool busy)
+{
+    Dom::Page().call<void>("showBusyPointer", busy);
+}
+
+void TMainWindow::CloseWindow()
+{
+    // A page cannot close the tab a person opened: the window goes, and the
+    // page says the tab may be closed.
+    IsClosed = true;
+    Dom::Page().call<void>("closeWindow", Window.Root());
+}

@@ -1,0 +1,21 @@
+# Writes the page's service worker from its template: the files it keeps,
+# and a cache name made of the version and a hash of those files' contents.
+# cmake -DPAGE=<folder> -DFILES=<list, one a line> -DTEMPLATE=<sw.js.in> -DVERSION=<v> -P WriteWorker.cmake
+file(STRINGS ${FILES} names)
+set(hashes "")
+set(quoted "")
+foreach(name IN LISTS names)
+    if(NOT name STREQUAL "./")
+        if(NOT EXISTS ${PAGE}/${name})
+            message(FATAL_ERROR "The page folder has no ${name}: build the program first")
+        endif()
+        file(SHA256 ${PAGE}/${name} hash)
+        string(APPEND hashes "${name} ${hash}\n")
+    endif()
+    list(APPEND quoted "'${name}'")
+endforeach()
+string(SHA256 folder "${hashes}")
+string(SUBSTRING ${folder} 0 16 folder)
+set(STRUMO_PAGE_CACHE "${VERSION}-${folder}")
+list(JOIN quoted ", " STRUMO_PAGE_FILES)
+configure_file(${TEMPLATE} ${PAGE}/sw.js @ONLY)
