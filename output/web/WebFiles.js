@@ -17,9 +17,10 @@ Module['strumoFiles'] = (() => {
     (error && typeof error.name === 'string' && error.name) || 'UnknownError';
 
   // Write permission: granted, or asked for while a person's click still
-  // counts as one (the browser shows its question then); '' unless refused.
-  // Asked without that click, the browser throws: the write itself then
-  // asks, or says what is wrong.
+  // counts as one (the browser shows its question then); '' once granted.
+  // A question the person dismissed, or refused, refuses the write. Asked
+  // without that click, the browser throws: the write itself then asks, or
+  // says what is wrong.
   async function writable(file) {
     if (typeof file.queryPermission !== 'function') return '';
     const mode = { mode: 'readwrite' };
@@ -31,7 +32,7 @@ Module['strumoFiles'] = (() => {
         return '';
       }
     }
-    return state === 'denied' ? 'PermissionWithdrawn' : '';
+    return state === 'granted' ? '' : 'PermissionWithdrawn';
   }
 
   // Remembers the file as this program's own last write left it.

@@ -80,10 +80,12 @@ TEST_F(TScenario, ChordButtonsAreSpokenAsWords)
 }
 
 // The fields, the emblem and the buttons whose captions read badly aloud are
-// spoken by the names their tables give.
+// spoken by the names their tables give, in both windows on screen: a screen
+// reader reads no hidden window (nor does a browser give it names).
 TEST_F(TScenario, ControlsAreSpokenByTheirNames)
 {
     StartWithoutFile();
+    Click("Button7"); // "A propos de"
     using TNames = std::span<const Layout::TSpokenName>;
     for (const auto &[window, names] : {std::pair{MainWindow, TNames(Layout::Form1SpokenNames)},
                                         std::pair{AboutWindow, TNames(Layout::AboutBoxSpokenNames)}})

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,12 @@ enum class TKey : unsigned char {
     Up,
     Down,
 };
+
+// How a failed comparison of rectangles shows them.
+inline void PrintTo(const TRect &rect, std::ostream *out)
+{
+    *out << '{' << rect.Left << ", " << rect.Top << ", " << rect.Width << ", " << rect.Height << '}';
+}
 
 // A modal message box the window showed, as the person saw it.
 struct TShownBox {

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 
@@ -52,12 +53,16 @@ constexpr int AnswerTimeoutMs = 60000;
 
 TBrowserDriver &TBrowserDriver::Get()
 {
-    static TBrowserDriver driver;
-    return driver;
+    static std::unique_ptr<TBrowserDriver> driver;
+    if (driver == nullptr || driver->Broken)
+        driver.reset(new TBrowserDriver);
+    return *driver;
 }
 
 TBrowserDriver::TBrowserDriver()
 {
+    static int started = 0;
+    Started = ++started;
     int in[2];
     int out[2];
     if (pipe(in) != 0 || pipe(out) != 0)
@@ -91,6 +96,13 @@ TBrowserDriver::~TBrowserDriver()
     waitpid(Process, &status, 0);
 }
 
+void TBrowserDriver::Abandon()
+{
+    // Its browser ends with it, when the pipe to it closes.
+    Broken = true;
+    kill(Process, SIGTERM);
+}
+
 std::string TBrowserDriver::ReadLine()
 {
     for (;;) {
@@ -103,14 +115,18 @@ std::string TBrowserDriver::ReadLine()
         const int polled = poll(&ready, 1, AnswerTimeoutMs);
         if (polled < 0 && errno == EINTR)
             continue;
-        if (polled == 0)
+        if (polled == 0) {
+            Abandon();
             throw std::runtime_error("the browser's driver did not answer within a minute");
+        }
         char buffer[65536];
         const ssize_t got = read(FromDriver, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
-        if (got <= 0)
+        if (got <= 0) {
+            Broken = true;
             throw std::runtime_error("the browser's driver has ended (is the page built, and npm ci run in tests/web?)");
+        }
         Pending.append(buffer, static_cast<std::size_t>(got));
     }
 }
@@ -125,8 +141,10 @@ std::vector<std::string> TBrowserDriver::Run(std::string_view command, const std
         const ssize_t wrote = write(ToDriver, line.data() + sent, line.size() - sent);
         if (wrote < 0 && errno == EINTR)
             continue;
-        if (wrote <= 0)
+        if (wrote <= 0) {
+            Broken = true;
             throw std::runtime_error("the browser's driver has ended");
+        }
         sent += static_cast<std::size_t>(wrote);
     }
     for (;;) {

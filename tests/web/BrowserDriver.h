@@ -15,11 +15,16 @@
 // it found wrong meanwhile (a box nobody answered) fails the test.
 class TBrowserDriver {
 public:
+    // The driver; a new one when the last stopped answering.
     static TBrowserDriver &Get();
 
     TBrowserDriver(const TBrowserDriver &) = delete;
     TBrowserDriver &operator=(const TBrowserDriver &) = delete;
     ~TBrowserDriver();
+
+    // Which driver this is, of those the program started: a test's page lives
+    // only as long as the driver that opened it.
+    int Generation() const { return Started; }
 
     std::vector<std::string> Run(std::string_view command, const std::vector<std::string> &arguments = {});
     // The one value a command answers with.
@@ -28,9 +33,13 @@ public:
 private:
     TBrowserDriver();
     std::string ReadLine();
+    // Ends a driver that no longer answers in step with its commands.
+    void Abandon();
 
     int ToDriver = -1;
     int FromDriver = -1;
     int Process = -1;
     std::string Pending; // read from the driver, past the last whole line
+    bool Broken = false;
+    int Started = 0;
 };

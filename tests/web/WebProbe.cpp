@@ -36,20 +36,31 @@ const std::map<std::string, std::string, std::less<>> BrowserLimits = {
 
 } // namespace
 
-TWebProbe::TWebProbe(bool withWorker) : Driver(TBrowserDriver::Get())
+TWebProbe::TWebProbe(TBrowser browser)
 {
-    Driver.Run("open", {withWorker ? "worker" : "page"});
+    static constexpr const char *Modes[] = {"page", "worker", "nofileapi"};
+    TBrowserDriver &driver = TBrowserDriver::Get();
+    Generation = driver.Generation();
+    Number = driver.RunForOne("open", {Modes[static_cast<int>(browser)]});
+}
+
+TBrowserDriver &TWebProbe::Driver() const
+{
+    TBrowserDriver &driver = TBrowserDriver::Get();
+    if (driver.Generation() != Generation)
+        throw std::runtime_error("the page is gone with the browser's driver that stopped answering");
+    return driver;
 }
 
 TWebProbe::~TWebProbe()
 {
     try {
-        const std::vector<std::string> left = Driver.Run("unanswered");
+        const std::vector<std::string> left = Driver().Run("unanswered", {Number});
         if (left.at(0) != "0")
             ADD_FAILURE() << "a confirmation was answered in advance but never asked";
         if (left.at(1) != "0")
             ADD_FAILURE() << "a file dialog was answered in advance but never shown";
-        Driver.Run("close");
+        Driver().Run("close", {Number});
     } catch (const std::exception &error) {
         ADD_FAILURE() << "closing the page: " << error.what();
     }
@@ -66,57 +77,59 @@ std::string TWebProbe::ElementOf(std::string_view window, std::string_view contr
 
 void TWebProbe::Start(const std::string &outputPath)
 {
-    // The page shows its window with a prompt first: a picker opens only on a
-    // person's gesture. The prompt's button stands for the start-up dialog.
+    // The page shows its window under a prompt: a picker opens only on a
+    // person's gesture. The prompt stands for the start-up dialog, answered
+    // as any file dialog.
     AnswerNextFileDialog(outputPath);
-    Driver.Run("click", {"OpenDialog1"});
+    Driver().Run("settle");
 }
 
 bool TWebProbe::IsShown(std::string_view window) const
 {
-    return Driver.RunForOne("shown", {ElementOf(window)}) == "1";
+    return Driver().RunForOne("shown", {ElementOf(window)}) == "1";
 }
 
 std::string TWebProbe::ActiveWindow() const
 {
-    return Driver.RunForOne("active");
+    return Driver().RunForOne("active");
 }
 
 TRect TWebProbe::GeometryOf(std::string_view window, std::string_view control) const
 {
     const TControl &row = RowOf(window, control);
-    const std::vector<std::string> r = Driver.Run("rect", {ElementOf(window, control), ElementOf(window, row.Parent)});
+    const std::vector<std::string> r = Driver().Run(
+        "rect", {ElementOf(window, control), ElementOf(window, row.Parent), row.Parent == window ? "1" : "0"});
     return {std::stoi(r.at(0)), std::stoi(r.at(1)), std::stoi(r.at(2)), std::stoi(r.at(3))};
 }
 
 std::string TWebProbe::TextOf(std::string_view window, std::string_view control) const
 {
-    return Driver.RunForOne("text", {ElementOf(window, control)});
+    return Driver().RunForOne("text", {ElementOf(window, control)});
 }
 
 bool TWebProbe::IsTicked(std::string_view window, std::string_view control) const
 {
-    return Driver.RunForOne("ticked", {ElementOf(window, control)}) == "1";
+    return Driver().RunForOne("ticked", {ElementOf(window, control)}) == "1";
 }
 
 void TWebProbe::Paste(std::string_view window, std::string_view control, std::string_view text)
 {
-    Driver.Run("paste", {ElementOf(window, control), std::string(text)});
+    Driver().Run("paste", {ElementOf(window, control), std::string(text)});
 }
 
 void TWebProbe::Click(std::string_view window, std::string_view control)
 {
-    Driver.Run("click", {ElementOf(window, control)});
+    Driver().Run("click", {ElementOf(window, control)});
 }
 
 void TWebProbe::Focus(std::string_view window, std::string_view control)
 {
-    Driver.Run("focus", {ElementOf(window, control)});
+    Driver().Run("focus", {ElementOf(window, control)});
 }
 
 std::string TWebProbe::FocusedControl() const
 {
-    const std::string id = Driver.RunForOne("focused");
+    const std::string id = Driver().RunForOne("focused");
     const std::string about = std::string(AboutWindow) + "-";
     if (id.starts_with(about))
         return id.substr(about.size());
@@ -127,32 +140,32 @@ void TWebProbe::Press(TKey key)
 {
     static constexpr const char *Keys[] = {"tab", "shifttab", "enter", "space", "escape",
                                            "left", "right", "up", "down"};
-    Driver.Run("press", {Keys[static_cast<int>(key)]});
+    Driver().Run("press", {Keys[static_cast<int>(key)]});
 }
 
 void TWebProbe::PressLetter(char letter, bool alt)
 {
-    Driver.Run("letter", {std::string(1, letter), alt ? "1" : "0"});
+    Driver().Run("letter", {std::string(1, letter), alt ? "1" : "0"});
 }
 
 std::string TWebProbe::SelectedText(std::string_view window, std::string_view control) const
 {
-    return Driver.RunForOne("selected", {ElementOf(window, control)});
+    return Driver().RunForOne("selected", {ElementOf(window, control)});
 }
 
 void TWebProbe::AnswerNextFileDialog(const std::string &path)
 {
-    Driver.Run("pick", {path});
+    Driver().Run("pick", {path});
 }
 
 void TWebProbe::AnswerNextConfirmation(bool ok)
 {
-    Driver.Run("answer", {ok ? "1" : "0"});
+    Driver().Run("answer", {ok ? "1" : "0"});
 }
 
 std::vector<TShownBox> TWebProbe::TakeShownBoxes()
 {
-    const std::vector<std::string> values = Driver.Run("boxes");
+    const std::vector<std::string> values = Driver().Run("boxes");
     std::vector<TShownBox> boxes;
     for (std::size_t i = 0; i + 2 < values.size(); i += 3) {
         const auto kind = values[i] == "error" ? TShownBox::TKind::Error : TShownBox::TKind::Confirmation;
@@ -163,30 +176,30 @@ std::vector<TShownBox> TWebProbe::TakeShownBoxes()
 
 std::string TWebProbe::VisibleText(std::string_view window, std::string_view control) const
 {
-    return Driver.RunForOne("visible", {ElementOf(window, control)});
+    return Driver().RunForOne("visible", {ElementOf(window, control)});
 }
 
 std::string TWebProbe::SpokenName(std::string_view window, std::string_view control) const
 {
-    return Driver.Run("spoken", {ElementOf(window, control)}).at(0);
+    return Driver().Run("spoken", {ElementOf(window, control)}).at(0);
 }
 
 std::string TWebProbe::SpokenDescription(std::string_view window, std::string_view control) const
 {
-    return Driver.Run("spoken", {ElementOf(window, control)}).at(1);
+    return Driver().Run("spoken", {ElementOf(window, control)}).at(1);
 }
 
 std::vector<bool> TWebProbe::TakeBusyAtFileCalls()
 {
     std::vector<bool> busy;
-    for (const std::string &value : Driver.Run("busycalls"))
+    for (const std::string &value : Driver().Run("busycalls"))
         busy.push_back(value == "1");
     return busy;
 }
 
 bool TWebProbe::PointerBusy() const
 {
-    return Driver.RunForOne("pointerbusy") == "1";
+    return Driver().RunForOne("pointerbusy") == "1";
 }
 
 std::filesystem::path TWebProbe::FileFolder(const std::filesystem::path &) const
@@ -197,7 +210,7 @@ std::filesystem::path TWebProbe::FileFolder(const std::filesystem::path &) const
 std::string TWebProbe::FileBytes(const std::filesystem::path &path) const
 {
     const std::u8string name = path.u8string();
-    return Driver.RunForOne("file", {std::string(name.begin(), name.end())});
+    return Driver().RunForOne("file", {std::string(name.begin(), name.end())});
 }
 
 std::string TWebProbe::CannotHold(std::string_view scenario) const
@@ -209,24 +222,56 @@ std::string TWebProbe::CannotHold(std::string_view scenario) const
 std::vector<int> TWebProbe::BackgroundOf(std::string_view window, std::string_view control) const
 {
     std::vector<int> colour;
-    for (const std::string &value : Driver.Run("colour", {ElementOf(window, control)}))
+    for (const std::string &value : Driver().Run("colour", {ElementOf(window, control)}))
         colour.push_back(std::stoi(value));
     return colour;
 }
 
-std::string TWebProbe::FontFamilyOf(std::string_view window, std::string_view control) const
+TWebProbe::TFontSeen TWebProbe::FontOf(std::string_view window, std::string_view control) const
 {
-    return Driver.RunForOne("font", {ElementOf(window, control)});
+    const std::vector<std::string> font = Driver().Run("font", {ElementOf(window, control)});
+    return {font.at(0), font.at(1) == "1", font.at(2) == "1"};
+}
+
+void TWebProbe::WriteFile(const std::string &name, const std::string &bytes)
+{
+    Driver().Run("setfile", {name, bytes});
 }
 
 void TWebProbe::MakeFileFail(const std::string &name, std::string_view step, std::string_view error)
 {
-    Driver.Run("fail", {name, std::string(step), std::string(error)});
+    Driver().Run("fail", {name, std::string(step), std::string(error)});
 }
 
 std::vector<std::string> TWebProbe::TakeRequests()
 {
-    return Driver.Run("requests");
+    return Driver().Run("requests");
+}
+
+void TWebProbe::Fetch(const std::string &path)
+{
+    Driver().Run("fetch", {path});
+}
+
+std::vector<std::string> TWebProbe::StatusTold() const
+{
+    return Driver().Run("status");
+}
+
+TWebProbe::TDocument TWebProbe::Document() const
+{
+    const std::vector<std::string> shown = Driver().Run("document");
+    return {shown.at(0), shown.at(1), shown.at(2)};
+}
+
+std::string TWebProbe::ElementText(const std::string &id) const
+{
+    return Driver().RunForOne("elementtext", {id});
+}
+
+std::vector<std::string> TWebProbe::Stored() const
+{
+    return Driver().Run("stored");
 }
 
 std::unique_ptr<TWindowProbe> MakeWindowProbe()

@@ -12,8 +12,12 @@
 // the path; the scenario's files are those of the page's origin.
 class TWebProbe : public TWindowProbe {
 public:
-    // `withWorker`: the page's service worker runs, as for a person.
-    explicit TWebProbe(bool withWorker = false);
+    enum class TBrowser : unsigned char {
+        Plain,          // the page alone, its service worker kept out
+        WithWorker,     // the page's service worker runs, as for a person
+        WithoutFileApi, // no file pickers, as in Firefox or Safari
+    };
+    explicit TWebProbe(TBrowser browser = TBrowser::Plain);
     ~TWebProbe() override;
 
     void Start(const std::string &outputPath) override;
@@ -46,17 +50,43 @@ public:
     static std::string ElementOf(std::string_view window, std::string_view control = {});
     // The computed background colour as red, green, blue and alpha, 0 to 255.
     std::vector<int> BackgroundOf(std::string_view window, std::string_view control) const;
-    // The computed font-family list, as CSS writes it.
-    std::string FontFamilyOf(std::string_view window, std::string_view control) const;
+    struct TFontSeen {
+        std::string Family; // the first of the element's font families
+        bool Bundled;       // a face the page brought, loaded
+        bool FixedPitch;    // all its letters one width
+    };
+    TFontSeen FontOf(std::string_view window, std::string_view control) const;
+    // Writes `bytes` over the file `name`, as another program saving it would.
+    void WriteFile(const std::string &name, const std::string &bytes);
     // Makes every `step` ("createWritable", "write", "close", "getFile", or
     // "permission" for the permission asked again) on the file `name` fail
     // with the DOMException named `error` ("prompt" or "denied" for a
     // permission); an empty step heals the file.
     void MakeFileFail(const std::string &name, std::string_view step, std::string_view error);
-    // Every request the page and its worker made since the page was ready or
-    // since the last call.
+    // Every request the page and its worker made since the page was ready
+    // (since it was asked for, without the file API) or since the last call,
+    // and each its server was asked.
     std::vector<std::string> TakeRequests();
+    // Has the page fetch `path` of its own folder.
+    void Fetch(const std::string &path);
+    // How the status is told: the status field's aria-live, its live
+    // region's, and the region's text.
+    std::vector<std::string> StatusTold() const;
+    struct TDocument {
+        std::string Path, Language, Text;
+    };
+    // The document the browser shows.
+    TDocument Document() const;
+    // The text the page's element `id` shows.
+    std::string ElementText(const std::string &id) const;
+    // What the page keeps in the browser besides its own folder:
+    // "localStorage:<key>", "indexedDB:<name>", "opfs:<file>", "cache:<path>"...
+    std::vector<std::string> Stored() const;
 
 private:
-    TBrowserDriver &Driver;
+    // The driver that opened the page; throws when it has been replaced.
+    TBrowserDriver &Driver() const;
+
+    int Generation = 0; // of the driver that opened the page
+    std::string Number; // of the page: another probe's may have taken its place
 };

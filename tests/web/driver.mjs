@@ -14,57 +14,19 @@
 // answered.
 import {chromium} from 'playwright-core';
 
-import {createServer} from 'node:http';
 import {readFile} from 'node:fs/promises';
 import {createInterface} from 'node:readline';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
+import {decode, hexOf, hexOfBytes} from './cp1252.mjs';
+import {serve} from './server.mjs';
+
 const here = path.dirname(fileURLToPath(import.meta.url));
 const pageFolder = path.resolve(process.argv[2] ?? '');
 const browserPath = process.env.STRUMO_CHROMIUM || '/usr/bin/chromium';
 
-// Windows-1252 both ways, from the decoder Node carries.
-const cp1252 = new TextDecoder('windows-1252');
-const toCp1252 = new Map();
-for (let byte = 255; byte >= 0; --byte)
-    toCp1252.set(cp1252.decode(Uint8Array.of(byte)), byte);
-const decode = (hex, encoding) => {
-    const bytes = hex === '-' ? new Uint8Array() : Uint8Array.from(Buffer.from(hex, 'hex'));
-    return encoding === 'utf-8' ? new TextDecoder().decode(bytes) : cp1252.decode(bytes);
-};
-const hexOfBytes = (bytes) => (bytes.length === 0 ? '-' : Buffer.from(bytes).toString('hex'));
-const hexOf = (text) => hexOfBytes(Array.from(String(text), (c) => toCp1252.get(c) ?? 0x3f));
-
-// ---- The static server, which also notes every request it is asked.
-const types = {
-    '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
-    '.css': 'text/css', '.wasm': 'application/wasm', '.json': 'application/json',
-    '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.svg': 'image/svg+xml',
-    '.ico': 'image/x-icon', '.ttf': 'font/ttf', '.woff': 'font/woff', '.woff2': 'font/woff2',
-    '.txt': 'text/plain; charset=utf-8',
-};
-const served = [];
-const server = createServer(async (request, response) => {
-    served.push(request.url);
-    const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
-    const file = path.join(pageFolder, name.endsWith('/') ? `${name}index.html` : name);
-    if (!file.startsWith(pageFolder + path.sep)) {
-        response.writeHead(403).end();
-        return;
-    }
-    try {
-        const body = await readFile(file);
-        response.writeHead(200, {
-            'Content-Type': types[path.extname(file)] ?? 'application/octet-stream',
-            'Cache-Control': 'no-store',
-        }).end(body);
-    } catch {
-        response.writeHead(404).end();
-    }
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
+const {origin, served, close: stopServing} = await serve(pageFolder);
 
 const browser = await chromium.launch({executablePath: browserPath, headless: true, args: ['--no-sandbox']});
 const pickers = await readFile(path.join(here, 'pickers.js'), 'utf-8');
@@ -76,17 +38,29 @@ let context = null;
 let page = null;
 let cdp = null;
 let shared = null; // the context and page reused from test to test, without worker
+let pageNumber = 0; // of the page open now; a test names its page by it
+const leftovers = new Map(); // page number -> what its test queued and nothing asked
 let answers = [];   // the queued answers to the next confirmations
 let shownBoxes = []; // [kind, caption, text]
 let requests = [];  // every request the page or its worker made, as URLs
 let warnings = [];
 
-const boxes = ['Confirmation', 'ErrorBox', 'CreatePrompt'];
+// The page's modal boxes: the two of the program, and the prompt whose
+// buttons open the file pickers (the start-up dialog).
+const boxes = ['Confirmation', 'ErrorBox', 'FilePrompt'];
 
-async function newPage(withWorker) {
-    const made = {context: await browser.newContext({serviceWorkers: withWorker ? 'allow' : 'block'})};
+// A browser without the file pickers, as Firefox and Safari are.
+const withoutPickers = `for (const name of ['showOpenFilePicker', 'showSaveFilePicker']) {
+    delete window[name];
+    delete Window.prototype[name];
+}`;
+
+// A new context and page: 'page', 'worker' (its service worker runs) or
+// 'nofileapi' (a browser without the file pickers).
+async function newPage(mode) {
+    const made = {context: await browser.newContext({serviceWorkers: mode === 'worker' ? 'allow' : 'block'})};
     await made.context.grantPermissions(['clipboard-read', 'clipboard-write'], {origin});
-    await made.context.addInitScript({content: pickers});
+    await made.context.addInitScript({content: mode === 'nofileapi' ? withoutPickers : pickers});
     made.context.on('request', (request) => requests.push(request.url()));
     made.page = await made.context.newPage();
     made.page.on('pageerror', (error) => warnings.push(`the page threw: ${error.message}`));
@@ -98,17 +72,30 @@ async function newPage(withWorker) {
     return made;
 }
 
-async function open(withWorker) {
+// Opens the page afresh; a browser without the file pickers keeps the
+// requests of its whole load, for the test to see what it fetched.
+async function open(mode) {
+    if (page !== null)
+        leftovers.set(pageNumber, await unanswered());
     await close();
+    ++pageNumber;
     let made;
-    if (withWorker) {
-        made = await newPage(true);
-    } else {
-        shared ??= await newPage(false);
+    if (mode === 'page') {
+        shared ??= await newPage(mode);
         made = shared;
+    } else {
+        made = await newPage(mode);
     }
     ({context, page, cdp} = made);
+    answers = [];
+    shownBoxes = [];
+    requests = [];
+    served.length = 0;
     await page.goto(`${origin}/index.html`, {waitUntil: 'load'});
+    if (mode === 'nofileapi') {
+        await page.waitForURL(/unsupported\.html$/, {timeout: 30000});
+        return;
+    }
     await page.evaluate(async () => {
         const root = await navigator.storage.getDirectory();
         for await (const name of root.keys())
@@ -116,11 +103,9 @@ async function open(withWorker) {
     });
     // Ready: the start prompt's button is there to be clicked.
     await page.locator('#OpenDialog1').waitFor({state: 'visible', timeout: 30000});
-    if (withWorker)
+    if (mode === 'worker')
         await page.evaluate(() => navigator.serviceWorker.ready);
     await page.evaluate(() => document.fonts.ready);
-    answers = [];
-    shownBoxes = [];
     requests = [];
     served.length = 0;
 }
@@ -133,11 +118,19 @@ async function close() {
     context = page = cdp = null;
 }
 
+async function unanswered() {
+    const picks = await page.evaluate(() => window.__strumoTest?.picks.splice(0) ?? []);
+    const left = [String(answers.length), String(picks.length)];
+    answers = [];
+    return left;
+}
+
 // Waits until the page has handled the last input to the end, answering each
 // box it shows meanwhile.
 async function settle() {
     for (;;) {
         const state = await page.evaluate((boxIds) => new Promise((resolve) => {
+            const deadline = Date.now() + 30000;
             const check = () => {
                 for (const id of boxIds) {
                     const box = document.getElementById(id);
@@ -151,13 +144,17 @@ async function settle() {
                     }
                 }
                 const form = document.getElementById('Form1');
-                if (form && form.getAttribute('aria-busy') === 'true')
+                if (form && form.getAttribute('aria-busy') === 'true' && Date.now() > deadline)
+                    resolve({box: null, stuck: true});
+                else if (form && form.getAttribute('aria-busy') === 'true')
                     setTimeout(check, 2);
                 else
                     requestAnimationFrame(() => setTimeout(() => resolve({box: null}), 0));
             };
             setTimeout(check, 0);
         }), boxes);
+        if (state.stuck)
+            throw new Error('#Form1 is still aria-busy after 30 s, with no box open');
         if (state.box === null)
             break;
         await answerBox(state);
@@ -168,8 +165,8 @@ async function settle() {
 }
 
 async function answerBox({box, caption, text}) {
-    if (box === 'CreatePrompt') { // part of the file dialog's answer, as on the desktop
-        await page.click('#CreatePrompt-OK');
+    if (box === 'FilePrompt') {
+        await answerFileDialog();
         return;
     }
     if (box === 'ErrorBox') {
@@ -184,6 +181,27 @@ async function answerBox({box, caption, text}) {
     else
         ok = answers.shift();
     await page.click(ok ? '#Confirmation-OK' : '#Confirmation-Cancel');
+}
+
+// The file dialog, answered as queued: a file there is opened, a new one
+// made by "Nouveau fichier..."; an empty name cancels the picker.
+async function answerFileDialog() {
+    const next = await page.evaluate(async () => {
+        const picks = window.__strumoTest.picks;
+        if (picks.length === 0)
+            return {answered: false};
+        if (picks[0] === '')
+            return {answered: true, exists: true};
+        const root = await navigator.storage.getDirectory();
+        const exists = await root.getFileHandle(picks[0]).then(() => true, () => false);
+        return {answered: true, exists};
+    });
+    if (!next.answered) {
+        warnings.push('a file dialog the test did not answer; cancelled');
+        await page.click('#FilePrompt-Cancel');
+    } else {
+        await page.click(next.exists ? '#OpenDialog1' : '#FilePrompt-New');
+    }
 }
 
 const byId = (id) => `[id="${id}"]`;
@@ -247,8 +265,16 @@ async function spoken(id) {
 }
 
 const commands = {
-    async open(mode) { await open(decode(mode) === 'worker'); return []; },
-    async close() { await close(); return []; },
+    async open(mode) {
+        await open(decode(mode));
+        return [String(pageNumber)];
+    },
+    // Closes the page `number`, unless another has taken its place.
+    async close(number) {
+        if (Number(decode(number)) === pageNumber)
+            await close();
+        return [];
+    },
 
     async pick(name) {
         await page.evaluate((n) => window.__strumoTest.picks.push(n), decode(name, 'utf-8'));
@@ -258,14 +284,21 @@ const commands = {
     async boxes() {
         return shownBoxes.splice(0).flat();
     },
-    // The answers queued for boxes and file dialogs that never came.
-    async unanswered() {
-        const picks = await page.evaluate(() => window.__strumoTest.picks.splice(0));
-        const left = [String(answers.length), String(picks.length)];
-        answers = [];
-        return left;
+    // The answers the page `number` had queued for boxes and file dialogs that never came.
+    async unanswered(number) {
+        const asked = Number(decode(number));
+        if (asked !== pageNumber || page === null) {
+            const left = leftovers.get(asked) ?? ['0', '0'];
+            leftovers.delete(asked);
+            return left;
+        }
+        return unanswered();
     },
 
+    async settle() {
+        await settle();
+        return [];
+    },
     async click(id) {
         await page.click(byId(decode(id)), {timeout: 10000});
         await settle();
@@ -294,9 +327,11 @@ const commands = {
     },
     async focus(id) {
         await page.evaluate((target) => {
-            const element = document.getElementById(target);
+            let element = document.getElementById(target);
+            if (element.tagName === 'LABEL') // a check box: the label carries its id
+                element = element.querySelector('input');
             element.focus();
-            if (element instanceof HTMLInputElement)
+            if (element instanceof HTMLInputElement && element.type === 'text')
                 element.setSelectionRange(element.value.length, element.value.length);
         }, decode(id));
         await settle();
@@ -327,13 +362,18 @@ const commands = {
             return '';
         })];
     },
-    // The element's rectangle from the top-left corner of its parent's.
-    async rect(id, parent) {
-        const r = await page.evaluate(([child, of]) => {
+    // The element's rectangle from the top-left corner of its parent: of a
+    // window's client area, inside its frame; of a panel's outer edge, its
+    // bevel being inside the panel as on the desktop.
+    async rect(id, parent, parentIsWindow) {
+        const r = await page.evaluate(([child, of, inside]) => {
             const a = document.getElementById(child).getBoundingClientRect();
-            const b = document.getElementById(of).getBoundingClientRect();
-            return [a.left - b.left, a.top - b.top, a.width, a.height].map(Math.round);
-        }, [decode(id), decode(parent)]);
+            const element = document.getElementById(of);
+            const b = element.getBoundingClientRect();
+            const left = b.left + (inside ? element.clientLeft : 0);
+            const top = b.top + (inside ? element.clientTop : 0);
+            return [a.left - left, a.top - top, a.width, a.height].map(Math.round);
+        }, [decode(id), decode(parent), decode(parentIsWindow) === '1']);
         return r.map(String);
     },
     async text(id) { return [await page.evaluate(captionOf, decode(id))]; },
@@ -345,7 +385,7 @@ const commands = {
         }, decode(id))) ? '1' : '0'];
     },
     async focused() {
-        return [await page.evaluate(() => document.activeElement?.id ?? '')];
+        return [await page.evaluate(() => document.activeElement?.closest('[id]')?.id ?? '')];
     },
     async selected(id) {
         return [await page.evaluate((target) => {
@@ -369,9 +409,67 @@ const commands = {
         const parts = colour.match(/[\d.]+/g).map(Number);
         return [...parts.slice(0, 3), Math.round(255 * (parts[3] ?? 1))].map(String);
     },
+    // The first face of the element's font, whether it is one the page
+    // brought and has loaded, and whether its letters are all one width.
     async font(id) {
-        return [await page.evaluate((target) => getComputedStyle(document.getElementById(target)).fontFamily,
-                                    decode(id))];
+        return page.evaluate((target) => {
+            const style = getComputedStyle(document.getElementById(target));
+            const unquoted = (name) => name.trim().replace(/^["']|["']$/g, '');
+            const family = unquoted(style.fontFamily.split(',')[0]);
+            const bundled = [...document.fonts].some((face) => unquoted(face.family) === family && face.status === 'loaded');
+            const context2d = document.createElement('canvas').getContext('2d');
+            context2d.font = `${style.fontSize} "${family}"`;
+            const fixed = context2d.measureText('iiiiiiii').width === context2d.measureText('MMMMMMMM').width;
+            return [family, bundled ? '1' : '0', fixed ? '1' : '0'];
+        }, decode(id));
+    },
+    // The document shown: its path, its language and its text.
+    async document() {
+        return page.evaluate(() => [location.pathname, document.documentElement.lang, document.body.innerText]);
+    },
+    // The text an element of the page shows.
+    async elementtext(id) { return [await page.evaluate(captionOf, decode(id))]; },
+    // How the status reaches a screen reader: the aria-live of the status
+    // field, and of the region it names (aria-controls) with that region's text.
+    async status() {
+        return page.evaluate(() => {
+            const field = document.getElementById('console');
+            const region = document.getElementById(field.getAttribute('aria-controls') ?? '');
+            return [field.getAttribute('aria-live') ?? 'off', region?.getAttribute('aria-live') ?? 'off',
+                    region?.textContent ?? ''];
+        });
+    },
+    // Whatever the page keeps in the browser: its storage, its databases, its
+    // origin-private files, and what its worker keeps beyond the page's folder.
+    async stored() {
+        const kept = await page.evaluate(async () => {
+            const found = [];
+            for (const [kind, storage] of [['localStorage', localStorage], ['sessionStorage', sessionStorage]])
+                for (let i = 0; i < storage.length; ++i)
+                    found.push(`${kind}:${storage.key(i)}`);
+            for (const database of await indexedDB.databases())
+                found.push(`indexedDB:${database.name}`);
+            const root = await navigator.storage.getDirectory();
+            for await (const name of root.keys())
+                found.push(`opfs:${name}`);
+            const cached = [];
+            for (const name of await caches.keys())
+                for (const request of await (await caches.open(name)).keys())
+                    cached.push(new URL(request.url).pathname);
+            return {found, cached};
+        });
+        for (const cached of kept.cached) {
+            const file = path.join(pageFolder, cached.endsWith('/') ? `${cached}index.html` : cached);
+            if (!(await readFile(file).then(() => true, () => false)))
+                kept.found.push(`cache:${cached}`);
+        }
+        return kept.found;
+    },
+    // Has the page fetch `path` of its own folder, as a check that the
+    // request is seen.
+    async fetch(path) {
+        await page.evaluate((url) => fetch(url).then((response) => response.arrayBuffer()), decode(path));
+        return [];
     },
     // The whole file of the page's origin-private file system, in hex.
     async file(name) {
@@ -385,6 +483,17 @@ const commands = {
             }
         }, decode(name, 'utf-8'));
         return [{bytes}];
+    },
+    // Writes `bytes` over the origin-private file `name`, as another program
+    // saving it would.
+    async setfile(name, bytes) {
+        await page.evaluate(async ([n, b]) => {
+            const root = await navigator.storage.getDirectory();
+            const stream = await (await root.getFileHandle(n, {create: true})).createWritable();
+            await stream.write(Uint8Array.from(b));
+            await stream.close();
+        }, [decode(name, 'utf-8'), Array.from(Buffer.from(bytes === '-' ? '' : bytes, 'hex'))]);
+        return [];
     },
     // Makes every `step` (createWritable, write, close...) on the file `name`
     // fail with the DOMException named `error`; no step heals it.
@@ -426,4 +535,4 @@ for await (const line of lines) {
 await close();
 await shared?.context.close();
 await browser.close();
-server.close();
+stopServing();

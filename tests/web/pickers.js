@@ -8,7 +8,6 @@
     const state = {
         picks: [],         // names to answer the next pickers with; '' cancels
         unanswered: [],    // pickers nobody answered in advance
-        pickerOptions: [], // what the page asked each picker for
         failures: new Map(), // file name -> {step, error}
         busyAtCalls: [],   // whether the pointer showed busy at each file call
     };
@@ -62,7 +61,6 @@
     });
 
     const pick = async (options) => {
-        state.pickerOptions.push(options ?? {});
         if (state.picks.length === 0) {
             state.unanswered.push(options ?? {});
             throw new DOMException('a file picker the test did not answer', 'AbortError');

@@ -123,13 +123,19 @@ Module['strumoPage'] = (() => {
     }
   }
 
-  // ---- Keyboard: Alt+letter, the arrows in a panel, Enter in the About box.
+  // ---- Keyboard, as on the desktop: Tab and Shift+Tab round the window's
+  // controls, the arrows round a panel's, a control's letter with Alt (or
+  // alone, away from a text field) clicks it, Enter in the About box clicks
+  // its default button. Each window answers only to its own letters.
 
-  function scopeOf(target) {
+  // The window that holds `element`: the About box while open, else Form1.
+  function windowOf(element) {
     const about = document.getElementById('AboutBox');
-    if (about && about.open && about.contains(target)) return about;
+    if (about && about.open && element && about.contains(element)) return about;
     return form;
   }
+
+  const isField = (element) => element && element.tagName === 'INPUT' && element.type === 'text';
 
   function focusable(id) {
     const element = document.getElementById(id);
@@ -137,37 +143,64 @@ Module['strumoPage'] = (() => {
     return element.tagName === 'LABEL' ? element.querySelector('input') : element;
   }
 
+  // The window's controls that take the focus, in tab order.
+  function focusables(win) {
+    return Array.from(win.querySelectorAll('button, input')).filter((e) => !e.disabled && e.getClientRects().length);
+  }
+
+  // Focus from the keyboard: a text field reached so has its text selected.
+  function focusFromKeyboard(element) {
+    if (!element) return;
+    element.focus();
+    if (isField(element)) element.select();
+  }
+
+  // The control the keyboard is on: a check box's focus is on the box in
+  // its label, which carries the control's id.
   function controlOf(target) {
-    return target && target.closest ? target.closest('[data-window]') : null;
+    return target && target.closest ? target.closest('[id]') : null;
+  }
+
+  function clickByLetter(win, key) {
+    const control = win.querySelector(`[data-accelerator="${CSS.escape(key.toUpperCase())}"]`);
+    if (!control) return false;
+    if (control.tagName === 'BUTTON') control.click();
+    else focusFromKeyboard(focusable(control.id));
+    return true;
   }
 
   function onKeyDown(event) {
     if (document.querySelector('dialog[open][aria-modal="true"]')) return; // a box has the keyboard
-    const inForm = form && form.contains(event.target);
-    if (inForm && busy()) {
+    const target = event.target;
+    const win = windowOf(target);
+    if (!win || (win === form && busy())) {
       event.preventDefault();
       return;
     }
-    if (event.altKey && !event.ctrlKey && !event.metaKey && event.key.length === 1) {
-      const scope = scopeOf(event.target);
-      const control = scope && scope.querySelector(`[data-accelerator="${CSS.escape(event.key.toUpperCase())}"]`);
-      if (control) {
-        event.preventDefault();
-        if (control.tagName === 'BUTTON') control.click();
-        else focusable(control.id).focus();
-      }
+    if (event.ctrlKey || event.metaKey) return;
+    if (event.key === 'Tab' && !event.altKey) {
+      event.preventDefault();
+      const list = focusables(win);
+      const at = list.indexOf(document.activeElement);
+      const step = event.shiftKey ? list.length - 1 : 1;
+      focusFromKeyboard(list[at < 0 ? 0 : (at + step) % list.length]);
       return;
     }
-    const control = controlOf(event.target);
-    if (!control || event.altKey || event.ctrlKey || event.metaKey) return;
+    if (event.key.length === 1 && /\p{L}|\p{N}/u.test(event.key) && (event.altKey || !isField(target))) {
+      // Alt+letter is the window's even from a field; a letter alone only
+      // away from one, where it would be typed.
+      if (clickByLetter(win, event.key) || event.altKey) event.preventDefault();
+      return;
+    }
+    const control = controlOf(target);
+    if (!control || event.altKey || event.shiftKey) return;
     const forward = event.key === 'ArrowRight' || event.key === 'ArrowDown';
     const backward = event.key === 'ArrowLeft' || event.key === 'ArrowUp';
     if ((forward || backward) && control.dataset.next) {
       event.preventDefault();
-      focusable(forward ? control.dataset.next : control.dataset.previous).focus();
-    } else if (event.key === 'Enter' && control.tagName !== 'BUTTON') {
-      const scope = scopeOf(event.target);
-      const button = scope && scope.querySelector('[data-default]');
+      focusFromKeyboard(focusable(forward ? control.dataset.next : control.dataset.previous));
+    } else if (event.key === 'Enter' && control.tagName !== 'BUTTON' && win !== form) {
+      const button = win.querySelector('[data-default]');
       if (button) {
         event.preventDefault();
         button.click();
@@ -186,8 +219,19 @@ Module['strumoPage'] = (() => {
     if (button) deliver(button.id);
   }
 
-  // A person's paste or key that would take a field past the limit is
-  // refused, and the program's error box says why.
+  // Puts `text` in place of the field's selection, as typing it would, or
+  // refuses it when the field would pass the limit: the program's error box
+  // then says why.
+  function insert(field, text) {
+    const start = field.selectionStart;
+    const end = field.selectionEnd;
+    if (field.value.length - (end - start) + text.length > fieldLimit) {
+      deliver('!FieldFull');
+      return;
+    }
+    field.setRangeText(text, start, end, 'end');
+  }
+
   function onBeforeInput(event) {
     const field = event.target;
     if (!form || !form.contains(field)) return;
@@ -195,12 +239,24 @@ Module['strumoPage'] = (() => {
       event.preventDefault();
       return;
     }
-    if (field.tagName !== 'INPUT' || field.type !== 'text' || typeof event.data !== 'string') return;
-    const selected = field.selectionEnd - field.selectionStart;
-    if (field.value.length - selected + event.data.length > fieldLimit) {
+    if (!isField(field) || typeof event.data !== 'string') return;
+    if (field.value.length - (field.selectionEnd - field.selectionStart) + event.data.length > fieldLimit) {
       event.preventDefault();
       deliver('!FieldFull');
     }
+  }
+
+  // A paste or a drop keeps its first line, as a one-line field does; the
+  // browser would join the lines.
+  function onPasteOrDrop(event) {
+    const field = event.target;
+    if (!isField(field) || !windowOf(field) || !windowOf(field).contains(field)) return;
+    const data = event.type === 'paste' ? event.clipboardData : event.dataTransfer;
+    if (!data) return;
+    event.preventDefault();
+    if (windowOf(field) === form && busy()) return;
+    if (event.type === 'drop') field.focus();
+    insert(field, data.getData('text/plain').split(/\r\n|\r|\n/)[0]);
   }
 
   return {
@@ -221,7 +277,6 @@ Module['strumoPage'] = (() => {
       live = make('div', 'console-live');
       live.setAttribute('role', 'status');
       live.setAttribute('aria-live', 'polite');
-      live.className = 'visually-hidden';
       Object.assign(live.style, {
         position: 'absolute',
         width: '1px',
@@ -247,6 +302,8 @@ Module['strumoPage'] = (() => {
       document.addEventListener('keydown', onKeyDown, true);
       document.addEventListener('click', onClick, true);
       document.addEventListener('beforeinput', onBeforeInput, true);
+      document.addEventListener('paste', onPasteOrDrop, true);
+      document.addEventListener('drop', onPasteOrDrop, true);
     },
 
     // Puts a window's element in the page; the first is Form1, busy until
@@ -291,10 +348,43 @@ Module['strumoPage'] = (() => {
     },
 
     showAboutBox(box, firstTime) {
+      if (firstTime) {
+        // In front of the window, in the middle of the page's view, framed
+        // as a window of its own.
+        Object.assign(box.style, { position: 'fixed', inset: '0', margin: 'auto', zIndex: '1' });
+        box.style.boxShadow = '0 -20px 0 3px rgb(192, 192, 192), 0 0 0 3px rgb(192, 192, 192), 0 4px 16px rgba(0, 0, 0, 0.5)';
+      }
       if (!box.open) box.show();
-      if (firstTime) box.style.margin = 'auto';
-      const button = box.querySelector('[data-default]');
-      if (button) button.focus();
+      focusFromKeyboard(focusables(box)[0]);
+    },
+
+    // A caption bar above the box's client area, as its title bar on the
+    // desktop: outside the rectangle its controls are placed in. Screen
+    // readers have the caption as the dialog's name already.
+    addCaption(box, caption) {
+      const bar = make('div', '', caption);
+      bar.setAttribute('aria-hidden', 'true');
+      Object.assign(bar.style, {
+        position: 'absolute',
+        left: '0',
+        right: '0',
+        top: '-20px',
+        height: '20px',
+        lineHeight: '20px',
+        padding: '0 6px',
+        boxSizing: 'border-box',
+        background: 'rgb(192, 192, 192)',
+        fontWeight: 'bold',
+        whiteSpace: 'nowrap',
+        overflow: 'hidden',
+      });
+      box.style.overflow = 'visible';
+      box.prepend(bar);
+    },
+
+    // The window's first control in tab order takes the focus.
+    showWindow(win) {
+      focusFromKeyboard(focusables(win)[0]);
     },
 
     // The prompt, then the picker its button opens; null when cancelled.
@@ -314,8 +404,9 @@ Module['strumoPage'] = (() => {
       closed = true;
       element.hidden = true;
       setBusy(false);
-      document.body.append(make('p', 'Closed', 'Strumo est ferm\u00e9 : vous pouvez fermer cet onglet.'));
-      window.close();
+      const note = make('p', 'Closed', 'Strumo est ferm\u00e9 : vous pouvez fermer cet onglet.');
+      Object.assign(note.style, { color: '#fff', margin: '2em', fontSize: '16px' });
+      document.body.append(note);
     },
 
     // The next click or refused input, once the command before has returned.

@@ -1,14 +1,18 @@
 // Strumo in the browser: the program's entry, run once the page has loaded.
 #include "ui/web/StartUp.h"
 
+#include <emscripten/val.h>
+
 int main()
 {
     TPageWindows windows(RealFileSystem());
-    // Every command catches its own errors; this is for a fault of the page
-    // itself, which must not leave the program half run with no word.
+    // Every input's handling catches its own errors; this is for a fault of
+    // the page itself (an element missing), which no exception may carry out
+    // into the browser's code.
     try {
         return RunProgram(windows);
     } catch (...) {
+        emscripten::val::global("console").call<void>("error", std::string("Strumo: erreur inattendue"));
         return 1;
     }
 }

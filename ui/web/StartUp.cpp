@@ -35,13 +35,18 @@ void TPageWindows::CreateAboutBox()
 
 void TPageWindows::ShowMainWindow()
 {
-    // In the page from its creation on: the prompt for the file needed it.
+    // In the page from its creation on, for the prompt for the file: now it
+    // takes the focus.
+    Main->Show();
 }
 
 int TPageWindows::RunEventLoop()
 {
-    while (!Main->Closed())
-        Handle(Dom::Page().call<val>("nextInput").await().as<std::string>());
+    while (!Main->Closed()) {
+        const std::string input = Dom::Page().call<val>("nextInput").await().as<std::string>();
+        // Form1's commands catch their own errors; this is for the About box.
+        RunGuarded(*Main, [this, &input] { Handle(input); });
+    }
     About.reset();
     Main.reset();
     return 0;

@@ -20,8 +20,9 @@ std::string Css(TRgb rgb)
     return "rgb(" + std::to_string(rgb.Red) + ", " + std::to_string(rgb.Green) + ", " + std::to_string(rgb.Blue) + ")";
 }
 
-// The fonts ship with the page: Liberation Sans and Mono stand for the
-// classic window and tablature faces, metric for metric.
+// The faces that ship with the page stand for the table's (Liberation Sans
+// and Mono, metric for metric), so that the window looks the same on every
+// machine.
 std::string FamilyOf(TFontRole role)
 {
     return FontOf(role).FixedPitch ? "\"Liberation Mono\", monospace" : "\"Liberation Sans\", sans-serif";
@@ -66,15 +67,12 @@ void ShowCaption(val &element, const std::string &caption)
     element.call<void>("append", Dom::Text(caption.substr(amp + 2)));
 }
 
-// A panel's raised bevel, one pixel wide.
+// A panel's raised bevel, one pixel wide, drawn inside its rectangle: a
+// border would move the panel's controls by its width.
 void Bevel(val &element)
 {
-    val style = element["style"];
-    style.set("borderStyle", "solid");
-    style.set("borderWidth", "1px");
-    style.set("borderColor", Css(RgbOf(TColourRole::BevelHighlight)) + " " + Css(RgbOf(TColourRole::BevelShadow)) +
-                                 " " + Css(RgbOf(TColourRole::BevelShadow)) + " " +
-                                 Css(RgbOf(TColourRole::BevelHighlight)));
+    element["style"].set("boxShadow", "inset 1px 1px 0 " + Css(RgbOf(TColourRole::BevelHighlight)) +
+                                          ", inset -1px -1px 0 " + Css(RgbOf(TColourRole::BevelShadow)));
 }
 
 } // namespace
@@ -90,7 +88,10 @@ TTableWindow::TTableWindow(const TWindow &window, std::span<const TControl> cont
     style.set("boxSizing", "content-box");
     style.set("width", Pixels(window.ClientWidth));
     style.set("height", Pixels(window.ClientHeight));
+    // The controls' rectangles are from the window's own corner: no frame
+    // of the page's (a dialog element has one) may move them.
     style.set("padding", "0");
+    style.set("border", "0");
     Wear(Window, window.Colour, window.Font);
     BuildChildren(window.Name, Window);
 

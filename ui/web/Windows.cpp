@@ -27,6 +27,7 @@ TAboutWindow::TAboutWindow()
     : Window(Layout::AboutBoxWindow, Layout::AboutBoxControls, Layout::AboutBoxSpokenNames,
              NewWindowElement("dialog"), std::string(Layout::AboutBoxWindow.Name) + "-")
 {
+    Dom::Page().call<void>("addCaption", Window.Root(), Dom::Text(TextOf(Layout::AboutBoxWindow)));
 }
 
 void TAboutWindow::ShowInFront()
@@ -54,6 +55,11 @@ TMainWindow::TMainWindow(TFileSystem &files)
     Dom::Document().set("title", Dom::Text(TextOf(Layout::Form1Window)));
     // The status field's changes are told by the page's live region.
     Dom::Page().call<void>("watchStatus", Window.Element(Layout::StatusField));
+}
+
+void TMainWindow::Show()
+{
+    Dom::Page().call<void>("showWindow", Window.Root());
 }
 
 bool TMainWindow::Clicked(std::string_view id)

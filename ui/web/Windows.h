@@ -36,6 +36,8 @@ public:
     // Handles a click on the element `id`; false when it is none of Form1's.
     bool Clicked(std::string_view id);
     void FieldFull() { Behaviour.FieldFull(); }
+    // Gives the focus to its first control.
+    void Show();
     // True once a command has closed the window.
     bool Closed() const { return IsClosed; }
     TEditor &Editor() { return Behaviour.Editor(); }
