@@ -33,6 +33,13 @@ mkdir -p "$prefix"
     if [ -d "$fonts" ] && [ ! -e "$fonts/sserife.fon" ] && [ -e /usr/share/wine/fonts/sserife.fon ]; then
         cp /usr/share/wine/fonts/sserife.fon "$fonts/"
     fi
+    # A test display has no window manager, and Wine would wait two seconds
+    # for one at each window it hides (each scenario's end); its windows go
+    # unmanaged there. Placement is checked under openbox, in prefixes of its own.
+    if [ -n "$test_display" ] && [ ! -e "$prefix/unmanaged" ]; then
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 9>&-
+        touch "$prefix/unmanaged"
+    fi
 ) 9>"$prefix.lock"
 
 # A program that opens a window starts Wine's desktop process, which inherits
