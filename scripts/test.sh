@@ -11,21 +11,20 @@ source scripts/phases.sh
 jobs=$(nproc)
 configure() { cmake --preset "$1" >/dev/null; }
 
-phase "Linux: configure" configure default
-phase "Linux: build" cmake --build --preset default -j "$jobs"
-
-# From here on two lanes share the processors. The tests wait much of their
-# time (for the screen reader's speech above all), which the second lane
-# fills with the builds at a lower priority, so that no test that counts on
-# time loses the processor to them: the Windows build, the page (the core in
-# WebAssembly, and its test driver from its lock file), then the core under
-# the sanitizers, whose tests count on no time.
+# Two lanes share the processors. The first builds the Linux program and runs
+# the tests. The second, at a lower priority, builds what the later tests
+# need, so that no test that counts on time loses the processor to it and it
+# takes what the first lane leaves: the tests wait much of their time (for
+# the screen reader's speech above all), and a build waits on the network
+# (the web tests' driver, from its lock file). It builds the page first,
+# short, so that its tests follow the Linux tests at once; then the Windows
+# build; then the core under the sanitizers, whose tests count on no time.
 work=$(mktemp -d)
 (
-    nice -n 10 bash scripts/test-windows.sh --build
-    touch "$work/windows-built"
     phase "Web: build" nice -n 10 bash tests/web/prepare.sh
     touch "$work/web-built"
+    nice -n 10 bash scripts/test-windows.sh --build
+    touch "$work/windows-built"
     # Only the core, and only its tests: the window and the tables are not built.
     phase "Sanitizers: configure" configure sanitize
     phase "Sanitizers: build" nice -n 10 cmake --build --preset sanitize -j "$jobs"
@@ -34,7 +33,7 @@ work=$(mktemp -d)
 second_lane=$!
 # The second lane's output shows once it is done, or as soon as this script
 # stops on a failure.
-show_second_lane() { echo "== the second lane: the Windows build, the page, the sanitizers"; cat "$work/second-lane.log"; }
+show_second_lane() { echo "== the second lane: the page, the Windows build, the sanitizers"; cat "$work/second-lane.log"; }
 trap 'kill "$second_lane" 2>/dev/null || true; show_second_lane; rm -rf "$work"' EXIT
 # Waits for the second lane to have built what `$1` marks. A lane that ended
 # without it failed: its status stops this script.
@@ -45,12 +44,14 @@ until_built() {
     done
 }
 
+phase "Linux: configure" configure default
+phase "Linux: build" cmake --build --preset default -j "$jobs"
 # The page's tests are their own phase, once the second lane has built it.
 phase "Linux: tests" ctest --preset default -j "$jobs" --label-exclude web
-until_built windows-built
-bash scripts/test-windows.sh --tests
 until_built web-built
 phase "Web: tests" ctest --preset default -j "$jobs" --label-regex web
+until_built windows-built
+bash scripts/test-windows.sh --tests
 wait "$second_lane"
 trap 'rm -rf "$work"' EXIT
 show_second_lane
