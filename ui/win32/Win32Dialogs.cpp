@@ -13,17 +13,20 @@
 namespace {
 
 // A message box's buttons speak the system's language; this hook names them
-// in French as the box is shown, centres it, then takes itself off.
+// in French once the box has laid itself out, centres it, then takes itself
+// off. That is before the box is shown: moved while it maps, a box could keep
+// its first, larger size in a window manager's frame.
 thread_local HHOOK FrenchButtonsHook = nullptr;
 
 LRESULT CALLBACK NameButtonsInFrench(int code, WPARAM wParam, LPARAM lParam)
 {
-    if (code == HCBT_ACTIVATE) {
-        const auto box = reinterpret_cast<HWND>(wParam);
+    const auto *call = reinterpret_cast<const CWPRETSTRUCT *>(lParam);
+    if (code == HC_ACTION && call->message == WM_INITDIALOG) {
+        const HWND box = call->hwnd;
         SetDlgItemTextW(box, IDOK, L"OK");
         SetDlgItemTextW(box, IDCANCEL, L"Annuler");
-        // Laid out by now, and about to become active. The system centres it
-        // on the work area, or over its owner; it belongs in the screen's middle.
+        // The system centres it on the work area, or over its owner; it
+        // belongs in the screen's middle.
         CentreOnScreen(box);
         const HHOOK hook = FrenchButtonsHook;
         FrenchButtonsHook = nullptr;
@@ -113,7 +116,7 @@ public:
 
     bool AskOkCancel(HWND owner, const std::wstring &caption, const std::wstring &text) override
     {
-        FrenchButtonsHook = SetWindowsHookExW(WH_CBT, NameButtonsInFrench, nullptr, GetCurrentThreadId());
+        FrenchButtonsHook = SetWindowsHookExW(WH_CALLWNDPROCRET, NameButtonsInFrench, nullptr, GetCurrentThreadId());
         const int answer = MessageBoxW(owner, text.c_str(), caption.c_str(), MB_OKCANCEL | MB_ICONQUESTION);
         if (FrenchButtonsHook != nullptr) {
             UnhookWindowsHookEx(FrenchButtonsHook);
