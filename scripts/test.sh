@@ -18,26 +18,19 @@ configure() { cmake --preset "$1" >/dev/null; }
 # the screen reader's speech above all), and a build waits on the network
 # (the web tests' driver, from its lock file). It builds the page first,
 # short, so that its tests follow the Linux tests at once; then the Windows
-# build, whose tests end the run. The core under the sanitizers, whose tests
-# count on no time, goes beside the Windows build at the lowest priority: it
-# takes only what the rest leaves, and never holds the Windows tests back.
+# build, whose tests end the run; then the core under the sanitizers, whose
+# tests count on no time. (Beside the Windows build, even at the lowest
+# priority, the sanitizers held it back and the run was longer.)
 work=$(mktemp -d)
 (
     phase "Web: build" nice -n 10 bash tests/web/prepare.sh
     touch "$work/web-built"
-    (
-        # Only the core, and only its tests: the window and the tables are not built.
-        phase "Sanitizers: configure" configure sanitize
-        phase "Sanitizers: build" nice -n 19 cmake --build --preset sanitize -j "$jobs"
-        phase "Sanitizers: tests" nice -n 19 ctest --preset sanitize -j "$jobs"
-    ) >"$work/sanitizers.log" 2>&1 &
-    sanitizers=$!
     nice -n 10 bash scripts/test-windows.sh --build
     touch "$work/windows-built"
-    status=0
-    wait "$sanitizers" || status=$?
-    cat "$work/sanitizers.log"
-    exit "$status"
+    # Only the core, and only its tests: the window and the tables are not built.
+    phase "Sanitizers: configure" configure sanitize
+    phase "Sanitizers: build" nice -n 10 cmake --build --preset sanitize -j "$jobs"
+    phase "Sanitizers: tests" nice -n 10 ctest --preset sanitize -j "$jobs"
 ) >"$work/second-lane.log" 2>&1 &
 second_lane=$!
 # The second lane's output shows once it is done, or as soon as this script
