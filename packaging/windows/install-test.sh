@@ -94,13 +94,36 @@ bare_name_lands_in_documents() {
 
 snapshot >"$work/before"
 
+# Answers the installer's page whose button reads $1 ("&Suivant >") with
+# Enter, once that button shows, then waits for the next page. A key pressed
+# while the window is still building its page is lost, and on a busy machine
+# that moment lasts: the key goes again while the same page stays. No other
+# page has that button, so a repeated key never skips one.
+next_page() {
+    local button=$1 deadline
+    deadline=$((SECONDS + 60))
+    until texts "$caption" Button | grep -qxF "$button"; do
+        ((SECONDS < deadline)) ||
+            fail "no installer page with the button \"$button\"; its buttons: $(texts "$caption" Button | paste -sd '|')"
+        sleep 0.1
+    done
+    while ((SECONDS < deadline)); do
+        press "$installer" Return
+        for _ in $(seq 10); do
+            texts "$caption" Button | grep -qxF "$button" || return 0
+            sleep 0.2
+        done
+    done
+    fail "Enter does not leave the installer page with the button \"$button\"; its buttons: $(texts "$caption" Button | paste -sd '|')"
+}
+
 # 1. Through the installer's pages, each answered by Enter: welcome, licence
 # ("J'accepte"), folder ("Installer"), then the last page, "Fermer" with
 # "Lancer" ticked.
 wine "$setup" >/dev/null 2>&1 &
 caption="Installation de $product"
 installer=$(shown_window "^$caption") || fail "the installer shows no window"
-press "$installer" Return
+next_page "&Suivant >"
 for _ in $(seq 300); do
     licence=$(texts "$caption" RichEdit20W)
     [[ -z $licence ]] || break
@@ -114,8 +137,8 @@ cut=$(awk 'previous != "" && $0 != "" && $0 !~ /^ *([ivx]+|[a-z])\. / { print; e
     <<<"$licence")
 [[ -z $cut ]] || fail "the licence page cuts a paragraph before: $cut"
 echo "the licence page shows its paragraphs whole"
-press "$installer" Return
-press "$installer" Return
+next_page "J'a&ccepte"
+next_page "&Installer"
 for _ in $(seq 300); do
     ! texts "$caption" Button | grep -q "^Lancer " || break
     sleep 0.1
