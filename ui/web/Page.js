@@ -27,22 +27,25 @@ Module['strumoPage'] = (() => {
     return highBytes.has(codePoint) ? highBytes.get(codePoint) : 0x3f; // '?'
   }
 
-  // ---- Busy: no input reaches a window while a command runs.
+  // ---- Fields: which part of each new text stays in view.
 
-  function setCursor(cursor) {
-    if (!form) return;
-    form.style.cursor = cursor;
-    for (const element of form.querySelectorAll('*')) element.style.cursor = cursor;
-    if (!cursor) {
-      // The help pointer of its row comes back.
-      for (const element of form.querySelectorAll('[data-help-pointer]')) element.style.cursor = 'help';
-    }
+  // A click rewrites up to fourteen fields, and each scroll lays the page out
+  // again: the scrolls wait until the command gives the page back (it then
+  // waits for input, a box or a file call), and share one layout.
+  const scrolls = new Map(); // field -> whether its end stays in view
+  function scrollFields() {
+    for (const entry of scrolls) entry[0].scrollLeft = entry[1] ? entry[0].scrollWidth : 0;
+    scrolls.clear();
   }
 
+  // ---- Busy: no input reaches a window while a command runs.
+
+  // The style sheet gives the busy pointer to the window and everything in
+  // it while aria-busy is true: one attribute, not a style per element.
   function setBusy(busy) {
     if (!form) return;
     form.setAttribute('aria-busy', busy ? 'true' : 'false');
-    setCursor(busy ? 'progress' : '');
+    if (!busy) form.removeAttribute('data-file-call');
   }
 
   const busy = () => waiting === null;
@@ -324,7 +327,8 @@ Module['strumoPage'] = (() => {
       field.value = text;
       const at = atEnd ? text.length : 0;
       field.setSelectionRange(at, at);
-      field.scrollLeft = atEnd ? field.scrollWidth : 0;
+      if (scrolls.size === 0) queueMicrotask(scrollFields);
+      scrolls.set(field, atEnd);
     },
 
     // A new node each time, so that the same status twice is told twice.
@@ -396,8 +400,11 @@ Module['strumoPage'] = (() => {
       return pick(how);
     },
 
+    // The wait pointer during a file call, over the busy one of the command.
     showBusyPointer(on) {
-      setCursor(on ? 'wait' : 'progress');
+      if (!form) return;
+      if (on) form.setAttribute('data-file-call', 'true');
+      else form.removeAttribute('data-file-call');
     },
 
     closeWindow(element) {

@@ -157,10 +157,9 @@ val TTableWindow::Build(const TControl &row)
         ShowCaption(element, text);
         element["style"].set("padding", "0");
         element["style"].set("whiteSpace", "nowrap");
-        if (row.Extra == TExtra::HelpPointer) {
-            element["style"].set("cursor", "help");
+        // The style sheet gives it the help pointer, and the busy one over it.
+        if (row.Extra == TExtra::HelpPointer)
             element.call<void>("setAttribute", std::string("data-help-pointer"), std::string("true"));
-        }
         if (row.Extra == TExtra::DefaultButton)
             element.call<void>("setAttribute", std::string("data-default"), std::string("true"));
         if (row.Command != TCommand::None)
