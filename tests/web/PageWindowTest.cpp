@@ -13,7 +13,8 @@
 
 namespace {
 
-// Each control at its table's rectangle, in its table's colour and font.
+// Each control at its table's rectangle, in its table's colour and font,
+// with the help pointer on the buttons whose row asks for it and on no other.
 TEST_F(PageTest, EveryControlStandsAsItsTableSays)
 {
     Page.Start("");
@@ -33,6 +34,10 @@ TEST_F(PageTest, EveryControlStandsAsItsTableSays)
                 EXPECT_EQ(Page.BackgroundOf(window, row.Name), (std::vector<int>{rgb.Red, rgb.Green, rgb.Blue, 255}));
             } else if (row.Colour == TColourRole::OfParent) {
                 EXPECT_EQ(Page.BackgroundOf(window, row.Name).at(3), 0) << "the parent shows through";
+            }
+            if (row.Kind == TControlKind::Button) {
+                const std::string pointer = Page.PointerOf(window, row.Name);
+                EXPECT_EQ(pointer == "help", row.Extra == TExtra::HelpPointer) << pointer;
             }
             if (TakesFocus(row.Kind) || row.Kind == TControlKind::Label) {
                 const TWebProbe::TFontSeen font = Page.FontOf(window, row.Name);

@@ -227,6 +227,11 @@ std::vector<int> TWebProbe::BackgroundOf(std::string_view window, std::string_vi
     return colour;
 }
 
+std::string TWebProbe::PointerOf(std::string_view window, std::string_view control) const
+{
+    return Driver().RunForOne("pointer", {ElementOf(window, control)});
+}
+
 TWebProbe::TFontSeen TWebProbe::FontOf(std::string_view window, std::string_view control) const
 {
     const std::vector<std::string> font = Driver().Run("font", {ElementOf(window, control)});

@@ -50,6 +50,8 @@ public:
     static std::string ElementOf(std::string_view window, std::string_view control = {});
     // The computed background colour as red, green, blue and alpha, 0 to 255.
     std::vector<int> BackgroundOf(std::string_view window, std::string_view control) const;
+    // The mouse pointer over the control, by its CSS name ("help", "default").
+    std::string PointerOf(std::string_view window, std::string_view control) const;
     struct TFontSeen {
         std::string Family; // the first of the element's font families
         bool Bundled;       // a face the page brought, loaded

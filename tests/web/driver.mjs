@@ -402,6 +402,10 @@ const commands = {
         return [(await page.evaluate(() => ['progress', 'wait'].includes(
             getComputedStyle(document.getElementById('Form1')).cursor))) ? '1' : '0'];
     },
+    // The mouse pointer over the element, as its computed CSS cursor.
+    async pointer(id) {
+        return [await page.evaluate((target) => getComputedStyle(document.getElementById(target)).cursor, decode(id))];
+    },
     // The background colour as red, green, blue and alpha (0 to 255).
     async colour(id) {
         const colour = await page.evaluate((target) => getComputedStyle(document.getElementById(target)).backgroundColor,
