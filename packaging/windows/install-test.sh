@@ -27,6 +27,13 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 mkdir -p "$HOME" "$WINEPREFIX"
 wineserver -p120 >/dev/null 2>&1 || true
 wine wineboot --init >/dev/null 2>&1
+# The display has no window manager, so the test gives the focus itself
+# (`press`). By default Wine takes the focus only from a window manager's
+# request and leaves its own active window as it was: a key then goes to
+# whichever window Wine still holds active, and Enter never reaches the
+# installer (seen with another window of the session active). Here Wine
+# follows the focus given.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v UseTakeFocus /d N /f >/dev/null 2>&1
 user=$(ls "$WINEPREFIX/drive_c/users" | grep -vx Public | head -n1)
 home=$WINEPREFIX/drive_c/users/$user
 documents=$home/Documents
@@ -96,9 +103,9 @@ snapshot >"$work/before"
 
 # Answers the installer's page whose button reads $1 ("&Suivant >") with
 # Enter, once that button shows, then waits for the next page. A key pressed
-# while the window is still building its page is lost, and on a busy machine
-# that moment lasts: the key goes again while the same page stays. No other
-# page has that button, so a repeated key never skips one.
+# while the window is still building its page may be lost: the key goes
+# again while the same page stays. No other page has that button, so a
+# repeated key never skips one.
 next_page() {
     local button=$1 deadline
     deadline=$((SECONDS + 60))

@@ -127,8 +127,12 @@ for ((i = 1; i <= showings; i++)); do
         ((off_centre += 1))
     fi
     # The answer, again while the box stays (a key sent while openbox still
-    # hands the focus over may be lost).
+    # hands the focus over may be lost). The focus is asked of openbox, as a
+    # person's click asks it: Wine takes it only from the window manager, and
+    # a focus set behind its back leaves the key to whichever window Wine
+    # still holds active.
     for _ in $(seq 20); do
+        timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null || true
         xdotool windowfocus "$window" key "$answer" 2>/dev/null || true
         for _ in $(seq 10); do
             shown "$window" || break 2
