@@ -79,6 +79,36 @@ TEST(SystemDialogs, ConfirmationSaysOkAndAnnulerInFrenchAndAnnulerAnswersNo)
     EXPECT_NE(ok, L"");
 }
 
+// Under a window manager, Wine can hand a box it has just laid out a stale,
+// larger size from X (seen as the template's 330 x 277): the confirmation
+// takes back the size it laid itself out to, where it stands.
+TEST(SystemDialogs, ConfirmationTakesBackItsLaidOutSizeWhenGrown)
+{
+    RECT laidOut{};
+    RECT after{};
+    BOOL grown = FALSE;
+    {
+        TPerson person([&] {
+            const HWND box = AwaitWindow(DialogClass, L"Confirmation");
+            ASSERT_NE(box, nullptr);
+            GetWindowRect(box, &laidOut);
+            grown = SetWindowPos(box, nullptr, 0, 0, 330, 277, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            for (int attempt = 0; attempt < 100; ++attempt) {
+                Sleep(20);
+                GetWindowRect(box, &after);
+                if (EqualRect(&after, &laidOut))
+                    break;
+            }
+            PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
+        });
+        SystemDialogs().AskOkCancel(nullptr, L"Confirmation", L"Confirmer la fermeture du fichier ?");
+    }
+    ASSERT_TRUE(grown);
+    EXPECT_NE(laidOut.right - laidOut.left, 330);
+    EXPECT_TRUE(EqualRect(&after, &laidOut)) << after.right - after.left << "x" << after.bottom - after.top << " at ("
+                                             << after.left << ", " << after.top << ")";
+}
+
 TEST(SystemDialogs, ConfirmationOkAnswersYes)
 {
     TPerson person([] {

@@ -12,6 +12,34 @@
 
 namespace {
 
+// The size a message box laid itself out to. Once laid out, a box never
+// changes size but when the screen's scale changes under it.
+thread_local SIZE LaidOutSize{};
+
+// Under Wine, with a window manager, on a busy machine, a box just laid out
+// can be handed back its template's larger size by a stale report from X: it
+// then grows from its top-left corner, away from the screen's middle, and
+// stays so. That size is undone once it has been made (refused while it is
+// being made, X would keep it while the box did not).
+LRESULT CALLBACK KeepLaidOutSize(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    static const UINT restore = RegisterWindowMessageW(L"Strumo.RestoreLaidOutSize");
+    if (message == WM_WINDOWPOSCHANGED) {
+        const auto *place = reinterpret_cast<const WINDOWPOS *>(lParam);
+        if ((place->flags & SWP_NOSIZE) == 0 && (place->cx != LaidOutSize.cx || place->cy != LaidOutSize.cy))
+            PostMessageW(box, restore, 0, 0);
+    } else if (message == restore && restore != 0) {
+        SetWindowPos(box, nullptr, 0, 0, LaidOutSize.cx, LaidOutSize.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    } else if (message == WM_DPICHANGED) {
+        const auto *suggested = reinterpret_cast<const RECT *>(lParam);
+        LaidOutSize = {suggested->right - suggested->left, suggested->bottom - suggested->top};
+    } else if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(box, KeepLaidOutSize, 0);
+    }
+    return DefSubclassProc(box, message, wParam, lParam);
+}
+
 // A message box's buttons speak the system's language; this hook names them
 // in French once the box has laid itself out, centres it, then takes itself
 // off. That is before the box is shown: moved while it maps, a box could keep
@@ -28,6 +56,11 @@ LRESULT CALLBACK NameButtonsInFrench(int code, WPARAM wParam, LPARAM lParam)
         // The system centres it on the work area, or over its owner; it
         // belongs in the screen's middle.
         CentreOnScreen(box);
+        RECT laidOut;
+        if (GetWindowRect(box, &laidOut)) {
+            LaidOutSize = {laidOut.right - laidOut.left, laidOut.bottom - laidOut.top};
+            SetWindowSubclass(box, KeepLaidOutSize, 0, 0);
+        }
         const HHOOK hook = FrenchButtonsHook;
         FrenchButtonsHook = nullptr;
         UnhookWindowsHookEx(hook);
