@@ -79,34 +79,47 @@ TEST(SystemDialogs, ConfirmationSaysOkAndAnnulerInFrenchAndAnnulerAnswersNo)
     EXPECT_NE(ok, L"");
 }
 
-// Under a window manager, Wine can hand a box it has just laid out a stale,
-// larger size from X (seen as the template's 330 x 277): the confirmation
-// takes back the size it laid itself out to, where it stands.
-TEST(SystemDialogs, ConfirmationTakesBackItsLaidOutSizeWhenGrown)
+// Under a window manager, Wine can hand a box it has just laid out and
+// centred a stale size or place from X (seen: the template's 330 x 277, and
+// where the system first put the box): while it is being shown, the
+// confirmation goes back to its laid-out place. Past that, a move stays, as a
+// person's.
+TEST(SystemDialogs, ConfirmationGoesBackToItsPlaceWhileShown)
 {
     RECT laidOut{};
-    RECT after{};
+    RECT afterGrowing{};
+    RECT afterMoving{};
     BOOL grown = FALSE;
+    const auto settle = [](HWND box, const RECT &wanted, RECT &seen) {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            Sleep(20);
+            GetWindowRect(box, &seen);
+            if (EqualRect(&seen, &wanted))
+                return;
+        }
+    };
     {
         TPerson person([&] {
             const HWND box = AwaitWindow(DialogClass, L"Confirmation");
             ASSERT_NE(box, nullptr);
             GetWindowRect(box, &laidOut);
-            grown = SetWindowPos(box, nullptr, 0, 0, 330, 277, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-            for (int attempt = 0; attempt < 100; ++attempt) {
-                Sleep(20);
-                GetWindowRect(box, &after);
-                if (EqualRect(&after, &laidOut))
-                    break;
-            }
+            grown = SetWindowPos(box, nullptr, 10, 10, 330, 277, SWP_NOZORDER | SWP_NOACTIVATE);
+            settle(box, laidOut, afterGrowing);
+            Sleep(2500);
+            SetWindowPos(box, nullptr, 40, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            const RECT moved{40, 30, 40 + laidOut.right - laidOut.left, 30 + laidOut.bottom - laidOut.top};
+            settle(box, moved, afterMoving);
             PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
         });
         SystemDialogs().AskOkCancel(nullptr, L"Confirmation", L"Confirmer la fermeture du fichier ?");
     }
     ASSERT_TRUE(grown);
     EXPECT_NE(laidOut.right - laidOut.left, 330);
-    EXPECT_TRUE(EqualRect(&after, &laidOut)) << after.right - after.left << "x" << after.bottom - after.top << " at ("
-                                             << after.left << ", " << after.top << ")";
+    EXPECT_TRUE(EqualRect(&afterGrowing, &laidOut)) << afterGrowing.right - afterGrowing.left << "x"
+                                                    << afterGrowing.bottom - afterGrowing.top << " at ("
+                                                    << afterGrowing.left << ", " << afterGrowing.top << ")";
+    EXPECT_EQ(afterMoving.left, 40) << "a later move stays";
+    EXPECT_EQ(afterMoving.top, 30);
 }
 
 TEST(SystemDialogs, ConfirmationOkAnswersYes)

@@ -12,30 +12,41 @@
 
 namespace {
 
-// The size a message box laid itself out to. Once laid out, a box never
-// changes size but when the screen's scale changes under it.
-thread_local SIZE LaidOutSize{};
+// Where a message box stands once laid out and centred.
+thread_local RECT LaidOutPlace{};
+constexpr UINT_PTR GuardTimer = 0x5354; // apart from any timer of the box's own
+// Long past the stale reports of a showing, even on a busy machine; short
+// enough that a person who moves the box right away under a window manager
+// sees it come back at most once.
+constexpr UINT GuardMilliseconds = 2000;
 
 // Under Wine, with a window manager, on a busy machine, a box just laid out
-// can be handed back its template's larger size by a stale report from X: it
-// then grows from its top-left corner, away from the screen's middle, and
-// stays so. That size is undone once it has been made (refused while it is
-// being made, X would keep it while the box did not).
-LRESULT CALLBACK KeepLaidOutSize(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+// and centred can be handed back, by a stale report from X, a size or a
+// place it had before (its template's larger size, or where the system first
+// put it), and stays so. While the box is being shown, a change of its place
+// is undone once it has been made (refused while it is being made, X would
+// keep it while the box did not). A move of the person's own, the system's
+// modal move on Windows, ends the watch at once; so does a change of scale.
+LRESULT CALLBACK KeepLaidOutPlace(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
 {
-    static const UINT restore = RegisterWindowMessageW(L"Strumo.RestoreLaidOutSize");
-    if (message == WM_WINDOWPOSCHANGED) {
-        const auto *place = reinterpret_cast<const WINDOWPOS *>(lParam);
-        if ((place->flags & SWP_NOSIZE) == 0 && (place->cx != LaidOutSize.cx || place->cy != LaidOutSize.cy))
+    static const UINT restore = RegisterWindowMessageW(L"Strumo.RestoreLaidOutPlace");
+    const bool done = (message == WM_TIMER && wParam == GuardTimer) || message == WM_ENTERSIZEMOVE ||
+                      message == WM_DPICHANGED || message == WM_NCDESTROY;
+    if (done) {
+        KillTimer(box, GuardTimer);
+        RemoveWindowSubclass(box, KeepLaidOutPlace, 0);
+        if (message == WM_TIMER)
+            return 0;
+    } else if (message == WM_WINDOWPOSCHANGED && !IsIconic(box) && !IsZoomed(box)) {
+        // Minimised or maximised (a window manager may offer both), it is the person's.
+        RECT now;
+        if (GetWindowRect(box, &now) && !EqualRect(&now, &LaidOutPlace))
             PostMessageW(box, restore, 0, 0);
     } else if (message == restore && restore != 0) {
-        SetWindowPos(box, nullptr, 0, 0, LaidOutSize.cx, LaidOutSize.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        const RECT &place = LaidOutPlace;
+        SetWindowPos(box, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
-    } else if (message == WM_DPICHANGED) {
-        const auto *suggested = reinterpret_cast<const RECT *>(lParam);
-        LaidOutSize = {suggested->right - suggested->left, suggested->bottom - suggested->top};
-    } else if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(box, KeepLaidOutSize, 0);
     }
     return DefSubclassProc(box, message, wParam, lParam);
 }
@@ -56,11 +67,8 @@ LRESULT CALLBACK NameButtonsInFrench(int code, WPARAM wParam, LPARAM lParam)
         // The system centres it on the work area, or over its owner; it
         // belongs in the screen's middle.
         CentreOnScreen(box);
-        RECT laidOut;
-        if (GetWindowRect(box, &laidOut)) {
-            LaidOutSize = {laidOut.right - laidOut.left, laidOut.bottom - laidOut.top};
-            SetWindowSubclass(box, KeepLaidOutSize, 0, 0);
-        }
+        if (GetWindowRect(box, &LaidOutPlace) && SetWindowSubclass(box, KeepLaidOutPlace, 0, 0))
+            SetTimer(box, GuardTimer, GuardMilliseconds, nullptr);
         const HHOOK hook = FrenchButtonsHook;
         FrenchButtonsHook = nullptr;
         UnhookWindowsHookEx(hook);
