@@ -63,9 +63,16 @@ shown_window() {
     done
     return 1
 }
-# Presses KEY in the window WINDOW, as a person's key. With no window manager,
-# the focus is given, not asked for.
-press() { xdotool windowfocus --sync "$1" && xdotool key "$2"; }
+# Makes the window WINDOW the one keys go to. With no window manager, the
+# focus is given, not asked for, and Wine makes a window active when the
+# focus comes to it (UseTakeFocus, above). Focus already there brings no
+# such change while Wine may hold another window active (checked: Notepad
+# opened beside the installer takes Wine's keys, the focus of X staying on
+# the installer): the focus goes to the root first, then comes.
+root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
+take_focus() { xdotool windowfocus --sync "$root" && xdotool windowfocus --sync "$1"; }
+# Presses KEY in the window WINDOW, as a person's key.
+press() { take_focus "$1" && xdotool key "$2"; }
 # The texts of the controls of class $2 in the window whose caption starts with $1.
 texts() { { wine "$window_text" "$1" "$2" 2>/dev/null || true; } | tr -d '\r'; }
 
@@ -75,7 +82,7 @@ texts() { { wine "$window_text" "$1" "$2" 2>/dev/null || true; } | tr -d '\r'; }
 bare_name_lands_in_documents() {
     local name=$1 box prompt
     box=$(shown_window "$dialog") || fail "no file dialog ($2)"
-    xdotool windowfocus --sync "$box"
+    take_focus "$box"
     xdotool type --delay 20 "$name"
     xdotool key Return
     prompt=$(shown_window "$dialog" "$box") || fail "no create prompt for $name ($2)"
