@@ -17,6 +17,11 @@ sleep 1
 xdotool key --delay 20 $(printf 'alt+b %.0s' $(seq 60))
 sleep 1
 row=$("$wine_run" "$prefix" "$reader" "$caption" Edit2)
-xdotool key --window "$shown" alt+q || true
+# Alt+Q quits, and the window goes before the keys are let go: sent to it,
+# their release fails with the window and leaves Alt and Q held on this
+# display, under every key of the next test that gets it. Through the
+# keyboard itself, released whatever happens.
+xdotool windowfocus --sync "$shown" key alt+q 2>/dev/null || true
+xdotool keyup alt q 2>/dev/null || true
 echo "string e after 60 presses: '$row' (${#row} columns)"
 [ "${#row}" -eq 60 ] || { echo "FAIL: ${#row} columns for 60 presses" >&2; exit 1; }
