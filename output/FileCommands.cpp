@@ -24,6 +24,13 @@ private:
 
 } // namespace
 
+std::string TornBlockNotice(std::int64_t bytes)
+{
+    return "Le fichier se terminait par un bloc inachev\xE9, laiss\xE9 par un arr\xEAt brutal de Strumo ou de "
+           "l'ordinateur : ce morceau (" +
+           std::to_string(bytes) + " octets) a \xE9t\xE9 retir\xE9, et tous les blocs du fichier sont entiers.";
+}
+
 TFileCommands::TFileCommands(TEditorView &view, TLineEditor &editing, TFileSystem &system)
     : View(view), Editing(editing), OutputFile(system)
 {
@@ -115,8 +122,16 @@ void TFileCommands::ChooseOutputFile()
         // there is no file at all.
         OutputFile.Abandon();
         View.SetConsoleText(NoFileMessage);
+        TellOfTornBlock(); // cut all the same
         throw;
     }
+    TellOfTornBlock();
+}
+
+void TFileCommands::TellOfTornBlock()
+{
+    if (const std::int64_t cut = OutputFile.TornBlockRemoved(); cut > 0)
+        View.ShowNotice(TornBlockNotice(cut));
 }
 
 void TFileCommands::NewLine()

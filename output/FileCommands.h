@@ -7,12 +7,17 @@
 // The output file and the commands around it: choosing, flushing the pending
 // line into it, closing, quitting. Every failure throws TFileError after
 // setting console; what each failure keeps is said at each command.
+// What the box says after an opening cut a torn block of `bytes` bytes off
+// the end of the file.
+std::string TornBlockNotice(std::int64_t bytes);
+
 class TFileCommands : public TLineFlusher {
 public:
     TFileCommands(TEditorView &view, TLineEditor &editing, TFileSystem &system);
 
     // Closes the open file (asking first), then opens the one the user picks
-    // and writes its banner. When the old file fails its last block or its
+    // and writes its banner; a box says so when the opening cut a torn block
+    // off the file's end. When the old file fails its last block or its
     // closing, it is given up, the error is shown and the dialog still opens,
     // with the line pending; a failure after the dialog leaves no file open.
     void ChooseOutputFile();
@@ -38,6 +43,8 @@ private:
     // Forgets a file that can take nothing more, without a sync, keeping
     // every byte it holds.
     void GiveUpFile();
+    // The box after an opening that cut a torn block.
+    void TellOfTornBlock();
 
     TEditorView &View;
     TLineEditor &Editing;

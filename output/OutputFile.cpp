@@ -1,6 +1,7 @@
 #include "output/OutputFile.h"
 
 #include "output/TablatureFormat.h"
+#include "output/TornBlock.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -13,6 +14,12 @@ using TError = TFileSystem::TError;
 
 constexpr const char *PartLeftText = "un morceau du bloc est rest\xE9 dans le fichier";
 constexpr const char *BlockLeftText = "le bloc est rest\xE9 dans le fichier";
+// How much of a file's end an opening reads to find a torn block: the
+// largest block (seven rows of 32,768 characters, a field's limit and the
+// blank "Blancs Auto" adds) takes 229 KiB, and a torn one must be seen with
+// the whole block before it. Opening a file of gigabytes reads no more.
+constexpr std::int64_t TornBlockWindow = 512 * 1024;
+
 constexpr const char *MaybeLeftText = "une partie du bloc est peut-\352tre rest\351e dans le fichier";
 
 } // namespace
@@ -36,11 +43,44 @@ void TOutputFile::Open(const std::string &path)
 
     BoundPath = path;
     Piece = {};
-    const TFileSystem::TOpened opened = System.OpenForAppend(path);
+    TornBlockCut = 0;
+    TFileSystem::TOpened opened = System.OpenForAppend(path);
+    TornBlockCut = CutTornBlock(path, opened);
     LineEndFirst = MissingLineEnd(path, opened);
     File = opened.Handle;
     Regular = opened.Regular;
     CreatedPath = opened.CreatedPath;
+}
+
+std::int64_t TOutputFile::CutTornBlock(const std::string &path, TFileSystem::TOpened &opened)
+{
+    if (!opened.Regular || opened.Size == 0)
+        return 0;
+    const std::int64_t length = std::min(opened.Size, TornBlockWindow);
+    const std::optional<std::string> tail =
+        System.ReadTail(path, opened.Handle, opened.Size, static_cast<std::size_t>(length));
+    if (!tail || tail->size() != static_cast<std::size_t>(length))
+        return 0;
+    const std::size_t start = TornBlockStart(*tail, length == opened.Size);
+    if (start == std::string::npos)
+        return 0;
+    // Only while the file is as it was read: never what another program has
+    // appended since.
+    const std::int64_t end = opened.Size - length + static_cast<std::int64_t>(start);
+    if (System.Size(opened.Handle) != opened.Size)
+        return 0;
+    System.CutBack(opened.Handle, end);
+    // The file says what the cut did: a file that may only grow (chattr +a)
+    // keeps its torn block, whose line is then ended as any other's.
+    const std::int64_t now = System.Size(opened.Handle);
+    if (now != end) {
+        if (now >= 0)
+            opened.Size = now;
+        return 0;
+    }
+    const std::int64_t cut = opened.Size - end;
+    opened.Size = end;
+    return cut;
 }
 
 std::string TOutputFile::MissingLineEnd(const std::string &path, const TFileSystem::TOpened &opened)

@@ -39,14 +39,17 @@
 //   skips the sync; any other failure of it is a failed write.
 // - A process killed inside a write (SIGKILL, the out-of-memory killer, a
 //   crash) can leave a torn block: a system copies a large write page by
-//   page, and a kill stops it at a page boundary. Nothing before that block is ever
-//   touched. When the file Open found was not empty and did not end with
-//   CR LF, the first Append ends that last line before its bytes (LF after a
-//   lone CR, CR LF otherwise; all or nothing with them), so the banner starts
-//   on a line of its own. Bytes already in a file
-//   are never changed or removed; only a failed Append takes back its own,
-//   and only Abandon removes a file, and only one that Open created and
-//   nothing was written to yet.
+//   page, and a kill stops it at a page boundary; a power cut before the
+//   sync can cut it anywhere. Nothing before that block is ever touched.
+//   Open cuts such a block off the end of the file when its shape proves it
+//   this program's own (TornBlock.h), so that every block in the file is
+//   whole; it was never reported written. When the file Open found ends
+//   otherwise without CR LF, the first Append ends that last line before its
+//   bytes (LF after a lone CR, CR LF otherwise; all or nothing with them), so
+//   the banner starts on a line of its own. Whatever else is in a file is
+//   never changed or removed; only a failed Append takes back its own, and
+//   only Abandon removes a file, and only one that Open created and nothing
+//   was written to yet.
 // What holds for a pipe, a terminal or any other stream: Append waits at most
 // StreamTimeout for the reader, then fails. Bytes already in a pipe belong to
 // its reader and cannot be taken back, so a failure part-way leaves the start
@@ -65,6 +68,9 @@ public:
 
     // Needs no file open: Close or Abandon the previous one first.
     void Open(const std::string &path);
+    // How many bytes of a torn block the last Open cut off the file's end; 0
+    // when it found none.
+    std::int64_t TornBlockRemoved() const { return TornBlockCut; }
     // Adds `bytes` at the end; what a failure leaves is said above.
     void Append(const std::string &bytes);
     // Syncs, then closes. A failed sync keeps the file open; after a failed
@@ -75,6 +81,10 @@ public:
     void Abandon();
 
 private:
+    // Cuts a torn block of this program's off the end of the file just
+    // opened, bringing `opened.Size` to what the file holds after it; the
+    // bytes cut, or 0.
+    std::int64_t CutTornBlock(const std::string &path, TFileSystem::TOpened &opened);
     // What the file's tail lacks to end a line: nothing, LF after a lone CR,
     // or CR LF; nothing when the tail cannot be read.
     std::string MissingLineEnd(const std::string &path, const TFileSystem::TOpened &opened);
@@ -112,4 +122,5 @@ private:
     std::string BoundPath;
     std::string CreatedPath; // the file Open created, until something is written to it
     TPiece Piece;            // left by the last Append, which failed
+    std::int64_t TornBlockCut = 0;
 };

@@ -5,6 +5,8 @@
 namespace {
 
 constexpr const char *LineEnd = "\r\n";
+constexpr std::string_view BannerStart = " --- Tablatures par Jov Strumo ";
+constexpr std::string_view BannerEnd = " ) --- ";
 
 // "e |" and the rest, before each string row; the annotation row gets spaces.
 std::string RowPrefix(int row)
@@ -16,8 +18,13 @@ std::string RowPrefix(int row)
 
 std::string BannerLine()
 {
-    return std::string(" --- Tablatures par Jov Strumo ") + ProgramVersion + " ( " + HomePageAddress + " ) --- " +
-           LineEnd;
+    return std::string(BannerStart) + ProgramVersion + " ( " + HomePageAddress + std::string(BannerEnd) + LineEnd;
+}
+
+bool IsBannerLine(std::string_view line)
+{
+    return line.size() >= BannerStart.size() + BannerEnd.size() && line.starts_with(BannerStart) &&
+           line.ends_with(BannerEnd) && line.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
 }
 
 std::string LineBlock(const TRows &rows)

@@ -26,6 +26,7 @@ public:
     long ConsoleMessages = 0;
     std::string ChosenPath; // empty: the dialog is cancelled
     std::string LastError;  // what the last error box a command went on after said
+    std::string LastNotice; // what the last notice box said
 
     void Tick(TOption option, bool on) { Options[static_cast<std::size_t>(option)] = on; }
 
@@ -49,4 +50,5 @@ public:
     bool AskOkCancel(const std::string &, const std::string &) override { return true; }
     void CloseMainWindow() override {}
     void ShowFileError(const TFileError &error) override { LastError = error.Text(); }
+    void ShowNotice(const std::string &text) override { LastNotice = text; }
 };

@@ -22,6 +22,7 @@ public:
     std::deque<std::optional<TChosenFile>> DialogAnswers; // empty queue: cancel
     std::deque<bool> ConfirmAnswers;                      // empty queue: Annuler
     std::vector<std::string> ShownErrors;                 // the texts of the error boxes a command showed and went on
+    std::vector<std::string> ShownNotices;                // the texts of the notice boxes, in order
     std::vector<bool> BusyHistory;                        // every ShowBusy, in order
     int DialogRuns = 0;
     int ConfirmRuns = 0;
@@ -60,6 +61,7 @@ public:
 
     void CloseMainWindow() override { MainWindowClosed = true; }
     void ShowFileError(const TFileError &error) override { ShownErrors.push_back(error.Text()); }
+    void ShowNotice(const std::string &text) override { ShownNotices.push_back(text); }
     void ShowBusy(bool busy) override { BusyHistory.push_back(busy); }
     bool Busy() const { return !BusyHistory.empty() && BusyHistory.back(); }
 

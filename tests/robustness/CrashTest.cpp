@@ -18,20 +18,12 @@ constexpr int Kills = 60;
 constexpr int Kills = 200;
 #endif
 
-// What a reopening adds before its banner: the end of a torn last line.
-std::string MissingLineEnd(const std::string &bytes)
-{
-    if (bytes.empty() || bytes.ends_with("\r\n"))
-        return "";
-    return bytes.ends_with('\r') ? "\n" : "\r\n";
-}
-
 } // namespace
 
-// A kill at any moment (SIGKILL, TerminateProcess) leaves the banner, whole blocks and at most one torn
-// block; the next opening ends a torn last line first, so its banner
-// starts on a line of its own, and changes nothing before it.
-TEST(Crash, AKillLeavesWholeBlocksAndAtMostOneTornOneThatTheNextBannerSkipsPast)
+// A kill at any moment (SIGKILL, TerminateProcess) leaves the banner, whole
+// blocks and at most one torn block; the next opening cuts the torn block off
+// and changes nothing before it, so that every block in the file is whole.
+TEST(Crash, AKillLeavesWholeBlocksAndAtMostOneTornOneThatTheNextOpeningCuts)
 {
     TempDir temp;
     std::mt19937 random(20240607);
@@ -52,14 +44,15 @@ TEST(Crash, AKillLeavesWholeBlocksAndAtMostOneTornOneThatTheNextBannerSkipsPast)
 
         ASSERT_EQ(RunWriterOnce(path), 0);
         const std::string after = ReadBytes(path);
-        const std::string expectedStart = killed + MissingLineEnd(killed) + BannerLine();
+        const std::string expectedStart = killed.substr(0, shape.TornAt) + BannerLine();
         ASSERT_EQ(after.substr(0, expectedStart.size()), expectedStart) << path;
         const TOutputShape again = ReadOutputShape(after, BannerLine());
         ASSERT_EQ(again.Problem, "") << path;
         ASSERT_EQ(again.Banners, 2) << path;
+        ASSERT_EQ(again.TornBlocks, 0) << path;
         ASSERT_EQ(again.Blocks.size(), shape.Blocks.size() + 2) << path; // its block and the closing one
         std::filesystem::remove(FsPath(path));
     }
-    std::printf("[ figures  ] %d kills, %d left a torn block\n", Kills, tornFiles);
+    std::printf("[ figures  ] %d kills, %d left a torn block, cut at the next opening\n", Kills, tornFiles);
     RecordProperty("TornBlocks", tornFiles);
 }

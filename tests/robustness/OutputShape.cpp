@@ -115,6 +115,7 @@ TOutputShape ReadOutputShape(std::string_view bytes, std::string_view banner)
             return shape;
         }
         ++shape.TornBlocks;
+        shape.TornAt = pos;
         pos = next == std::string_view::npos ? bytes.size() : next;
     }
     return shape;

@@ -14,6 +14,7 @@ struct TOutputShape {
     std::vector<TRows> Blocks; // the rows of every whole block, in file order
     int Banners = 0;
     int TornBlocks = 0;
+    std::size_t TornAt = std::string_view::npos; // where the last torn block starts
     std::string Problem; // empty when the file has that shape; else where it breaks
 };
 

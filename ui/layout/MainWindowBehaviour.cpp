@@ -118,6 +118,11 @@ void TMainWindowBehaviour::ShowFileError(const TFileError &error)
     Access.ShowError(ReportOf(error));
 }
 
+void TMainWindowBehaviour::ShowNotice(const std::string &text)
+{
+    Access.ShowError({text, nullptr, {}});
+}
+
 void TMainWindowBehaviour::ShowBusy(bool busy)
 {
     Access.ShowBusyPointer(busy);

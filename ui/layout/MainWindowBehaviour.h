@@ -39,6 +39,9 @@ public:
     bool AskOkCancel(const std::string &caption, const std::string &text) override;
     void CloseMainWindow() override;
     void ShowFileError(const TFileError &error) override;
+    // In the error box, as FieldFull: the window has no other box that says
+    // something and goes on.
+    void ShowNotice(const std::string &text) override;
     void ShowBusy(bool busy) override;
 
 private:
