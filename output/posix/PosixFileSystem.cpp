@@ -99,14 +99,19 @@ TFileSystem::TOpened TPosixFileSystem::OpenForAppend(const std::string &path)
         throw ErrorOf(failedCall, failedPath, err, {}, TFileStep::Opening);
     opened.Handle = fd;
 
-    // Another copy of the program writing the same file would interleave its
-    // blocks with ours. Any other flock failure (a file system without locks)
-    // is no reason to refuse the file.
-    if (Retried([&] { return Calls.Flock(fd, LOCK_EX | LOCK_NB); }) != 0 && errno == EWOULDBLOCK) {
+    if (const int held = LockConflict(fd); held != 0) {
         Close(fd);
         if (!opened.CreatedPath.empty())
             Remove(opened.CreatedPath);
-        throw TFileError(CodeAccessDenied, TFailedCall{"verrouillage", path, EWOULDBLOCK, {}});
+        throw TFileError(CodeAccessDenied, TFailedCall{"verrouillage", path, held, {}});
+    }
+    if (!opened.CreatedPath.empty()) {
+        if (const int unsynced = SyncFolderOf(opened.CreatedPath); unsynced != 0) {
+            Close(fd);
+            Remove(opened.CreatedPath);
+            throw ErrorOf("synchronisation du dossier", ParentFolder(opened.CreatedPath), unsynced, {},
+                          TFileStep::Writing);
+        }
     }
 
     struct stat info {};
@@ -114,6 +119,44 @@ TFileSystem::TOpened TPosixFileSystem::OpenForAppend(const std::string &path)
     if (opened.Regular)
         opened.Size = info.st_size;
     return opened;
+}
+
+int TPosixFileSystem::LockConflict(int fd)
+{
+    // Another copy of the program writing the same file would interleave its
+    // blocks with ours, and so would another program that locks the file
+    // before it writes. Programs lock in one of two ways that never see each
+    // other: flock, and fcntl's record locks (lockf, F_SETLK, F_OFD_SETLK). An
+    // open-file-description lock over the whole file, however far it grows,
+    // is seen by every fcntl locker, and unlike a process's F_SETLK lock it is
+    // not dropped when ReadTail closes its own descriptor on the file. Any
+    // other failure (a file system without locks) is no reason to refuse it.
+    if (Retried([&] { return Calls.Flock(fd, LOCK_EX | LOCK_NB); }) != 0 && errno == EWOULDBLOCK)
+        return EWOULDBLOCK;
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET; // from byte 0, and a length of 0: to the end
+    if (Retried([&] { return Calls.LockRecords(fd, F_OFD_SETLK, &whole); }) != 0 &&
+        (errno == EAGAIN || errno == EACCES))
+        return errno;
+    return 0;
+}
+
+TFileSystem::TError TPosixFileSystem::SyncFolderOf(const std::string &created)
+{
+    // The name of a new file is written in its folder, which is a file of its
+    // own: until the folder is synced, a power cut may lose the name, and with
+    // it every block synced under it. A folder one may only drop files into
+    // cannot be opened to be synced: the file is not refused for that; nor
+    // when the folder cannot be synced by its nature (EINVAL).
+    const std::string folder = ParentFolder(created);
+    const int dir = Retried([&] { return Calls.Open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0); });
+    if (dir < 0)
+        return errno == EACCES || errno == EPERM ? 0 : errno;
+    const int result = Retried([&] { return Calls.Sync(dir); });
+    const int err = result == 0 || errno == EINVAL ? 0 : errno;
+    Calls.Close(dir);
+    return err;
 }
 
 std::string TPosixFileSystem::FinalTarget(const std::string &path)

@@ -5,7 +5,9 @@
 
 // The output file's calls on a POSIX system, made through `calls` so that
 // tests can make any of them fail. A descriptor is opened non-blocking and
-// write-only, with O_APPEND, and locked with flock. A call interrupted by a
+// write-only, with O_APPEND, and locked twice, with flock and with an
+// open-file-description lock; the folder of a file it creates is synced
+// before the file is handed over. A call interrupted by a
 // signal (EINTR) is made again, a hundred times at most, except close(),
 // which Linux has done all the same. Errors map to the program's codes by
 // CodeForErrno.
@@ -33,6 +35,11 @@ public:
     bool BadName(const std::string &path) override;
 
 private:
+    // The errno of a lock another process holds on the file open as `fd`; 0
+    // once both of ours are taken, or where the file system has no locks.
+    int LockConflict(int fd);
+    // Syncs the folder that holds the file `created`; 0 when done or not to be done.
+    TError SyncFolderOf(const std::string &created);
     // Where the chain of symbolic links starting at `path` ends.
     std::string FinalTarget(const std::string &path);
 

@@ -10,6 +10,7 @@ int TSystemCalls::Lstat(const char *path, struct stat *info) { return ::lstat(pa
 ssize_t TSystemCalls::Readlink(const char *path, char *target, size_t size) { return ::readlink(path, target, size); }
 int TSystemCalls::Fstat(int fd, struct stat *info) { return ::fstat(fd, info); }
 int TSystemCalls::Flock(int fd, int operation) { return ::flock(fd, operation); }
+int TSystemCalls::LockRecords(int fd, int command, struct flock *lock) { return ::fcntl(fd, command, lock); }
 ssize_t TSystemCalls::Pread(int fd, void *data, size_t size, off_t offset) { return ::pread(fd, data, size, offset); }
 ssize_t TSystemCalls::Write(int fd, const void *data, size_t size) { return ::write(fd, data, size); }
 int TSystemCalls::Poll(struct pollfd *fds, nfds_t count, int timeoutMs) { return ::poll(fds, count, timeoutMs); }

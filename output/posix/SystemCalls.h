@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -17,6 +18,8 @@ public:
     virtual ssize_t Readlink(const char *path, char *target, size_t size);
     virtual int Fstat(int fd, struct stat *info);
     virtual int Flock(int fd, int operation);
+    // fcntl() with a struct flock: F_OFD_SETLK and the like.
+    virtual int LockRecords(int fd, int command, struct flock *lock);
     virtual ssize_t Pread(int fd, void *data, size_t size, off_t offset);
     virtual ssize_t Write(int fd, const void *data, size_t size);
     virtual int Poll(struct pollfd *fds, nfds_t count, int timeoutMs);
