@@ -4,6 +4,7 @@
 #include "tests/web/PageTest.h"
 
 #include "editing/ChordPalette.h"
+#include "output/FileCommands.h"
 #include "output/FileError.h"
 #include "output/TablatureFormat.h"
 #include "output/web/DomErrorCodes.h"
@@ -168,6 +169,24 @@ TEST_F(PageTest, TheNextBlockGoesToTheFileAsAnotherProgramLeftIt)
         EXPECT_EQ(page.TakeShownBoxes(), std::vector<TShownBox>{});
         EXPECT_EQ(page.FileBytes("partage.txt"), change.Expected(changed, block));
     }
+}
+
+// A block a crash tore at the end of the file (the desktop killed, or the
+// computer stopped, while it wrote) is cut off at the next opening, as on the
+// desktop, and the box says so; the status says the file is open as ever.
+TEST_F(PageTest, ATornBlockIsCutOffAtTheNextOpening)
+{
+    const std::string kept = BannerLine() + LineBlock({"Am", "0-", "1-", "2-", "2-", "0-", "--"});
+    const std::string torn = "\r\n   G \r\n\r\ne |3-\r\nB |0";
+    Page.Start("");
+    Page.WriteFile("coupe.txt", kept + torn);
+    Page.AnswerNextFileDialog("coupe.txt");
+    Click("Button4"); // "Fichier de sortie"
+    EXPECT_EQ(Page.TakeShownBoxes(), (std::vector<TShownBox>{{TShownBox::TKind::Error, "Strumo",
+                                                              TornBlockNotice(static_cast<std::int64_t>(torn.size()))}}));
+    EXPECT_EQ(Page.TextOf(MainWindow, "console"), "coupe.txt ouvert");
+    CloseFile();
+    EXPECT_EQ(Page.FileBytes("coupe.txt"), kept + BannerLine() + LineBlock({}));
 }
 
 // A file the browser will not let the page write is not opened.
