@@ -4,6 +4,7 @@
 #include "output/TornBlock.h"
 
 #include <algorithm>
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -57,11 +58,16 @@ std::int64_t TOutputFile::CutTornBlock(const std::string &path, TFileSystem::TOp
     if (!opened.Regular || opened.Size == 0)
         return 0;
     const std::int64_t length = std::min(opened.Size, TornBlockWindow);
-    const std::optional<std::string> tail =
-        System.ReadTail(path, opened.Handle, opened.Size, static_cast<std::size_t>(length));
-    if (!tail || tail->size() != static_cast<std::size_t>(length))
-        return 0;
-    const std::size_t start = TornBlockStart(*tail, length == opened.Size);
+    std::size_t start = std::string::npos;
+    try {
+        const std::optional<std::string> tail =
+            System.ReadTail(path, opened.Handle, opened.Size, static_cast<std::size_t>(length));
+        if (tail && tail->size() == static_cast<std::size_t>(length))
+            start = TornBlockStart(*tail, length == opened.Size);
+    } catch (const std::bad_alloc &) {
+        // Without the memory to read the tail nothing can be told, and the
+        // opening must not lose the handle it holds: the file stays as it is.
+    }
     if (start == std::string::npos)
         return 0;
     // Only while the file is as it was read: never what another program has
