@@ -114,9 +114,10 @@ TEST_F(OutputTest, AFolderMarkedReadOnlyTakesNewFiles)
     SetFileAttributesW(Wide(folder).c_str(), FILE_ATTRIBUTE_DIRECTORY);
 }
 
-// A kill inside a write leaves a last line without its end: the next
-// opening ends it before its banner, reading it through a second handle
-// while its own, which only writes, is open.
+// A last line without its end that is not a block of the program's own (its
+// rows of two widths): the next opening ends it before its banner, reading
+// it through a second handle while its own, which only writes, is open. A
+// block of its own is cut instead (TornTailTest).
 TEST_F(OutputTest, ATornTailIsEndedBeforeTheNextBanner)
 {
     const std::pair<std::string, std::string> tails[] = {
