@@ -26,6 +26,7 @@ public:
         None,
         Open,
         Flock,
+        LockRecords,
         Fstat,
         Stat,
         Pread,
@@ -52,6 +53,10 @@ public:
     int Flock(int fd, int operation) override
     {
         return Interrupt(TCall::Flock) ? -1 : TSystemCalls::Flock(fd, operation);
+    }
+    int LockRecords(int fd, int command, struct flock *lock) override
+    {
+        return Interrupt(TCall::LockRecords) ? -1 : TSystemCalls::LockRecords(fd, command, lock);
     }
     int Fstat(int fd, struct stat *info) override
     {
