@@ -15,7 +15,7 @@ struct TOutputShape {
     int Banners = 0;
     int TornBlocks = 0;
     std::size_t TornAt = std::string_view::npos; // where the last torn block starts
-    std::string Problem; // empty when the file has that shape; else where it breaks
+    std::string Problem;                         // empty when the file has that shape; else where it breaks
 };
 
 TOutputShape ReadOutputShape(std::string_view bytes, std::string_view banner);
