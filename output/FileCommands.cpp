@@ -26,8 +26,8 @@ private:
 
 std::string TornBlockNotice(std::int64_t bytes)
 {
-    return "Le fichier se terminait par un bloc inachev\xE9, laiss\xE9 par un arr\xEAt brutal de Strumo ou de "
-           "l'ordinateur : ce morceau (" +
+    return "Le fichier se terminait par un bloc inachev\xE9, laiss\xE9 par une \351criture interrompue (un arr\xEAt "
+           "brutal de Strumo ou de l'ordinateur) : ce morceau (" +
            std::to_string(bytes) + " octets) a \xE9t\xE9 retir\xE9, et tous les blocs du fichier sont entiers.";
 }
 

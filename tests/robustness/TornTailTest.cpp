@@ -162,6 +162,29 @@ TEST_F(TornTailTest, ATornBlockThatCannotBeCutIsEndedAsBefore)
     ExpectOpened(before, before.size(), "a cut that fails");
 }
 
+// The piece of a block that a failed write could not take back, still in the
+// file when the program ends, is cut at the next opening as a torn block is.
+TEST_F(TornTailTest, APieceAFailedWriteLeftIsCutAtTheNextOpening)
+{
+    {
+        TFakeView view;
+        TEditor editor(view, Files);
+        view.WillChoose(FilePath);
+        editor.Output.ChooseOutputFile();
+        editor.Editing.AddBarColumn();
+        Calls.WriteFault = TFaultyCalls::TWriteFault::TornFail;
+        Calls.WriteErrno = ErrMediumFailed;
+        Calls.TruncateFails = true;
+        EXPECT_EQ(FailureOf([&] { editor.Output.NewLine(); }),
+                  "Erreur E/S 29 ; un morceau du bloc est rest\xE9 dans le fichier");
+    } // the program ends with the piece in the file
+    Calls.WriteFault = TFaultyCalls::TWriteFault::None;
+    Calls.TruncateFails = false;
+    const std::string left = ReadBytes(FilePath);
+    ASSERT_GT(left.size(), BannerLine().size());
+    ExpectOpened(left, BannerLine().size(), "a piece left");
+}
+
 // A torn block whose start lies further back than an opening reads (a row
 // of more characters than a field takes) cannot be told, and stays; the
 // largest block there can be is seen whole with the one before it.
