@@ -60,17 +60,19 @@ TEST_F(TScenario, PointerIsBusyDuringEveryFileCall)
     EXPECT_GT(FileBytes(path).size(), BannerLine().size()) << "the line was written";
 }
 
-// A chord button is spoken by its name in words, then its fingering.
+// A chord button is spoken by its caption and its name in words, then its
+// fingering, string by string as French guitarists name them.
 TEST_F(TScenario, ChordButtonsAreSpokenAsWords)
 {
     struct TCase {
         std::string_view Button, Name, Fingering;
     };
     static constexpr TCase Cases[] = {
-        {"Button43", "C sur B", "e 0, B 1, G 0, D 2, A 0, E non jou\351e"},
-        {"Button37", "F di\xE8se", "e 2, B 2, G 3, D 4, A 4, E 2"},
-        {"Button34", "B b\xE9mol", "e 1, B 3, G 3, D 3, A 1, E non jou\351e"},
-        {"Button19", "Am", "e 0, B 1, G 2, D 2, A 0, E non jou\351e"},
+        {"Button43", "C/B, C sur B", "mi aigu 0, si 1, sol 0, r\xE9 2, la 2, mi grave non jou\351e"},
+        {"Button37", "F#, F di\xE8se", "mi aigu 2, si 2, sol 3, r\xE9 4, la 4, mi grave 2"},
+        {"Button34", "Bb, B b\xE9mol", "mi aigu 1, si 3, sol 3, r\xE9 3, la 1, mi grave non jou\351e"},
+        {"Button19", "Am, A mineur", "mi aigu 0, si 1, sol 2, r\xE9 2, la 0, mi grave non jou\351e"},
+        {"Button12", "A, A majeur", "mi aigu 0, si 2, sol 2, r\xE9 2, la 0, mi grave non jou\351e"},
     };
     StartWithoutFile();
     for (const TCase &c : Cases) {

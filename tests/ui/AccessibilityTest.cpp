@@ -104,19 +104,19 @@ void AccessibilityTest::fieldAndEmblemNames_data()
                                                 << QString::fromUtf8(name);
     };
     row("Form1", "Edit1", "Ligne courante, rangée des accords");
-    row("Form1", "Edit2", "Ligne courante, corde e");
-    row("Form1", "Edit3", "Ligne courante, corde B");
-    row("Form1", "Edit4", "Ligne courante, corde G");
-    row("Form1", "Edit5", "Ligne courante, corde D");
-    row("Form1", "Edit6", "Ligne courante, corde A");
-    row("Form1", "Edit7", "Ligne courante, corde E");
+    row("Form1", "Edit2", "Ligne courante, corde e, mi aigu");
+    row("Form1", "Edit3", "Ligne courante, corde B, si");
+    row("Form1", "Edit4", "Ligne courante, corde G, sol");
+    row("Form1", "Edit5", "Ligne courante, corde D, ré");
+    row("Form1", "Edit6", "Ligne courante, corde A, la");
+    row("Form1", "Edit7", "Ligne courante, corde E, mi grave");
     row("Form1", "Edit8", "Zone d'édition, rangée des accords");
-    row("Form1", "Edit9", "Zone d'édition, corde e");
-    row("Form1", "Edit10", "Zone d'édition, corde B");
-    row("Form1", "Edit11", "Zone d'édition, corde G");
-    row("Form1", "Edit12", "Zone d'édition, corde D");
-    row("Form1", "Edit13", "Zone d'édition, corde A");
-    row("Form1", "Edit14", "Zone d'édition, corde E");
+    row("Form1", "Edit9", "Zone d'édition, corde e, mi aigu");
+    row("Form1", "Edit10", "Zone d'édition, corde B, si");
+    row("Form1", "Edit11", "Zone d'édition, corde G, sol");
+    row("Form1", "Edit12", "Zone d'édition, corde D, ré");
+    row("Form1", "Edit13", "Zone d'édition, corde A, la");
+    row("Form1", "Edit14", "Zone d'édition, corde E, mi grave");
     row("Form1", "console", "État du fichier");
     row("Form1", "Image1", "Emblème de Strumo");
     row("AboutBox", "Edit1", "Adresse du site web");
@@ -153,16 +153,23 @@ void AccessibilityTest::symbolCaptionsHaveSpokenNames_data()
         QTest::addRow("%s", control) << QString::fromLatin1(control) << QString::fromUtf8(caption)
                                      << QString::fromUtf8(name);
     };
-    row("Button2", "! &Ajouter", "Ajouter la colonne");
-    row("Button3", "Ajouter &blancs --", "Ajouter un blanc");
-    row("Button8", "Ajouter barre |", "Ajouter une barre de mesure");
-    row("Button9", "Nouvelle ligne...", "Nouvelle ligne");
-    row("Button10", "<-- &Retour arriere", "Retour arrière");
-    row("Button43", "C/B", "C sur B");
-    row("Button35", "C#", "C dièse");
-    row("Button34", "Bb", "B bémol");
-    row("Button46", "B?", "B?");
-    row("Button19", "Am", "Am");
+    row("Button2", "! &Ajouter", "! Ajouter la colonne");
+    row("Button3", "Ajouter &blancs --", "Ajouter blancs --, une colonne vide");
+    row("Button8", "Ajouter barre |", "Ajouter barre |, une barre de mesure");
+    row("Button9", "Nouvelle ligne...", "Nouvelle ligne...");
+    row("Button10", "<-- &Retour arriere", "<-- Retour arriere, efface la dernière colonne");
+    row("Button12", "A", "A, A majeur");
+    row("Button43", "C/B", "C/B, C sur B");
+    row("Button35", "C#", "C#, C dièse");
+    row("Button34", "Bb", "Bb, B bémol");
+    row("Button33", "Ab", "Ab, A bémol");
+    row("Button36", "Eb", "Eb, E bémol");
+    row("Button46", "B?", "B?, B point d'interrogation");
+    row("Button19", "Am", "Am, A mineur");
+    row("Button26", "A7", "A7, A sept");
+    row("Button38", "Bm7", "Bm7, B mineur sept");
+    row("Button41", "Asus2", "Asus2, A sus deux");
+    row("Button45", "Aadd9", "Aadd9, A add neuf");
     row("Button1", "Rafraichir", "Rafraichir");
 }
 
@@ -180,8 +187,9 @@ void AccessibilityTest::chordButtonsDescribeTheirFingering()
 {
     // The wording, on two chords of the palette.
     QCOMPARE(Text(Button("Button12"), QAccessible::Description),
-             QStringLiteral("e 0, B 2, G 2, D 2, A 0, E non jouée"));
-    QCOMPARE(Text(Button("Button45"), QAccessible::Description), QStringLiteral("e 0, B 0, G 6, D 7, A 7, E 5"));
+             QStringLiteral("mi aigu 0, si 2, sol 2, ré 2, la 0, mi grave non jouée"));
+    QCOMPARE(Text(Button("Button45"), QAccessible::Description),
+             QStringLiteral("mi aigu 0, si 0, sol 6, ré 7, la 7, mi grave 5"));
 
     // Every button: its description read back gives the marks of the chord
     // named by its caption, string by string.
@@ -196,10 +204,11 @@ void AccessibilityTest::chordButtonsDescribeTheirFingering()
         for (int s = 0; s < StringCount; ++s) {
             const char mark = chord->FretMarks.at(static_cast<std::size_t>(s));
             const QString said = mark == '-' ? QStringLiteral("non jouée") : QString(QLatin1Char(mark));
-            QCOMPARE(strings.at(s), QString(QLatin1Char(StringNames.at(static_cast<std::size_t>(s)))) +
-                                        QLatin1Char(' ') + said);
+            QCOMPARE(strings.at(s),
+                     FromWindows1252(std::string(Layout::SpokenStringNames.at(static_cast<std::size_t>(s)))) + QLatin1Char(' ') + said);
         }
-        QCOMPARE(Text(button, QAccessible::Name), FromWindows1252(SpokenChordName(ToWindows1252(button->text()))));
+        QCOMPARE(Text(button, QAccessible::Name),
+                 button->text() + QStringLiteral(", ") + FromWindows1252(SpokenChordName(ToWindows1252(button->text()))));
     }
 }
 

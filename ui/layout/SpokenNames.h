@@ -1,8 +1,10 @@
 #pragma once
 
+#include "editing/Tablature.h"
 #include "ui/layout/AboutBoxLayout.h"
 #include "ui/layout/MainWindowLayout.h"
 
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -12,7 +14,11 @@ struct TChordShape;
 // What a screen reader says for the controls whose own text reads badly aloud
 // or that have none: the fields, the emblem, and buttons whose captions it
 // would spell out symbol by symbol ("point d'exclamation", "barre
-// verticale"). Windows-1252, as the window tables.
+// verticale"). A name that a caption shows starts with that caption, as the
+// eye reads it (without its '&'), so that a person driving the window by
+// voice names the control by what is shown; the spoken form follows it. The
+// strings are named as French guitarists name them, since a French voice says
+// "e" and "E" alike. Windows-1252, as the window tables.
 namespace Layout {
 
 struct TSpokenName {
@@ -20,29 +26,38 @@ struct TSpokenName {
     std::string_view Name;
 };
 
+// The strings in row order, e B G D A E, as a French voice tells them apart.
+inline constexpr std::array<std::string_view, StringCount> SpokenStringNames = {
+    "mi aigu",
+    "si",
+    "sol",
+    "r\xE9",
+    "la",
+    "mi grave",
+};
+
 // clang-format off
 inline constexpr TSpokenName Form1SpokenNames[] = {
     {"Edit1", "Ligne courante, rang\xE9" "e des accords"},
-    {"Edit2", "Ligne courante, corde e"},
-    {"Edit3", "Ligne courante, corde B"},
-    {"Edit4", "Ligne courante, corde G"},
-    {"Edit5", "Ligne courante, corde D"},
-    {"Edit6", "Ligne courante, corde A"},
-    {"Edit7", "Ligne courante, corde E"},
+    {"Edit2", "Ligne courante, corde e, mi aigu"},
+    {"Edit3", "Ligne courante, corde B, si"},
+    {"Edit4", "Ligne courante, corde G, sol"},
+    {"Edit5", "Ligne courante, corde D, r\xE9"},
+    {"Edit6", "Ligne courante, corde A, la"},
+    {"Edit7", "Ligne courante, corde E, mi grave"},
     {"Edit8", "Zone d'\xE9" "dition, rang\xE9" "e des accords"},
-    {"Edit9", "Zone d'\xE9" "dition, corde e"},
-    {"Edit10", "Zone d'\xE9" "dition, corde B"},
-    {"Edit11", "Zone d'\xE9" "dition, corde G"},
-    {"Edit12", "Zone d'\xE9" "dition, corde D"},
-    {"Edit13", "Zone d'\xE9" "dition, corde A"},
-    {"Edit14", "Zone d'\xE9" "dition, corde E"},
+    {"Edit9", "Zone d'\xE9" "dition, corde e, mi aigu"},
+    {"Edit10", "Zone d'\xE9" "dition, corde B, si"},
+    {"Edit11", "Zone d'\xE9" "dition, corde G, sol"},
+    {"Edit12", "Zone d'\xE9" "dition, corde D, r\xE9"},
+    {"Edit13", "Zone d'\xE9" "dition, corde A, la"},
+    {"Edit14", "Zone d'\xE9" "dition, corde E, mi grave"},
     {"console", "\xC9tat du fichier"},
     {"Image1", "Embl\xE8me de Strumo"},
-    {"Button2", "Ajouter la colonne"},
-    {"Button3", "Ajouter un blanc"},
-    {"Button8", "Ajouter une barre de mesure"},
-    {"Button9", "Nouvelle ligne"},
-    {"Button10", "Retour arri\xE8re"},
+    {"Button2", "! Ajouter la colonne"},
+    {"Button3", "Ajouter blancs --, une colonne vide"},
+    {"Button8", "Ajouter barre |, une barre de mesure"},
+    {"Button10", "<-- Retour arriere, efface la derni\350re colonne"},
 };
 // clang-format on
 
@@ -59,6 +74,34 @@ constexpr bool EveryNameHasItsControl(std::span<const TControl> controls, std::s
     return true;
 }
 static_assert(EveryNameHasItsControl(Form1Controls, Form1SpokenNames));
+
+// Whether `name` starts with `caption` as it is shown, its '&' left out.
+constexpr bool StartsWithShownCaption(std::string_view name, std::string_view caption)
+{
+    std::size_t at = 0;
+    for (const char letter : caption) {
+        if (letter == '&')
+            continue;
+        if (at == name.size() || name[at] != letter)
+            return false;
+        ++at;
+    }
+    return true;
+}
+
+// Whether each name of a control that shows a caption (a button, a check box) starts with it.
+constexpr bool EveryNameHoldsItsCaption(std::span<const TControl> controls, std::span<const TSpokenName> names)
+{
+    for (const TSpokenName &name : names) {
+        const TControl &row = controls[IndexOf(controls, name.Control)];
+        if ((row.Kind == TControlKind::Button || row.Kind == TControlKind::CheckBox) &&
+            !StartsWithShownCaption(name.Name, row.Caption))
+            return false;
+    }
+    return true;
+}
+static_assert(EveryNameHoldsItsCaption(Form1Controls, Form1SpokenNames));
+static_assert(EveryNameHoldsItsCaption(AboutBoxControls, AboutBoxSpokenNames));
 static_assert(EveryNameHasItsControl(AboutBoxControls, AboutBoxSpokenNames));
 
 // What a screen reader hears of one control beyond its own text: a name in
@@ -70,16 +113,18 @@ struct TScreenReaderText {
 };
 
 // Every control of `controls` that screen readers hear otherwise than by its
-// text: the names of `names`, and each chord button's fingering with its name
-// spoken as words where its caption is not ("C/B").
+// text: the names of `names`, and each chord button's name, its caption then
+// its words ("C/B, C sur B"), with its fingering as description.
 std::vector<TScreenReaderText> ScreenReaderTexts(std::span<const TControl> controls,
                                                  std::span<const TSpokenName> names);
 
 } // namespace Layout
 
-// What a screen reader says for a chord's name: "C/B" is "C sur B", "F#" is
-// "F dièse", "Bb" is "B bémol"; other names as they are.
+// A chord's name in words, every part a French voice would misread spelt
+// out: "Am" is "A mineur", "Bm7" "B mineur sept", "F#" "F dièse", "C/B" "C
+// sur B", "B?" "B point d'interrogation"; a lone letter is "A majeur".
 std::string SpokenChordName(std::string_view name);
 
-// A chord's fingering, string by string: "e 0, B 1, G 2, D 2, A 0, E non jouée".
+// A chord's fingering, string by string: "mi aigu 0, si 1, sol 2, ré 2, la 0,
+// mi grave non jouée".
 std::string FingeringDescription(const TChordShape &chord);
