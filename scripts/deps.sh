@@ -19,6 +19,8 @@ test_packages=(
     desktop-file-utils appstream lintian man-db dpkg-dev file xvfb xauth x11-utils
     qt6-gtk-platformtheme
     orca speech-dispatcher dbus at-spi2-core openbox xdotool
+    # The French voice the window scenarios hear every name with.
+    espeak-ng
     # The Windows build (scripts/test-windows.sh): the mingw-w64 compiler, and Wine to run its tests.
     g++-mingw-w64-x86-64-posix wine wine64
     # Its window tests: Wine's "MS Sans Serif"; the installer's build and its zip twin.

@@ -256,7 +256,10 @@ function visibleTextOf(id) {
 
 async function spoken(id) {
     const {root} = await cdp.send('DOM.getDocument', {depth: 0});
-    const {nodeId} = await cdp.send('DOM.querySelector', {nodeId: root.nodeId, selector: byId(id)});
+    // A check box's id is on the label around it; the reader speaks the box.
+    const box = await cdp.send('DOM.querySelector', {nodeId: root.nodeId, selector: `label${byId(id)} > input`});
+    const {nodeId} = box.nodeId ? box
+        : await cdp.send('DOM.querySelector', {nodeId: root.nodeId, selector: byId(id)});
     if (!nodeId)
         throw new Error(`no element #${id}`);
     const {nodes} = await cdp.send('Accessibility.getPartialAXTree', {nodeId, fetchRelatives: false});
