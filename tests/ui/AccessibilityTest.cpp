@@ -157,7 +157,7 @@ void AccessibilityTest::symbolCaptionsHaveSpokenNames_data()
     row("Button3", "Ajouter &blancs --", "Ajouter blancs --, une colonne vide");
     row("Button8", "Ajouter barre |", "Ajouter barre |, une barre de mesure");
     row("Button9", "Nouvelle ligne...", "Nouvelle ligne...");
-    row("Button10", "<-- &Retour arriere", "<-- Retour arriere, efface la dernière colonne");
+    row("Button10", "<-- &Retour arriere", "<-- Retour arriere, efface le dernier caractère");
     row("Button12", "A", "A, A majeur");
     row("Button43", "C/B", "C/B, C sur B");
     row("Button35", "C#", "C#, C dièse");

@@ -57,7 +57,7 @@ inline constexpr TSpokenName Form1SpokenNames[] = {
     {"Button2", "! Ajouter la colonne"},
     {"Button3", "Ajouter blancs --, une colonne vide"},
     {"Button8", "Ajouter barre |, une barre de mesure"},
-    {"Button10", "<-- Retour arriere, efface la derni\350re colonne"},
+    {"Button10", "<-- Retour arriere, efface le dernier caract\350re"},
 };
 // clang-format on
 
