@@ -11,14 +11,14 @@
 
 struct TChordShape;
 
-// What a screen reader says for the controls whose own text reads badly aloud
-// or that have none: the fields, the emblem, and buttons whose captions it
-// would spell out symbol by symbol ("point d'exclamation", "barre
-// verticale"). A name that a caption shows starts with that caption, as the
-// eye reads it (without its '&'), so that a person driving the window by
-// voice names the control by what is shown; the spoken form follows it. The
-// strings are named as French guitarists name them, since a French voice says
-// "e" and "E" alike. Windows-1252, as the window tables.
+// What a screen reader says for the controls that have no text of their own
+// (the fields, the emblem) and for the buttons whose captions say too little
+// aloud ("Ajouter barre |" is "ajouter barre"). The name of a control that
+// shows a caption starts with that caption, as the eye reads it (without its
+// '&'), so that a person who drives the window by voice can say what is
+// shown; the spoken form follows it. The strings are named as French
+// guitarists name them, since a French voice says "e" and "E" alike.
+// Windows-1252, as the window tables.
 namespace Layout {
 
 struct TSpokenName {
