@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Runs Strumo under Orca, as a blind guitarist would, and checks what Orca
 # says: each Tab stop of the main window speaks its name (a chord button its
-# fingering, a check box its state), a status change is spoken once while the
-# focus stays on a button, and the confirmation and error boxes are announced.
+# fingering, a check box its state), no two stops and no two strings of a
+# fingering sound alike to a French voice (espeak-ng), a status change is
+# spoken once while the focus stays on a button, and the confirmation and
+# error boxes are announced.
 # What Orca says is read from its debug log, the "SPEECH OUTPUT:" lines.
 #
 # Usage: orca-test.sh <strumo> <strumo_spoken_names>
@@ -92,7 +94,7 @@ said_once() {
 
 # --- The program's own table ----------------------------------------------
 
-declare -a stop_object stop_name stop_role stop_description stop_state about_texts
+declare -a stop_object stop_name stop_role stop_description stop_state stop_said about_texts
 # Tabs made into unit separators: two tabs in a row stand for an empty field,
 # where read would take them for one.
 while IFS=$'\x1f' read -r kind a b c d e; do
@@ -135,6 +137,7 @@ tab_and_check() {
     set_mark
     xdotool key Tab
     expect_said "Tab stop $next (${stop_object[next]})" "${fragments[@]}"
+    stop_said[next]=$(said | tr '\n' ' ')
     focus=$next
 }
 
@@ -166,6 +169,29 @@ expect_said "the main window" "$title" "$(stop_fragments 0 | head -1)" "$output"
 # Every stop, all the way round to the first one again.
 for ((n = 0; n < ${#stop_name[@]}; n++)); do
     tab_and_check
+done
+
+# What Orca said of each stop, as a French voice says it: no two stops sound
+# alike (the fields of the high and the low string among them), nor two
+# strings of one fingering.
+phonemes() {
+    espeak-ng -v fr -x -q -- "$1" </dev/null | tr -s ' \n' ' '
+}
+declare -A stop_heard
+for ((n = 0; n < ${#stop_name[@]}; n++)); do
+    sound=$(phonemes "${stop_said[n]}")
+    [[ -z ${stop_heard[$sound]-} ]] ||
+        fail "Orca said \"${stop_said[n]}\" of ${stop_object[n]}, which sounds as \"${stop_said[stop_heard[$sound]]}\" of ${stop_object[stop_heard[$sound]]}: /$sound/"
+    stop_heard[$sound]=$n
+    [[ -n ${stop_description[n]} ]] || continue
+    declare -A part_heard=()
+    while IFS= read -r part; do
+        sound=$(phonemes "$part")
+        [[ -z ${part_heard[$sound]-} ]] ||
+            fail "in the fingering of ${stop_object[n]}, \"$part\" sounds as \"${part_heard[$sound]}\": /$sound/"
+        part_heard[$sound]=$part
+    done < <(sed 's/, /\n/g' <<<"${stop_description[n]}")
+    unset part_heard
 done
 
 # A status change while the focus stays on "Nouvelle ligne...": spoken once.

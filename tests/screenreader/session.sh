@@ -24,7 +24,7 @@ fail() {
 # Every program the session needs, or a skip naming the missing ones.
 check_session_tools() {
     local missing=()
-    for tool in orca speech-dispatcher dbus-run-session Xvfb openbox xdotool script timeout setsid; do
+    for tool in orca speech-dispatcher espeak-ng dbus-run-session Xvfb openbox xdotool script timeout setsid; do
         command -v "$tool" >/dev/null || missing+=("$tool")
     done
     ((${#missing[@]} == 0)) || skip "missing ${missing[*]} (bash scripts/deps.sh --tests installs them)"
