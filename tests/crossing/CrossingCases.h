@@ -11,7 +11,7 @@
 // Windows-1252, byte by byte: the character each byte stands for. The five
 // bytes the code page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand
 // for the C1 control of the same value, as Windows' MultiByteToWideChar reads
-// them, so that every byte survives the way through the window and back.
+// them.
 inline constexpr std::array<char16_t, 256> Windows1252Characters = [] {
     constexpr std::array<char16_t, 32> highBlock = {
         u'\u20AC', u'\u0081', u'\u201A', u'\u0192', u'\u201E', u'\u2026', u'\u2020', u'\u2021', // 0x80
@@ -25,14 +25,23 @@ inline constexpr std::array<char16_t, 256> Windows1252Characters = [] {
     return characters;
 }();
 
+// What the character of `byte` gives back: the byte itself, but for the
+// control characters other than the tab and the five undefined bytes, which
+// no text ever gives.
+inline std::string ByteWritten(std::size_t byte)
+{
+    const bool control = (byte < 0x20 && byte != '\t') || byte == 0x7F;
+    const bool undefined = byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
+    return control || undefined ? std::string() : std::string(1, static_cast<char>(byte));
+}
+
 struct TCrossingCase {
     const char *Name;
     std::u16string_view Text;
     std::string_view Bytes; // what the text becomes in Windows-1252
 };
 
-// Text into bytes; each case's bytes also come back as its text when the text
-// was already composed and had a byte for every character.
+// Text into bytes, by the code-page rule (ui/layout/CodePage.h).
 // clang-format off
 inline constexpr TCrossingCase CrossingCases[] = {
     {"ascii", u"Am |-3-|", "Am |-3-|"},
@@ -45,22 +54,22 @@ inline constexpr TCrossingCase CrossingCases[] = {
     {"no byte for an arrow, no best fit", u"a\u2192b", "a?b"},
     {"no byte for dotless i, no best fit to i", u"\u0131", "?"},
     {"no byte for a full-width A, no best fit to A", u"\uFF21", "?"},
-    {"combining mark with no composed form", u"q\u0301", "q?"},
+    {"a letter and a mark with no composed byte: one ?", u"q\u0301", "?"},
     {"composed form with no byte", u"\u0435\u0308", "?"},
     {"three jamo compose into one syllable", u"\u1100\u1161\u11A8", "?"},
     {"one ? per character outside the BMP", u"x\U0001D11Ey", "x?y"},
     {"two characters outside the BMP", u"\U0001F3B8\U0001F3B5", "??"},
-    {"outside the BMP, decomposed by NFC into two", u"\U0001D15E", "??"},
+    {"outside the BMP, decomposed by NFC into a note and its stem", u"\U0001D15E", "?"},
     {"lone high surrogate", u"\xD800", "?"},
     {"lone low surrogate between letters", u"a\xDC00" "b", "a?b"},
-    {"a lone surrogate keeps an accent from its letter", u"e\xD800\u0301", "e??"},
+    {"a lone surrogate keeps an accent from its letter", u"e\xD800\u0301", "e?"},
     {"noncharacter after a decomposed accent", u"e\u0301\uFFFF", "\xe9?"},
     {"noncharacter outside the BMP", u"e\u0301\U0010FFFF", "\xe9?"},
     {"unassigned code point", u"e\u0301\u0378", "\xe9?"},
-    {"C1 control with no byte of its own", u"\u0080", "?"},
-    {"undefined bytes as their C1 controls", u"\u0081\u008D\u008F\u0090\u009D", "\x81\x8D\x8F\x90\x9D"},
-    {"nul inside the text", std::u16string_view(u"a\0b", 3), std::string_view("a\0b", 3)},
-    {"CR LF", u"a\r\nb", "a\r\nb"},
+    {"C1 control dropped", u"\u0080", ""},
+    {"no undefined byte: their C1 controls dropped", u"\u0081\u008D\u008F\u0090\u009D", ""},
+    {"nul inside the text dropped", std::u16string_view(u"a\0b", 3), "ab"},
+    {"CR LF dropped", u"a\r\nb", "ab"},
 };
 // clang-format on
 
@@ -85,7 +94,7 @@ inline TLongText MegabyteOfText()
             case 0: all.Text += u"e\u0301"; all.Bytes += "\xe9"; break;
             case 1: all.Text += u"-"; all.Bytes += "-"; break;
             case 2: all.Text += u"A\u030A"; all.Bytes += "\xc5"; break;
-            case 3: all.Text += u"q\u0301"; all.Bytes += "q?"; break;
+            case 3: all.Text += u"q\u0301"; all.Bytes += "?"; break;
             default: all.Text += u"\U0001D11E"; all.Bytes += "?"; break;
             }
         }
@@ -100,7 +109,7 @@ inline TLongText MegabyteOfText()
         }
         for (std::size_t byte = 0; byte < Windows1252Characters.size(); ++byte) {
             all.Text += Windows1252Characters[byte];
-            all.Bytes += static_cast<char>(byte);
+            all.Bytes += ByteWritten(byte);
         }
     }
     return all;

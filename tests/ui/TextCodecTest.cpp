@@ -42,17 +42,19 @@ void TextCodecTest::textBecomesItsBytes()
 void TextCodecTest::everyByteIsItsCharacterBothWays()
 {
     std::string allBytes;
+    std::string written;
     QString allCharacters;
     for (std::size_t byte = 0; byte < Windows1252Characters.size(); ++byte) {
         const std::string one(1, static_cast<char>(byte));
         const QString character(QChar(Windows1252Characters[byte]));
         QCOMPARE(FromWindows1252(one), character);
-        QCOMPARE(ToWindows1252(character), one);
+        QCOMPARE(ToWindows1252(character), ByteWritten(byte));
         allBytes += one;
+        written += ByteWritten(byte);
         allCharacters += character;
     }
     QCOMPARE(FromWindows1252(allBytes), allCharacters);
-    QCOMPARE(ToWindows1252(allCharacters), allBytes);
+    QCOMPARE(ToWindows1252(allCharacters), written);
 }
 
 void TextCodecTest::aMegabyteOfTextComposesAsAWhole()

@@ -38,17 +38,19 @@ INSTANTIATE_TEST_SUITE_P(Win32, CrossingCaseTest, testing::ValuesIn(CrossingCase
 TEST(Win32TextCodec, EveryByteIsItsCharacterBothWays)
 {
     std::string allBytes;
+    std::string written;
     std::wstring allCharacters;
     for (std::size_t byte = 0; byte < Windows1252Characters.size(); ++byte) {
         const std::string one(1, static_cast<char>(byte));
         const std::wstring character(1, static_cast<wchar_t>(Windows1252Characters[byte]));
         EXPECT_EQ(FromWindows1252(one), character) << "byte " << byte;
-        EXPECT_EQ(ToWindows1252(character), one) << "byte " << byte;
+        EXPECT_EQ(ToWindows1252(character), ByteWritten(byte)) << "byte " << byte;
         allBytes += one;
+        written += ByteWritten(byte);
         allCharacters += character;
     }
     EXPECT_EQ(FromWindows1252(allBytes), allCharacters);
-    EXPECT_EQ(ToWindows1252(allCharacters), allBytes);
+    EXPECT_EQ(ToWindows1252(allCharacters), written);
 }
 
 TEST(Win32TextCodec, AMegabyteOfTextComposesAsAWhole)

@@ -1,5 +1,7 @@
 #include "ui/win32/TextCodec.h"
 
+#include "ui/layout/CodePage.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 
 namespace {
 
-constexpr UINT Windows1252 = 1252;
 constexpr wchar_t Replacement = L'\uFFFD';
 
 bool IsHighSurrogate(wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; }
@@ -134,47 +135,16 @@ std::wstring Composed(std::wstring_view text)
     return composed;
 }
 
-// A character outside the BMP has no byte, and WideCharToMultiByte would
-// give one "?" for each half of its pair: one "?" for the whole character.
-void OneUnitPerCharacterWithNoByte(std::wstring &text)
-{
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-            text[kept++] = L'?';
-            ++i;
-        } else {
-            text[kept++] = text[i];
-        }
-    }
-    text.resize(kept);
-}
-
 } // namespace
 
-std::string ToWindows1252(std::wstring_view text)
-{
-    if (text.empty())
-        return {};
-    std::wstring composed = Composed(WithRefusedCharactersReplaced(text));
-    OneUnitPerCharacterWithNoByte(composed);
-    const int length = Length(composed.size());
-    // No best fit: a character with no byte of its own becomes "?", never a
-    // look-alike ("→" is not ">", "ı" is not "i").
-    constexpr DWORD flags = WC_NO_BEST_FIT_CHARS;
-    const int size = WideCharToMultiByte(Windows1252, flags, composed.data(), length, nullptr, 0, "?", nullptr);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(Windows1252, flags, composed.data(), length, bytes.data(), size, "?", nullptr);
-    return bytes;
-}
+std::wstring ComposedText(std::wstring_view text) { return Composed(WithRefusedCharactersReplaced(text)); }
+
+std::u16string Utf16Of(std::wstring_view text) { return {text.begin(), text.end()}; }
+
+std::string ToWindows1252(std::wstring_view text) { return CodePageBytes(Utf16Of(ComposedText(text))); }
 
 std::wstring FromWindows1252(std::string_view bytes)
 {
-    if (bytes.empty())
-        return {};
-    const int length = Length(bytes.size());
-    const int size = MultiByteToWideChar(Windows1252, 0, bytes.data(), length, nullptr, 0);
-    std::wstring text(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(Windows1252, 0, bytes.data(), length, text.data(), size);
-    return text;
+    const std::u16string text = CodePageText(bytes);
+    return {text.begin(), text.end()};
 }
