@@ -1,5 +1,8 @@
 #include "ui/qt/SingleLineField.h"
 
+#include "ui/layout/FieldRule.h"
+#include "ui/qt/TextCodec.h"
+
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -12,21 +15,18 @@
 #include <QObject>
 #include <QTimer>
 
-#include <algorithm>
 #include <new>
 #include <utility>
 
 namespace {
 
-// NUL ends the text as the platform's C strings end it; the others break lines.
-bool EndsLine(QChar c)
+QString FromUtf16(std::u16string_view text)
 {
-    return c == u'\r' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\0';
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-bool HoldsLineEnd(const QString &text) { return std::any_of(text.cbegin(), text.cend(), EndsLine); }
-
-// Remembers the field's last clean text, so that it can tell what came in.
+// Remembers the field's last clean text, so that the field rule can tell what
+// came in.
 class TOneLineGuard : public QObject {
 public:
     TOneLineGuard(QLineEdit *field, std::function<void()> refused)
@@ -40,41 +40,39 @@ private:
     void TextChanged(const QString &text)
     {
         // Qt counts as the person's every edit since the last setText; the
-        // program's own texts come by setText.
-        const bool byPerson = Field->isModified();
-        if (!HoldsLineEnd(text) && (text.size() <= FieldLimit || !byPerson)) {
-            Clean = text;
+        // program's own texts come by setText, and are only cut at a line end.
+        if (!Field->isModified()) {
+            const std::size_t firstLine = FirstLine(Utf16Of(text)).size();
+            if (firstLine == static_cast<std::size_t>(text.size()))
+                Clean = text;
+            else
+                Field->setText(text.left(static_cast<qsizetype>(firstLine)));
             return;
         }
-        // What came in lies between the part of the old text kept in front
-        // and the part kept behind. The cursor stands just after what came in,
-        // so nothing behind it can be new.
-        const qsizetype behindLimit = std::min(text.size() - Field->cursorPosition(), Clean.size());
-        qsizetype behind = 0;
-        while (behind < behindLimit && text[text.size() - 1 - behind] == Clean[Clean.size() - 1 - behind])
-            ++behind;
-        const qsizetype frontLimit = std::min(text.size(), Clean.size()) - behind;
-        qsizetype front = 0;
-        while (front < frontLimit && text[front] == Clean[front])
-            ++front;
-
-        QString added = text.mid(front, text.size() - behind - front);
-        added.truncate(std::find_if(added.cbegin(), added.cend(), EndsLine) - added.cbegin());
-        const QString kept = text.left(front) + added + text.right(behind);
-        if (byPerson && kept.size() > FieldLimit) {
+        const qsizetype caret = Field->cursorPosition();
+        const QString before = Composed(text.left(caret));
+        const QString after = Composed(text.mid(caret));
+        const TFieldOutcome outcome = FieldRule(Utf16Of(Clean), Utf16Of(before), Utf16Of(after));
+        if (outcome.Verdict == TFieldVerdict::Refuse) {
             Field->setText(Clean);
-            Field->setCursorPosition(static_cast<int>(front));
+            Field->setCursorPosition(static_cast<int>(outcome.Front));
             // The box waits for the edit to end: a drop, for one, must answer
             // the program it came from first.
             if (Refused)
                 QTimer::singleShot(0, Field, Refused);
             return;
         }
+        const QString kept = Clean.left(static_cast<qsizetype>(outcome.Front)) + FromUtf16(outcome.Inserted) +
+                             Clean.right(static_cast<qsizetype>(outcome.Behind));
+        if (kept == text) {
+            Clean = text;
+            return;
+        }
         // The text before and after came from the old, clean text; so setText
         // brings this function back only to store the result. The undo history
         // goes with it, which keeps an undo from bringing the line end back.
         Field->setText(kept);
-        Field->setCursorPosition(static_cast<int>(front + added.size()));
+        Field->setCursorPosition(static_cast<int>(outcome.Caret()));
     }
 
     QLineEdit *Field;

@@ -6,18 +6,15 @@
 
 class QLineEdit;
 
-// Keeps a text field to one line, as a single-line field on Windows does: CR,
-// LF, VT, FF and NUL never stay in it, and text that comes in holding one of
-// them keeps only what comes before the first. It acts after every change of
-// the text, so typing, pasting (Ctrl+V, Shift+Insert, the context menu, a
-// middle click), dropping, input methods and setText are all covered.
-//
-// It also bounds what a person puts in: an edit that would leave more than
-// FieldLimit characters (after the cut at a line break) is refused whole, the
-// field keeps its text, and `refused` runs once the edit is over, to say why.
-// Qt lays out and paints the whole text of a field, so ten megabytes once
-// froze the window for 24 s. The program's own texts may go one character
-// past the limit.
+// Holds a text field to the field rule (ui/layout/FieldRule.h): one line,
+// shown at once as the file will get it (the code page crossed), and no edit
+// by a person past FieldLimit characters, refused whole, `refused` running
+// once the edit is over to say why. It acts after every change of the text,
+// so typing, pasting (Ctrl+V, Shift+Insert, the context menu, a middle
+// click), dropping, input methods and setText are all covered. Qt lays out
+// and paints the whole text of a field, so ten megabytes once froze the
+// window for 24 s. The program's own texts are only cut at a line end, and
+// may go one character past the limit.
 void KeepToOneLine(QLineEdit *field, std::function<void()> refused);
 
 // Fetches the text that comes into `field` from outside (Ctrl+V,

@@ -1,5 +1,7 @@
 #include "ui/web/Dom.h"
 
+#include "ui/layout/CodePage.h"
+
 #include <stdexcept>
 
 namespace Dom {
@@ -32,13 +34,12 @@ val Make(const char *tag, std::string_view id)
 
 val Text(std::string_view bytes)
 {
-    const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
-    return Page().call<val>("decode", val(emscripten::typed_memory_view(bytes.size(), data)));
+    return val(CodePageText(bytes));
 }
 
 std::string Bytes(const val &text)
 {
-    return Page().call<val>("encode", text).as<std::string>();
+    return CodePageBytes(text.call<val>("normalize", std::string("NFC")).as<std::u16string>());
 }
 
 } // namespace Dom

@@ -7,7 +7,7 @@
 
 // The page as the program reaches it: its elements by id, and the crossing
 // of texts between the program's Windows-1252 bytes and the page's UTF-16,
-// made by the page's own code (Page.js) so that it happens in one place.
+// by the code-page rule every window shares (ui/layout/CodePage.h).
 namespace Dom {
 
 using emscripten::val;
@@ -22,8 +22,8 @@ val Make(const char *tag, std::string_view id = {});
 
 // Windows-1252 bytes as the page's text.
 val Text(std::string_view bytes);
-// The page's text as Windows-1252 bytes: composed first (NFC), each
-// character the code page cannot hold as one "?".
+// The page's text as Windows-1252 bytes: composed first (NFC) by the
+// browser, then across the code page.
 std::string Bytes(const val &text);
 
 } // namespace Dom

@@ -1,5 +1,5 @@
 // The page's side of Strumo's window (Windows.cpp, TableWindow.cpp): the
-// crossing of texts, the boxes, the prompt for the output file, the live
+// field rule's calls, the boxes, the prompt for the output file, the live
 // region, and the input handed to the program's event loop one at a time.
 // The program builds the windows from its tables; what the elements do is
 // written on them as data-* attributes, read here. Every asynchronous call
@@ -10,22 +10,8 @@ Module['strumoPage'] = (() => {
   let form = null; // Form1, the first window the program places
   let live = null; // the status's live region
   let title = '';
-  let fieldLimit = 0;
   let waiting = null; // the event loop's resolver while it waits for input
   let closed = false;
-
-  // ---- Text: the program's Windows-1252 bytes and the page's UTF-16.
-
-  const decoder = new TextDecoder('windows-1252');
-  // The characters of bytes 0x80..0x9F, as the browser's own decoder gives them.
-  const highBytes = new Map(
-    Array.from(decoder.decode(Uint8Array.from({ length: 32 }, (_, i) => 0x80 + i)), (c, i) => [c.codePointAt(0), 0x80 + i]),
-  );
-
-  function byteOf(codePoint) {
-    if (codePoint < 0x80 || (codePoint >= 0xa0 && codePoint <= 0xff)) return codePoint;
-    return highBytes.has(codePoint) ? highBytes.get(codePoint) : 0x3f; // '?'
-  }
 
   // ---- Fields: which part of each new text stays in view.
 
@@ -222,17 +208,34 @@ Module['strumoPage'] = (() => {
     if (button) deliver(button.id);
   }
 
-  // Puts `text` in place of the field's selection, as typing it would, or
-  // refuses it when the field would pass the limit: the program's error box
-  // then says why.
-  function insert(field, text) {
-    const start = field.selectionStart;
-    const end = field.selectionEnd;
-    if (field.value.length - (end - start) + text.length > fieldLimit) {
-      deliver('!FieldFull');
-      return;
-    }
-    field.setRangeText(text, start, end, 'end');
+  // ---- Fields: the field rule (ui/layout/FieldRule.h), run by the program.
+
+  // The program runs the rule as any input, in its event loop: a call into
+  // it while it waits would write over the stack of the waiting code.
+  const shownTexts = new WeakMap(); // field -> its text before the edit under way
+  let fieldEdit = null; // the edit handed to the program, until it takes it
+
+  // Hands the program a person's edit: the field showed `shown` and would now
+  // read `before` and `after` either side of the caret. A paste waits for the
+  // rule to put its text in.
+  function editField(field, shown, before, after, paste) {
+    // Quoted: the program reads them by name.
+    fieldEdit = { 'field': field, 'shown': shown, 'before': before.normalize('NFC'), 'after': after.normalize('NFC') };
+    fieldEdit['paste'] = paste;
+    if (!deliver('!FieldEdit')) fieldEdit = null;
+  }
+
+  // After a person's edit (typed, an input method's, a drag inside the field).
+  function afterEdit(field) {
+    if (!shownTexts.has(field)) return;
+    const shown = shownTexts.get(field);
+    shownTexts.delete(field);
+    const caret = field.selectionEnd;
+    editField(field, shown, field.value.slice(0, caret), field.value.slice(caret), false);
+  }
+
+  function inForm(field) {
+    return form && form.contains(field) && isField(field);
   }
 
   function onBeforeInput(event) {
@@ -242,41 +245,37 @@ Module['strumoPage'] = (() => {
       event.preventDefault();
       return;
     }
-    if (!isField(field) || typeof event.data !== 'string') return;
-    if (field.value.length - (field.selectionEnd - field.selectionStart) + event.data.length > fieldLimit) {
-      event.preventDefault();
-      deliver('!FieldFull');
-    }
+    if (isField(field) && !event.isComposing) shownTexts.set(field, field.value);
   }
 
-  // A paste or a drop keeps its first line, as a one-line field does; the
-  // browser would join the lines.
+  function onInput(event) {
+    if (inForm(event.target) && !event.isComposing) afterEdit(event.target);
+  }
+
+  function onComposition(event) {
+    if (!inForm(event.target)) return;
+    if (event.type === 'compositionstart') shownTexts.set(event.target, event.target.value);
+    else afterEdit(event.target);
+  }
+
+  // A paste or a drop from outside goes in as the rule says (the browser
+  // would join the lines).
   function onPasteOrDrop(event) {
     const field = event.target;
-    if (!isField(field) || !windowOf(field) || !windowOf(field).contains(field)) return;
+    if (!inForm(field)) return;
     const data = event.type === 'paste' ? event.clipboardData : event.dataTransfer;
     if (!data) return;
     event.preventDefault();
-    if (windowOf(field) === form && busy()) return;
+    if (busy()) return;
     if (event.type === 'drop') field.focus();
-    insert(field, data.getData('text/plain').split(/\r\n|\r|\n/)[0]);
+    const shown = field.value;
+    const before = shown.slice(0, field.selectionStart) + data.getData('text/plain');
+    editField(field, shown, before, shown.slice(field.selectionEnd), true);
   }
 
   return {
-    decode(bytes) {
-      return decoder.decode(bytes);
-    },
-
-    // Composed (NFC) first, so that "e" and a combining accent make one byte.
-    encode(text) {
-      const bytes = [];
-      for (const c of String(text).normalize('NFC')) bytes.push(byteOf(c.codePointAt(0)));
-      return Uint8Array.from(bytes);
-    },
-
-    prepare(applicationTitle, limit) {
+    prepare(applicationTitle) {
       title = applicationTitle;
-      fieldLimit = limit;
       live = make('div', 'console-live');
       live.setAttribute('role', 'status');
       live.setAttribute('aria-live', 'polite');
@@ -305,6 +304,9 @@ Module['strumoPage'] = (() => {
       document.addEventListener('keydown', onKeyDown, true);
       document.addEventListener('click', onClick, true);
       document.addEventListener('beforeinput', onBeforeInput, true);
+      document.addEventListener('input', onInput, true);
+      document.addEventListener('compositionstart', onComposition, true);
+      document.addEventListener('compositionend', onComposition, true);
       document.addEventListener('paste', onPasteOrDrop, true);
       document.addEventListener('drop', onPasteOrDrop, true);
     },
@@ -414,6 +416,29 @@ Module['strumoPage'] = (() => {
       const note = make('p', 'Closed', 'Strumo est ferm\u00e9 : vous pouvez fermer cet onglet.');
       Object.assign(note.style, { color: '#fff', margin: '2em', fontSize: '16px' });
       document.body.append(note);
+    },
+
+    // The edit the program is handling, for the rule (its texts composed).
+    takeFieldEdit() {
+      const edit = fieldEdit;
+      fieldEdit = null;
+      return edit;
+    },
+
+    // The rule's outcome: between the `front` and `behind` characters of the
+    // text shown before, `inserted`; when refused, the text shown before.
+    keepFieldEdit(edit, refused, front, behind, inserted) {
+      const field = edit['field'];
+      const shown = edit['shown'];
+      if (edit['paste']) {
+        if (!refused) field.setRangeText(inserted, front, shown.length - behind, 'end');
+        return;
+      }
+      const kept = refused ? shown : shown.slice(0, front) + inserted + shown.slice(shown.length - behind);
+      if (kept === field.value) return;
+      field.value = kept;
+      const at = refused ? front : front + inserted.length;
+      field.setSelectionRange(at, at);
     },
 
     // The next click or refused input, once the command before has returned.

@@ -6,16 +6,16 @@ using Dom::val;
 
 namespace {
 
-// What the page's code hands over besides a click: a paste or key that
-// would take a field past FieldLimit.
-constexpr std::string_view FieldFullInput = "!FieldFull";
+// What the page's code hands over besides a click: a person's edit of a
+// field, for the field rule.
+constexpr std::string_view FieldEditInput = "!FieldEdit";
 
 } // namespace
 
 void TPageWindows::PrepareApplication()
 {
     static const bool prepared = [] {
-        Dom::Page().call<void>("prepare", Dom::Text(ApplicationTitle), FieldLimit);
+        Dom::Page().call<void>("prepare", Dom::Text(ApplicationTitle));
         return true;
     }();
     static_cast<void>(prepared);
@@ -54,8 +54,8 @@ int TPageWindows::RunEventLoop()
 
 void TPageWindows::Handle(const std::string &input)
 {
-    if (input == FieldFullInput)
-        Main->FieldFull();
+    if (input == FieldEditInput)
+        Main->FieldEdited();
     else if (!Main->Clicked(input))
         About->Clicked(input);
 }

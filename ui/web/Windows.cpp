@@ -1,5 +1,7 @@
 #include "ui/web/Windows.h"
 
+#include "ui/layout/CodePage.h"
+#include "ui/layout/FieldRule.h"
 #include "output/FileError.h"
 #include "output/web/DomErrorCodes.h"
 #include "output/web/WebFileSystem.h"
@@ -78,7 +80,24 @@ std::string TMainWindow::Text(std::string_view control) const
 
 void TMainWindow::SetText(std::string_view control, const std::string &text, TShownPart shown)
 {
-    Dom::Page().call<void>("setFieldText", Window.Element(control), Dom::Text(text), shown == TShownPart::End);
+    // The program's own texts are only cut at a line end (ui/layout/FieldRule.h).
+    const std::u16string characters = CodePageText(text);
+    Dom::Page().call<void>("setFieldText", Window.Element(control), val(std::u16string(FirstLine(characters))),
+                           shown == TShownPart::End);
+}
+
+void TMainWindow::FieldEdited()
+{
+    const val edit = Dom::Page().call<val>("takeFieldEdit");
+    if (edit.isNull())
+        return;
+    const TFieldOutcome outcome = FieldRule(edit["shown"].as<std::u16string>(), edit["before"].as<std::u16string>(),
+                                            edit["after"].as<std::u16string>());
+    const bool refused = outcome.Verdict == TFieldVerdict::Refuse;
+    Dom::Page().call<void>("keepFieldEdit", edit, refused, static_cast<double>(outcome.Front),
+                           static_cast<double>(outcome.Behind), val(outcome.Inserted));
+    if (refused)
+        Behaviour.FieldFull();
 }
 
 bool TMainWindow::Ticked(std::string_view control) const

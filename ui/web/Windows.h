@@ -35,7 +35,9 @@ public:
     void SetAboutBox(TAboutWindow *box) { AboutBox = box; }
     // Handles a click on the element `id`; false when it is none of Form1's.
     bool Clicked(std::string_view id);
-    void FieldFull() { Behaviour.FieldFull(); }
+    // A person's edit of a field, which the page hands over: it keeps what
+    // the field rule keeps, or the error box says why it refused it.
+    void FieldEdited();
     // Gives the focus to its first control.
     void Show();
     // True once a command has closed the window.

@@ -1,16 +1,11 @@
 #pragma once
 
-#include "ui/layout/MainWindowBehaviour.h" // FieldLimit
 #include "ui/win32/Win32Api.h"
 
-#include <string_view>
-
-// Keeps an EDIT control to one line, as the Linux window's fields: a text
-// that comes in (pasted, set, typed as a control character) holding CR, LF,
-// VT, FF or NUL keeps only what comes before the first of them. A paste or a
-// key that would take the field past FieldLimit is refused whole, and the
-// field tells its parent with EN_MAXTEXT, as the EDIT control itself does.
+// Holds an EDIT control to the field rule (ui/layout/FieldRule.h), as the
+// Linux window's fields: one line, shown at once as the file will get it (the
+// code page crossed), and no paste or key that would take the field past
+// FieldLimit, refused whole; the field then tells its parent with EN_MAXTEXT,
+// as the EDIT control itself does. The program's own texts (WM_SETTEXT) are
+// only cut at a line end.
 void KeepToOneLine(HWND edit);
-
-// `text` up to its first line break or NUL.
-std::wstring_view FirstLineOf(std::wstring_view text);
