@@ -5,6 +5,7 @@
 #include "editing/ChordPalette.h"
 #include "output/TablatureFormat.h"
 #include "ui/layout/AboutBoxLayout.h"
+#include "ui/layout/MainWindowBehaviour.h"
 #include "ui/layout/MainWindowLayout.h"
 
 #include <algorithm>
@@ -333,22 +334,35 @@ TEST_F(TScenario, AboutButtonShowsTheOneBoxAndTheWindowGoesOn)
     EXPECT_TRUE(Probe->IsShown(MainWindow));
 }
 
-// What comes in with line breaks keeps its first line, as in a one-line field.
+// What comes in with line breaks keeps its first line, as in a one-line
+// field: CR, LF, VT, FF and NUL each end it. A paste that would take a field
+// past its limit is refused whole: the field keeps its text, the error box
+// says why.
 TEST_F(TScenario, PasteWithLineBreaksKeepsTheFirstLine)
 {
     StartWithoutFile();
     Paste("Edit9", "12\r\n34");
     Paste("Edit10", "5\n6");
     Paste("Edit11", "\r\n7");
-    EXPECT_EQ(Text("Edit9"), "12");
-    EXPECT_EQ(Text("Edit10"), "5");
-    EXPECT_EQ(Text("Edit11"), "");
+    Paste("Edit12", "7\v8");
+    Paste("Edit13", "9\f0");
+    Paste("Edit14", std::string_view("x\0y", 3));
+    EXPECT_EQ(EditZone(), (TRows{"", "12", "5", "", "7", "9", "x"}));
     Click("Button2");
-    EXPECT_EQ(LineView(), (TRows{"  ", "12", "5-", "--", "--", "--", "--"}));
+    EXPECT_EQ(LineView(), (TRows{"  ", "12", "5-", "--", "7-", "9-", "x-"}));
 
     Paste("Edit4", "0-2\r\n0-3");
     Click("Button11");
     EXPECT_EQ(Text("Edit4"), "0-2");
+
+    EXPECT_TRUE(Probe->TakeShownBoxes().empty());
+    Paste("Edit4", std::string(FieldLimit + 1, '7'));
+    EXPECT_EQ(Text("Edit4"), "0-2");
+    EXPECT_EQ(Probe->TakeShownBoxes(), (std::vector<TShownBox>{{TShownBox::TKind::Error, "Strumo",
+                                                                std::string(ErrorTexts::FieldFull)}}));
+    Paste("Edit4", std::string(FieldLimit, '7') + "\v7"); // the limit reached, not passed
+    EXPECT_EQ(Text("Edit4"), std::string(FieldLimit, '7'));
+    EXPECT_TRUE(Probe->TakeShownBoxes().empty());
 }
 
 // Whatever runs, no control moves, and the windows stand as their tables say.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/layout/CodePage.h"
 #include "ui/layout/Control.h"
 
 #include <filesystem>
@@ -78,14 +79,25 @@ public:
     // A field's text, or a button's, check box's or label's caption with its
     // '&' as the table writes it; Windows-1252.
     virtual std::string TextOf(std::string_view window, std::string_view control) const = 0;
+    // A field's text as it shows, UTF-16, before any crossing into the code page.
+    virtual std::u16string ShownText(std::string_view window, std::string_view control) const = 0;
     // Whether the check box is ticked.
     virtual bool IsTicked(std::string_view window, std::string_view control) const = 0;
 
     // Replaces the whole text of a field as a person does by selecting it all
-    // and pasting `text` (Windows-1252): the field's rules for what comes in
-    // apply (a line break ends what it keeps; past the length limit nothing
-    // enters and an error box says why). The keyboard focus stays where it was.
-    virtual void Paste(std::string_view window, std::string_view control, std::string_view text) = 0;
+    // and pasting `text` (UTF-16) through the system's clipboard: the field's
+    // rules for what comes in apply (a line break ends what it keeps; past the
+    // length limit nothing enters and an error box says why). The keyboard
+    // focus stays where it was.
+    virtual void PasteUnicode(std::string_view window, std::string_view control, std::u16string_view text) = 0;
+    // The same with Windows-1252 text.
+    void Paste(std::string_view window, std::string_view control, std::string_view text)
+    {
+        PasteUnicode(window, control, CodePageText(text));
+    }
+    // Types `text` (UTF-16) where the keyboard focus is, one character (code
+    // point) at a time, as a keyboard layout or an input method hands each over.
+    virtual void TypeUnicode(std::u16string_view text) = 0;
     // A mouse click on a button or check box, with everything it runs.
     virtual void Click(std::string_view window, std::string_view control) = 0;
 

@@ -100,17 +100,39 @@ public:
         throw std::logic_error("no text: " + std::string(control));
     }
 
+    std::u16string ShownText(std::string_view window, std::string_view control) const override
+    {
+        const QString text = ControlNamed<QLineEdit>(Window(window), control)->text();
+        return {reinterpret_cast<const char16_t *>(text.utf16()), static_cast<std::size_t>(text.size())};
+    }
+
     bool IsTicked(std::string_view window, std::string_view control) const override
     {
         return ControlNamed<QCheckBox>(Window(window), control)->isChecked();
     }
 
-    void Paste(std::string_view window, std::string_view control, std::string_view text) override
+    void PasteUnicode(std::string_view window, std::string_view control, std::u16string_view text) override
     {
         auto *field = ControlNamed<QLineEdit>(Window(window), control);
-        QGuiApplication::clipboard()->setText(FromWindows1252(std::string(text)));
+        QGuiApplication::clipboard()->setText(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
         field->selectAll();
         field->paste();
+        Settle();
+    }
+
+    void TypeUnicode(std::u16string_view text) override
+    {
+        const QString characters = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+        for (const char32_t c : characters.toUcs4()) {
+            QWidget *focus = QApplication::focusWidget();
+            if (focus == nullptr)
+                throw std::logic_error("no control has the keyboard focus");
+            const QString character = QString::fromUcs4(&c, 1);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+            QApplication::sendEvent(focus, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
+            QApplication::sendEvent(focus, &release);
+        }
         Settle();
     }
 

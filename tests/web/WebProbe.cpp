@@ -34,6 +34,36 @@ const std::map<std::string, std::string, std::less<>> BrowserLimits = {
      "a browser's file picker hands the page only a file it can reach: no name can be bad, no folder missing"},
 };
 
+// The driver takes the page's own texts as UTF-8; a lone surrogate, which
+// UTF-8 cannot carry, as U+FFFD.
+std::string Utf8(std::u16string_view text)
+{
+    std::string bytes;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        else if (c >= 0xD800 && c <= 0xDFFF)
+            c = 0xFFFD;
+        if (c < 0x80) {
+            bytes += static_cast<char>(c);
+        } else if (c < 0x800) {
+            bytes += static_cast<char>(0xC0 | (c >> 6));
+            bytes += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            bytes += static_cast<char>(0xE0 | (c >> 12));
+            bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            bytes += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            bytes += static_cast<char>(0xF0 | (c >> 18));
+            bytes += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            bytes += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return bytes;
+}
+
 } // namespace
 
 TWebProbe::TWebProbe(TBrowser browser)
@@ -107,14 +137,29 @@ std::string TWebProbe::TextOf(std::string_view window, std::string_view control)
     return Driver().RunForOne("text", {ElementOf(window, control)});
 }
 
+std::u16string TWebProbe::ShownText(std::string_view window, std::string_view control) const
+{
+    const std::string bytes = Driver().RunForOne("shown", {ElementOf(window, control)}); // UTF-16LE
+    std::u16string text;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
+        text.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                             (static_cast<unsigned char>(bytes[i + 1]) << 8)));
+    return text;
+}
+
 bool TWebProbe::IsTicked(std::string_view window, std::string_view control) const
 {
     return Driver().RunForOne("ticked", {ElementOf(window, control)}) == "1";
 }
 
-void TWebProbe::Paste(std::string_view window, std::string_view control, std::string_view text)
+void TWebProbe::PasteUnicode(std::string_view window, std::string_view control, std::u16string_view text)
 {
-    Driver().Run("paste", {ElementOf(window, control), std::string(text)});
+    Driver().Run("paste", {ElementOf(window, control), Utf8(text), "utf-8"});
+}
+
+void TWebProbe::TypeUnicode(std::u16string_view text)
+{
+    Driver().Run("type", {Utf8(text)});
 }
 
 void TWebProbe::Click(std::string_view window, std::string_view control)

@@ -25,8 +25,10 @@ public:
     std::string ActiveWindow() const override;
     TRect GeometryOf(std::string_view window, std::string_view control) const override;
     std::string TextOf(std::string_view window, std::string_view control) const override;
+    std::u16string ShownText(std::string_view window, std::string_view control) const override;
     bool IsTicked(std::string_view window, std::string_view control) const override;
-    void Paste(std::string_view window, std::string_view control, std::string_view text) override;
+    void PasteUnicode(std::string_view window, std::string_view control, std::u16string_view text) override;
+    void TypeUnicode(std::u16string_view text) override;
     void Click(std::string_view window, std::string_view control) override;
     void Focus(std::string_view window, std::string_view control) override;
     std::string FocusedControl() const override;

@@ -307,7 +307,7 @@ const commands = {
         await settle();
         return [];
     },
-    async paste(id, text) {
+    async paste(id, text, encoding) {
         // As a person does: select the field's text, paste, and go back where the focus was.
         await page.evaluate(async ([target, pasted]) => {
             const previous = document.activeElement;
@@ -316,7 +316,7 @@ const commands = {
             field.focus();
             field.select();
             window.__strumoTest.previousFocus = previous;
-        }, [decode(id), decode(text)]);
+        }, [decode(id), decode(text, encoding && decode(encoding))]);
         await page.keyboard.press('Control+V');
         await settle();
         await page.evaluate(() => {
@@ -326,6 +326,13 @@ const commands = {
             else
                 document.activeElement?.blur();
         });
+        return [];
+    },
+    async type(text) {
+        // One character (code point) at a time, as an input method commits it.
+        for (const character of decode(text, 'utf-8'))
+            await page.keyboard.insertText(character);
+        await settle();
         return [];
     },
     async focus(id) {
@@ -380,6 +387,10 @@ const commands = {
         return r.map(String);
     },
     async text(id) { return [await page.evaluate(captionOf, decode(id))]; },
+    async shown(id) {
+        const value = await page.evaluate((target) => document.getElementById(target).value, decode(id));
+        return [{bytes: Buffer.from(value, 'utf16le')}];
+    },
     async ticked(id) {
         return [(await page.evaluate((target) => {
             const element = document.getElementById(target);

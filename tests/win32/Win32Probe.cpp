@@ -99,17 +99,23 @@ public:
         return ToWindows1252(WindowText(Control(window, control)));
     }
 
+    std::u16string ShownText(std::string_view window, std::string_view control) const override
+    {
+        const std::wstring text = WindowText(Control(window, control));
+        return {text.begin(), text.end()};
+    }
+
     bool IsTicked(std::string_view window, std::string_view control) const override
     {
         return SendMessageW(Control(window, control), BM_GETCHECK, 0, 0) == BST_CHECKED;
     }
 
-    void Paste(std::string_view window, std::string_view control, std::string_view text) override
+    void PasteUnicode(std::string_view window, std::string_view control, std::u16string_view text) override
     {
         // The focus stays where it is, as with a paste from the context menu.
         const HWND field = Control(window, control);
         SendMessageW(field, EM_SETSEL, 0, -1);
-        PutOnClipboard(FromWindows1252(text));
+        PutOnClipboard(std::wstring(text.begin(), text.end()));
         SendMessageW(field, WM_PASTE, 0, 0);
         PumpMessages();
     }
@@ -178,6 +184,14 @@ public:
             Deliver(WM_SYSCHAR, character, static_cast<LPARAM>(1u << 29));
         else
             Deliver(WM_CHAR, character, 1);
+    }
+
+    // A character outside the BMP comes as two WM_CHAR, one for each half
+    // of its pair, as Windows hands a keyboard's or an input method's.
+    void TypeUnicode(std::u16string_view text) override
+    {
+        for (const char16_t unit : text)
+            Deliver(WM_CHAR, static_cast<WPARAM>(unit), 1);
     }
 
     std::string SelectedText(std::string_view window, std::string_view control) const override
