@@ -1,9 +1,11 @@
+#include "tests/crossing/CodePageCases.h"
 #include "tests/robustness/OutputShape.h"
 #include "tests/ui/UiTestSupport.h"
 
 #include "output/TablatureFormat.h"
 #include "ui/qt/SingleLineField.h"
 #include "ui/qt/StartUp.h"
+#include "ui/qt/TextCodec.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -14,8 +16,9 @@
 #include <sys/resource.h>
 
 // Whatever is pasted, dropped or set into a field, CR, LF, VT, FF and NUL
-// never reach it, a paste keeps what comes before its first line break, and
-// every block written stays ten CR LF lines. A person's edit that would leave
+// never reach it, a paste keeps what comes before its first line break, what
+// a person puts in shows at once as the file gets it, and every block
+// written stays ten CR LF lines. A person's edit that would leave
 // a field longer than FieldLimit is refused whole, with an error box.
 class PasteTest : public TFormFixture {
     Q_OBJECT
@@ -166,6 +169,14 @@ void PasteTest::pastedTextKeepsItsFirstLine_data()
                 QTest::addRow("%s, %s, %s", field, way, c.Name)
                     << QString::fromLatin1(field) << QString::fromLatin1(way) << c.Pasted << c.Written;
             }
+            if (std::string_view(way) == "setText")
+                continue; // the program's own texts are only cut at a line end
+            for (const TCodePageCase &c : CodePageCases) {
+                QTest::addRow("%s, %s, %s", field, way, c.Name)
+                    << QString::fromLatin1(field) << QString::fromLatin1(way)
+                    << QString::fromUtf16(c.Input.data(), static_cast<qsizetype>(c.Input.size()))
+                    << QByteArray(c.Written.data(), static_cast<qsizetype>(c.Written.size()));
+            }
         }
     }
 }
@@ -180,6 +191,8 @@ void PasteTest::pastedTextKeepsItsFirstLine()
     QLineEdit *edit = Field(field.toLatin1().constData());
     Enter(edit, way, pasted);
     QVERIFY2(!HoldsLineEnd(edit->text()), qPrintable(edit->text()));
+    if (way != QLatin1String("setText")) // what comes in shows at once as the file will get it
+        QCOMPARE(edit->text(), FromWindows1252(written.toStdString()));
 
     Button(entry ? "Button2" : "Button11")->click();
     Button("Button9")->click();

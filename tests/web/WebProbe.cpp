@@ -139,7 +139,7 @@ std::string TWebProbe::TextOf(std::string_view window, std::string_view control)
 
 std::u16string TWebProbe::ShownText(std::string_view window, std::string_view control) const
 {
-    const std::string bytes = Driver().RunForOne("shown", {ElementOf(window, control)}); // UTF-16LE
+    const std::string bytes = Driver().RunForOne("fieldtext", {ElementOf(window, control)}); // UTF-16LE
     std::u16string text;
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
         text.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |

@@ -387,7 +387,7 @@ const commands = {
         return r.map(String);
     },
     async text(id) { return [await page.evaluate(captionOf, decode(id))]; },
-    async shown(id) {
+    async fieldtext(id) { // UTF-16LE, as the field holds it
         const value = await page.evaluate((target) => document.getElementById(target).value, decode(id));
         return [{bytes: Buffer.from(value, 'utf16le')}];
     },
