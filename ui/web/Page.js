@@ -213,16 +213,17 @@ Module['strumoPage'] = (() => {
   // The program runs the rule as any input, in its event loop: a call into
   // it while it waits would write over the stack of the waiting code.
   const shownTexts = new WeakMap(); // field -> its text before the edit under way
-  let fieldEdit = null; // the edit handed to the program, until it takes it
+  const fieldEdits = []; // handed to the program, until it takes them, first to last
 
   // Hands the program a person's edit: the field showed `shown` and would now
   // read `before` and `after` either side of the caret. A paste waits for the
   // rule to put its text in.
   function editField(field, shown, before, after, paste) {
     // Quoted: the program reads them by name.
-    fieldEdit = { 'field': field, 'shown': shown, 'before': before.normalize('NFC'), 'after': after.normalize('NFC') };
-    fieldEdit['paste'] = paste;
-    if (!deliver('!FieldEdit')) fieldEdit = null;
+    const edit = { 'field': field, 'shown': shown, 'before': before.normalize('NFC'), 'after': after.normalize('NFC') };
+    edit['paste'] = paste;
+    fieldEdits.push(edit);
+    if (!deliver('!FieldEdit')) fieldEdits.pop();
   }
 
   // After a person's edit (typed, an input method's, a drag inside the field).
@@ -234,26 +235,27 @@ Module['strumoPage'] = (() => {
     editField(field, shown, field.value.slice(0, caret), field.value.slice(caret), false);
   }
 
-  function inForm(field) {
-    return form && form.contains(field) && isField(field);
+  // A text field of either window.
+  function ruled(field) {
+    const win = isField(field) && windowOf(field);
+    return win && win.contains(field);
   }
 
   function onBeforeInput(event) {
     const field = event.target;
-    if (!form || !form.contains(field)) return;
-    if (busy()) {
+    if (form && form.contains(field) && busy()) {
       event.preventDefault();
       return;
     }
-    if (isField(field) && !event.isComposing) shownTexts.set(field, field.value);
+    if (ruled(field) && !event.isComposing) shownTexts.set(field, field.value);
   }
 
   function onInput(event) {
-    if (inForm(event.target) && !event.isComposing) afterEdit(event.target);
+    if (ruled(event.target) && !event.isComposing) afterEdit(event.target);
   }
 
   function onComposition(event) {
-    if (!inForm(event.target)) return;
+    if (!ruled(event.target)) return;
     if (event.type === 'compositionstart') shownTexts.set(event.target, event.target.value);
     else afterEdit(event.target);
   }
@@ -262,11 +264,11 @@ Module['strumoPage'] = (() => {
   // would join the lines).
   function onPasteOrDrop(event) {
     const field = event.target;
-    if (!inForm(field)) return;
+    if (!ruled(field)) return;
     const data = event.type === 'paste' ? event.clipboardData : event.dataTransfer;
     if (!data) return;
     event.preventDefault();
-    if (busy()) return;
+    if (windowOf(field) === form && busy()) return;
     if (event.type === 'drop') field.focus();
     const shown = field.value;
     const before = shown.slice(0, field.selectionStart) + data.getData('text/plain');
@@ -420,9 +422,7 @@ Module['strumoPage'] = (() => {
 
     // The edit the program is handling, for the rule (its texts composed).
     takeFieldEdit() {
-      const edit = fieldEdit;
-      fieldEdit = null;
-      return edit;
+      return fieldEdits.length > 0 ? fieldEdits.shift() : null;
     },
 
     // The rule's outcome: between the `front` and `behind` characters of the
