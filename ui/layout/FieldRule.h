@@ -27,7 +27,7 @@ struct TFieldOutcome {
     TFieldVerdict Verdict;
     std::size_t Front;       // characters of the text before the edit kept in front
     std::size_t Behind;      // and behind
-    std::u16string Inserted; // what goes between them (for Cut)
+    std::u16string Inserted; // what goes between them
     // Where the caret stands afterwards.
     std::size_t Caret() const { return Front + Inserted.size(); }
 };
