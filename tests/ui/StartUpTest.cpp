@@ -18,6 +18,7 @@ private slots:
     void cleanup();
 
     void chosenFileIsOpenedBeforeTheWindowShows();
+    void fileDialogComesBeforeAnyOfTheMainWindow();
     void cancelledDialogLeavesNoFile();
     void fileThatCannotBeWritten_data();
     void fileThatCannotBeWritten();
@@ -63,6 +64,34 @@ void StartUpTest::chosenFileIsOpenedBeforeTheWindowShows()
     QCOMPARE(Control<QLineEdit>(form.get(), "console")->text(), path + QStringLiteral(" ouvert"));
     QCOMPARE(FileBytes(path), QByteArray::fromStdString(BannerLine()));
     QCOMPARE(TestDialogs().TakeShownTexts(), QStringList());
+}
+
+void StartUpTest::fileDialogComesBeforeAnyOfTheMainWindow()
+{
+    // The dialog needs nothing of the main window: none of it is built yet
+    // when the dialog comes up, and the window takes the dialog's outcome.
+    class TWatchedDialogs final : public TDialogs {
+    public:
+        QStringList WindowsAtDialog;
+        std::optional<QString> OpenFile(QWidget *parent, const QString &title, bool createPrompt,
+                                        const QString &lastPath) override
+        {
+            for (const QWidget *window : QApplication::topLevelWidgets())
+                WindowsAtDialog.append(QLatin1String(window->metaObject()->className()));
+            return TestDialogs().OpenFile(parent, title, createPrompt, lastPath);
+        }
+        bool AskOkCancel(const QString &caption, const QString &text) override
+        {
+            return TestDialogs().AskOkCancel(caption, text);
+        }
+        void ShowError(const QString &text) override { TestDialogs().ShowError(text); }
+    } dialogs;
+    const QString path = Dir.filePath(QStringLiteral("first.txt"));
+    TestDialogs().SetNextFileName(path);
+    QTimer::singleShot(0, [] { Form1->close(); });
+    QCOMPARE(RunMainWindow(dialogs), 0);
+    QCOMPARE(dialogs.WindowsAtDialog, QStringList());
+    QCOMPARE(FileBytes(path), QByteArray::fromStdString(BannerLine()));
 }
 
 void StartUpTest::cancelledDialogLeavesNoFile()

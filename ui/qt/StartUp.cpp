@@ -47,6 +47,38 @@ void KeepNoSettings()
 
 } // namespace
 
+// The boxes of `system`, with the prompt for the output file asked before
+// Form1 exists: FormCreate's file dialog then gets its outcome. Form1 keeps
+// it as a child, so that it lasts as long as the window that asks through it.
+class TPromptFirst final : public QObject, public TDialogs {
+public:
+    explicit TPromptFirst(TDialogs &system) : System(system) {}
+
+    // The prompt FormCreate asks for: no window yet, the create prompt alone,
+    // no path chosen before.
+    void AskForOutputFile()
+    {
+        Prompt.Ask([this] {
+            return System.OpenFile(nullptr, FromWindows1252(OutputFilePromptTitle()), true, QString());
+        });
+    }
+
+    std::optional<QString> OpenFile(QWidget *parent, const QString &title, bool createPrompt,
+                                    const QString &lastPath) override
+    {
+        return Prompt.Take([&] { return System.OpenFile(parent, title, createPrompt, lastPath); });
+    }
+    bool AskOkCancel(const QString &caption, const QString &text) override
+    {
+        return System.AskOkCancel(caption, text);
+    }
+    void ShowError(const QString &text) override { System.ShowError(text); }
+
+private:
+    TDialogs &System;
+    TAskedFirst<std::optional<QString>> Prompt;
+};
+
 void KeepNoRuntimeFolder()
 {
     // Qt looks for a file in the runtime folder as the application starts.
@@ -72,13 +104,12 @@ TQtArguments::TQtArguments(int argc, char *argv[])
 
 void PrepareApplication()
 {
-    // The test programs prepare their application first, then start the
-    // windows as the program does, several times over.
-    static const QCoreApplication *prepared = nullptr;
-    if (prepared == QCoreApplication::instance())
-        return;
-    prepared = QCoreApplication::instance();
+    TQtStartUp steps(SystemDialogs(), RealFileSystem());
+    PrepareOnce(steps);
+}
 
+void TQtStartUp::PrepareApplication()
+{
     // The title names the application (task bar, window class, error boxes).
     // setApplicationDisplayName is left alone on purpose: on X11 Qt appends a
     // display name to every window caption, and "Strumo 1.0.1" must stay as is.
@@ -94,14 +125,18 @@ void PrepareApplication()
     InstallAccessibility();
 }
 
-void TQtStartUp::PrepareApplication()
+void TQtStartUp::AskForOutputFile()
 {
-    ::PrepareApplication();
+    Prompt = new TPromptFirst(Dialogs);
+    Prompt->AskForOutputFile();
 }
 
 void TQtStartUp::CreateMainWindow()
 {
-    Form1 = new TForm1(nullptr, Dialogs, Files);
+    TDialogs &dialogs = Prompt != nullptr ? static_cast<TDialogs &>(*Prompt) : Dialogs;
+    Form1 = new TForm1(nullptr, dialogs, Files);
+    if (Prompt != nullptr)
+        Prompt->setParent(Form1);
 }
 
 void TQtStartUp::CreateAboutBox()

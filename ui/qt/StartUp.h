@@ -33,16 +33,20 @@ void KeepNoRuntimeFolder();
 // Names the application by its title, sets its icon, loads Qt's French texts,
 // tells Qt how screen readers see the program's widgets, keeps SIGPIPE and
 // SIGXFSZ from killing the program and Qt from keeping any settings file.
-// Once per QApplication: a second call does nothing.
+// Once per process (PrepareOnce): a second call does nothing.
 void PrepareApplication();
 
+class TPromptFirst;
+
 // The start-up's steps over Form1 and AboutBox, with the boxes of `dialogs`
-// and the files of `files`.
+// and the files of `files`: the prompt for the output file first, then Form1
+// is made and its FormCreate takes the prompt's outcome, then the About box.
 class TQtStartUp final : public TStartUpSteps {
 public:
     TQtStartUp(TDialogs &dialogs, TFileSystem &files) : Dialogs(dialogs), Files(files) {}
 
     void PrepareApplication() override;
+    void AskForOutputFile() override;
     void CreateMainWindow() override;
     void CreateAboutBox() override;
     void ShowMainWindow() override;
@@ -51,6 +55,7 @@ public:
 private:
     TDialogs &Dialogs;
     TFileSystem &Files;
+    TPromptFirst *Prompt = nullptr; // Form1's once it exists
 };
 
 // The start-up up to the event loop (OpenWindows): Form1 shown, the About box

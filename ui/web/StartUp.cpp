@@ -14,11 +14,13 @@ constexpr std::string_view FieldEditInput = "!FieldEdit";
 
 void TPageWindows::PrepareApplication()
 {
-    static const bool prepared = [] {
-        Dom::Page().call<void>("prepare", Dom::Text(ApplicationTitle));
-        return true;
-    }();
-    static_cast<void>(prepared);
+    Dom::Page().call<void>("prepare", Dom::Text(ApplicationTitle));
+}
+
+void TPageWindows::AskForOutputFile()
+{
+    // The browser opens its picker only after a person's click: the prompt
+    // stands over Form1, from its FormCreate.
 }
 
 void TPageWindows::CreateMainWindow()

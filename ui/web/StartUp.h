@@ -16,6 +16,7 @@ public:
     explicit TPageWindows(TFileSystem &files) : Files(files) {}
 
     void PrepareApplication() override;
+    void AskForOutputFile() override;
     void CreateMainWindow() override;
     void CreateAboutBox() override;
     void ShowMainWindow() override;

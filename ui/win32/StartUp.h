@@ -3,21 +3,21 @@
 #include "ui/layout/StartUp.h"
 #include "ui/win32/Windows.h"
 
-#include <exception>
 #include <memory>
 
 // The boxes of `system`, with the prompt for the output file asked before
-// the main window is built: the prompt needs nothing of the window, whose
-// ninety controls would otherwise keep it from the screen for as long again
-// under Wine. The first file dialog the window then asks for gets that
-// prompt's outcome, its answer or its error, as if asked at that moment.
+// the main window is built (TStartUpSteps::AskForOutputFile): the first file
+// dialog the window then asks for gets that prompt's outcome.
 class TPromptFirst final : public TDialogs {
 public:
     explicit TPromptFirst(TDialogs &system) : System(system) {}
     // Shows the start-up prompt now, with no owner: no window is shown yet.
     void AskForOutputFile();
 
-    std::optional<std::wstring> OpenFile(HWND owner, const std::wstring &title) override;
+    std::optional<std::wstring> OpenFile(HWND owner, const std::wstring &title) override
+    {
+        return Prompt.Take([&] { return System.OpenFile(owner, title); });
+    }
     bool AskOkCancel(HWND owner, const std::wstring &caption, const std::wstring &text) override
     {
         return System.AskOkCancel(owner, caption, text);
@@ -26,9 +26,7 @@ public:
 
 private:
     TDialogs &System;
-    bool Asked = false;
-    std::optional<std::wstring> Answer;
-    std::exception_ptr Failure;
+    TAskedFirst<std::optional<std::wstring>> Prompt;
 };
 
 // The Win32 steps of the program's start-up (ui/layout/StartUp.h), shared by
@@ -42,6 +40,7 @@ public:
     TProgramWindows(TDialogs &dialogs, TFileSystem &files) : Dialogs(dialogs), Files(files) {}
 
     void PrepareApplication() override;
+    void AskForOutputFile() override;
     void CreateMainWindow() override;
     void CreateAboutBox() override;
     void ShowMainWindow() override;
