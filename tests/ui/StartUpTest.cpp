@@ -30,8 +30,9 @@ private slots:
 
 private:
     QTemporaryDir Dir;
-    // Runs the program's event loop; `during` runs once it is going.
-    int RunProgram(const std::function<void()> &during);
+    // Runs the program with the boxes of `dialogs`; `during` runs once its
+    // event loop is going.
+    int RunProgram(const std::function<void()> &during, TDialogs &dialogs = TestDialogs());
 };
 
 void StartUpTest::initTestCase()
@@ -45,7 +46,7 @@ void StartUpTest::cleanup()
     TestDialogs().TakeShownTexts();
 }
 
-int StartUpTest::RunProgram(const std::function<void()> &during)
+int StartUpTest::RunProgram(const std::function<void()> &during, TDialogs &dialogs)
 {
     QTimer::singleShot(0, during);
     // A program that failed to end would hang the test: stop it after a while.
@@ -53,7 +54,7 @@ int StartUpTest::RunProgram(const std::function<void()> &during)
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [] { QApplication::exit(99); });
     guard.start(10000);
-    return RunMainWindow(TestDialogs());
+    return RunMainWindow(dialogs);
 }
 
 void StartUpTest::chosenFileIsOpenedBeforeTheWindowShows()
@@ -88,9 +89,16 @@ void StartUpTest::fileDialogComesBeforeAnyOfTheMainWindow()
     } dialogs;
     const QString path = Dir.filePath(QStringLiteral("first.txt"));
     TestDialogs().SetNextFileName(path);
-    QTimer::singleShot(0, [] { Form1->close(); });
-    QCOMPARE(RunMainWindow(dialogs), 0);
+    QString status;
+    QCOMPARE(RunProgram(
+                 [&status] {
+                     status = Form1->console->text();
+                     Form1->close();
+                 },
+                 dialogs),
+             0);
     QCOMPARE(dialogs.WindowsAtDialog, QStringList());
+    QCOMPARE(status, path + QStringLiteral(" ouvert"));
     QCOMPARE(FileBytes(path), QByteArray::fromStdString(BannerLine()));
 }
 
