@@ -62,3 +62,8 @@ constexpr TFontFace FontOf(TFontRole role)
     }
     return {};
 }
+
+// The window font's captions were measured in the narrow bitmap face; its
+// free stand-in (Liberation Sans) is about 6% wider, and is drawn narrowed to
+// this percentage of its width wherever the face itself is missing.
+constexpr int StandInStretchPercent = 94;

@@ -63,7 +63,7 @@ QFont FontFor(TFontRole role)
     // The captions were measured in the narrow bitmap font; a stand-in such
     // as Liberation Sans is about 6% wider and would clip them.
     if (!QFontInfo(font).family().contains(family, Qt::CaseInsensitive))
-        font.setStretch(94);
+        font.setStretch(StandInStretchPercent);
     return font;
 }
 

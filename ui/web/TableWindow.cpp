@@ -67,12 +67,28 @@ void ShowCaption(val &element, const std::string &caption)
     element.call<void>("append", Dom::Text(caption.substr(amp + 2)));
 }
 
-// A panel's raised bevel, one pixel wide, drawn inside its rectangle: a
-// border would move the panel's controls by its width.
+// A panel's two bevels, one pixel each, drawn inside its rectangle (a
+// border would move the panel's controls by its width): the outer one
+// lowered, dark at the top and left, the inner one raised. Of two shadows,
+// the first listed lies on top: the bottom and right edges go first, so that
+// the corners they share with the top and left are theirs, as where the
+// desktop paints them last.
 void Bevel(val &element)
 {
-    element["style"].set("boxShadow", "inset 1px 1px 0 " + Css(RgbOf(TColourRole::BevelHighlight)) +
-                                          ", inset -1px -1px 0 " + Css(RgbOf(TColourRole::BevelShadow)));
+    const std::string light = Css(RgbOf(TColourRole::BevelHighlight));
+    const std::string dark = Css(RgbOf(TColourRole::BevelShadow));
+    element["style"].set("boxShadow", "inset -1px -1px 0 " + light + ", inset 1px 1px 0 " + dark +
+                                          ", inset -2px -2px 0 " + dark + ", inset 2px 2px 0 " + light);
+}
+
+// A caption in the element, in its own span: the style sheet narrows the
+// window font's stand-in to the width the captions were laid out for.
+val CaptionSpan(val &element)
+{
+    val caption = Dom::Make("span");
+    caption.call<void>("setAttribute", std::string("data-caption"), std::string("true"));
+    element.call<void>("append", caption);
+    return caption;
 }
 
 } // namespace
@@ -93,6 +109,11 @@ TTableWindow::TTableWindow(const TWindow &window, std::span<const TControl> cont
     style.set("padding", "0");
     style.set("border", "0");
     Wear(Window, window.Colour, window.Font);
+    // The style sheet draws the controls of a window of the tables as the
+    // desktop does, the window font's stand-in narrowed as there.
+    Window.call<void>("setAttribute", std::string("data-table-window"), std::string("true"));
+    style.call<void>("setProperty", std::string("--stand-in-stretch"),
+                     "calc(" + std::to_string(StandInStretchPercent) + " / 100)");
     BuildChildren(window.Name, Window);
 
     // What screen readers say beyond each control's own text.
@@ -146,15 +167,20 @@ val TTableWindow::Build(const TControl &row)
         element = Dom::Make("div", id);
         Bevel(element);
         break;
-    case TControlKind::Label:
+    case TControlKind::Label: {
         element = Dom::Make("span", id);
-        element.set("textContent", Dom::Text(text));
+        val caption = CaptionSpan(element);
+        caption.set("textContent", Dom::Text(text));
         element["style"].set("whiteSpace", row.Extra == TExtra::WordWrap ? "normal" : "nowrap");
+        if (row.Extra == TExtra::WordWrap)
+            element.call<void>("setAttribute", std::string("data-wraps"), std::string("true"));
         break;
-    case TControlKind::Button:
+    }
+    case TControlKind::Button: {
         element = Dom::Make("button", id);
         element.set("type", "button");
-        ShowCaption(element, text);
+        val caption = CaptionSpan(element);
+        ShowCaption(caption, text);
         element["style"].set("padding", "0");
         element["style"].set("whiteSpace", "nowrap");
         // The style sheet gives it the help pointer, and the busy one over it.
@@ -165,15 +191,17 @@ val TTableWindow::Build(const TControl &row)
         if (row.Command != TCommand::None)
             element.call<void>("setAttribute", std::string("data-command"), WindowName);
         break;
+    }
     case TControlKind::Edit:
         element = Dom::Make("input", id);
         element.set("type", "text");
         element.set("value", Dom::Text(text));
         element.set("spellcheck", false);
         element.call<void>("setAttribute", std::string("autocomplete"), std::string("off"));
-        element["style"].set("padding", "0 2px");
-        element["style"].set("borderWidth", "2px");
-        element["style"].set("borderStyle", "inset");
+        // The frame is the style sheet's; a field in the window font gets
+        // its stand-in narrowed there.
+        if (!FontOf(row.Font).FixedPitch)
+            element.call<void>("setAttribute", std::string("data-window-font"), std::string("true"));
         break;
     case TControlKind::CheckBox: {
         // The label carries the id and the rectangle; a click anywhere on it
@@ -182,13 +210,8 @@ val TTableWindow::Build(const TControl &row)
         val box = Dom::Make("input");
         box.set("type", "checkbox");
         box.set("checked", row.Ticked);
-        box["style"].set("margin", "0 4px 0 0");
-        box["style"].set("verticalAlign", "middle");
         element.call<void>("append", box);
-        element.call<void>("append", Dom::Text(text));
-        element["style"].set("whiteSpace", "nowrap");
-        element["style"].set("display", "flex");
-        element["style"].set("alignItems", "center");
+        CaptionSpan(element).set("textContent", Dom::Text(text));
         break;
     }
     case TControlKind::Image:
