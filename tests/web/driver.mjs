@@ -243,6 +243,8 @@ function visibleTextOf(id) {
     const style = getComputedStyle(field);
     const context2d = document.createElement('canvas').getContext('2d');
     context2d.font = style.font;
+    // A field in the window font draws its letters closer (style.css).
+    context2d.letterSpacing = style.letterSpacing === 'normal' ? '0px' : style.letterSpacing;
     const text = field.value;
     const width = (count) => context2d.measureText(text.slice(0, count)).width;
     const inside = field.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);

@@ -78,12 +78,32 @@ Module['strumoPage'] = (() => {
     return box;
   }
 
+  // Centres the open `box` over the main window, as the desktop centres its
+  // boxes on the screen the window stands on: `frame` and `caption` pixels
+  // of its own outside its rectangle, at its sides and above it. The view's
+  // corner stops it, as the screen's does.
+  function placeOverWindow(box, frame, caption) {
+    const win = form.getBoundingClientRect();
+    const width = box.offsetWidth + 2 * frame;
+    const height = box.offsetHeight + caption + frame;
+    const left = Math.max(0, Math.round(win.left + (win.width - width) / 2));
+    const top = Math.max(0, Math.round(win.top + (win.height - height) / 2));
+    Object.assign(box.style, {
+      position: 'fixed',
+      inset: 'auto',
+      margin: '0',
+      left: `${left + frame}px`,
+      top: `${top + caption}px`,
+    });
+  }
+
   // Shows `box` until it is closed; its answer, '' for Escape.
   function runBox(box, focus) {
     return new Promise((resolve) => {
       box.returnValue = '';
       box.addEventListener('close', () => resolve(box.returnValue), { once: true });
       box.showModal();
+      if (form) placeOverWindow(box, 0, 0);
       document.getElementById(focus).focus();
     });
   }
@@ -357,35 +377,21 @@ Module['strumoPage'] = (() => {
 
     showAboutBox(box, firstTime) {
       if (firstTime) {
-        // In front of the window, in the middle of the page's view, framed
-        // as a window of its own.
-        Object.assign(box.style, { position: 'fixed', inset: '0', margin: 'auto', zIndex: '1' });
+        // In front of the window, framed as a window of its own.
+        Object.assign(box.style, { zIndex: '1' });
         box.style.boxShadow = '0 -20px 0 3px rgb(192, 192, 192), 0 0 0 3px rgb(192, 192, 192), 0 4px 16px rgba(0, 0, 0, 0.5)';
       }
       if (!box.open) box.show();
+      if (firstTime) placeOverWindow(box, 3, 23);
       focusFromKeyboard(focusables(box)[0]);
     },
 
     // A caption bar above the box's client area, as its title bar on the
-    // desktop: outside the rectangle its controls are placed in. Screen
-    // readers have the caption as the dialog's name already.
+    // desktop (the style sheet places it). Screen readers have the caption
+    // as the dialog's name already.
     addCaption(box, caption) {
-      const bar = make('div', '', caption);
+      const bar = make('div', `${box.id}-Caption`, caption);
       bar.setAttribute('aria-hidden', 'true');
-      Object.assign(bar.style, {
-        position: 'absolute',
-        left: '0',
-        right: '0',
-        top: '-20px',
-        height: '20px',
-        lineHeight: '20px',
-        padding: '0 6px',
-        boxSizing: 'border-box',
-        background: 'rgb(192, 192, 192)',
-        fontWeight: 'bold',
-        whiteSpace: 'nowrap',
-        overflow: 'hidden',
-      });
       box.style.overflow = 'visible';
       box.prepend(bar);
     },
