@@ -379,7 +379,7 @@ Module['strumoPage'] = (() => {
       if (firstTime) {
         // In front of the window, framed as a window of its own.
         Object.assign(box.style, { zIndex: '1' });
-        box.style.boxShadow = '0 -20px 0 3px rgb(192, 192, 192), 0 0 0 3px rgb(192, 192, 192), 0 4px 16px rgba(0, 0, 0, 0.5)';
+        box.style.boxShadow = '0 -20px 0 3px var(--look-silver), 0 0 0 3px var(--look-silver), 0 4px 16px rgba(0, 0, 0, 0.5)';
       }
       if (!box.open) box.show();
       if (firstTime) placeOverWindow(box, 3, 23);

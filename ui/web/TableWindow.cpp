@@ -91,12 +91,38 @@ val CaptionSpan(val &element)
     return caption;
 }
 
+// The look roles the style sheet shares with the tables, as custom
+// properties of the page's root (--look-silver, --look-window-font-size...),
+// so that the sheet's boxes wear the tables' colours and font sizes.
+void PublishLook()
+{
+    struct TNamedColour {
+        TColourRole Role;
+        const char *Name;
+    };
+    static constexpr TNamedColour colours[] = {
+        {TColourRole::Black, "--look-black"},
+        {TColourRole::Gray, "--look-gray"},
+        {TColourRole::Silver, "--look-silver"},
+        {TColourRole::BevelHighlight, "--look-bevel-highlight"},
+        {TColourRole::BevelShadow, "--look-bevel-shadow"},
+    };
+    val style = Dom::Document()["documentElement"]["style"];
+    for (const TNamedColour &colour : colours)
+        style.call<void>("setProperty", std::string(colour.Name), Css(RgbOf(colour.Role)));
+    style.call<void>("setProperty", std::string("--look-window-font-size"),
+                     Pixels(FontOf(TFontRole::Window).PixelHeight));
+    style.call<void>("setProperty", std::string("--look-tablature-font-size"),
+                     Pixels(FontOf(TFontRole::Tablature).PixelHeight));
+}
+
 } // namespace
 
 TTableWindow::TTableWindow(const TWindow &window, std::span<const TControl> controls,
                            std::span<const Layout::TSpokenName> names, val root, std::string prefix)
     : Controls(controls), Names(names), Prefix(std::move(prefix)), WindowName(window.Name), Window(std::move(root))
 {
+    PublishLook();
     Window.set("id", std::string(window.Name));
     Window.call<void>("setAttribute", std::string("aria-label"), Dom::Text(TextOf(window)));
     val style = Window["style"];
