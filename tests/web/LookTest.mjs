@@ -21,38 +21,57 @@ import {serve} from './server.mjs';
 const [pageFolder, screenshotTool] = process.argv.slice(2);
 const work = mkdtempSync(path.join(tmpdir(), 'strumo-look-'));
 
-// ---- The two windows' pictures, and the page's controls.
-execFileSync(screenshotTool, [path.join(work, 'qt.png')], {env: {...process.env, QT_QPA_PLATFORM: 'xcb'}, stdio: 'inherit'});
+// ---- The two windows' pictures, and the page's controls: the main window
+// with a line composed, then the About box opened over it.
+const desktop = (name, ...options) =>
+    execFileSync(screenshotTool, [...options, path.join(work, name)],
+                 {env: {...process.env, QT_QPA_PLATFORM: 'xcb'}, stdio: 'inherit'});
+desktop('Form1-qt.png');
+desktop('AboutBox-qt.png', '--about');
+
+// Each control of the window `id`: its rectangle in the window's client area.
+function controlsOf(id) {
+    const win = document.getElementById(id).getBoundingClientRect();
+    return [...document.querySelectorAll(`#${id} [id]:not([aria-hidden="true"])`)].map((element) => {
+        const r = element.getBoundingClientRect();
+        const box = element.querySelector('input[type="checkbox"]');
+        return {id: element.id, tag: element.tagName, ticked: box ? box.checked : null,
+                rect: [r.left - win.left, r.top - win.top, r.width, r.height].map(Math.round)};
+    });
+}
+
 const server = await serve(path.resolve(pageFolder));
 const browser = await launch();
 const {page} = await openWindow(browser, server.origin);
 await composeScreenshotLine(page);
-writeFileSync(path.join(work, 'page.png'), await windowScreenshot(page));
-const controls = await page.evaluate(() => {
-    const form = document.getElementById('Form1').getBoundingClientRect();
-    return [...document.querySelectorAll('#Form1 [id]')].map((element) => {
-        const r = element.getBoundingClientRect();
-        const box = element.querySelector('input[type="checkbox"]');
-        return {id: element.id, tag: element.tagName, ticked: box ? box.checked : null,
-                rect: [r.left - form.left, r.top - form.top, r.width, r.height].map(Math.round)};
-    });
-});
+writeFileSync(path.join(work, 'Form1-page.png'), await windowScreenshot(page));
+const controls = {Form1: await page.evaluate(controlsOf, 'Form1')};
+await page.click('#Button7');
+await page.mouse.move(0, 0);
+await page.evaluate(() => document.activeElement?.blur());
+writeFileSync(path.join(work, 'AboutBox-page.png'),
+              await page.locator('#AboutBox').screenshot({animations: 'disabled', caret: 'hide'}));
+controls.AboutBox = await page.evaluate(controlsOf, 'AboutBox');
 await browser.close();
 server.close();
 
-const qt = readPng(readFileSync(path.join(work, 'qt.png')));
-const web = readPng(readFileSync(path.join(work, 'page.png')));
+const pictures = {};
+for (const name of ['Form1', 'AboutBox'])
+    pictures[name] = [readPng(readFileSync(path.join(work, `${name}-qt.png`))),
+                      readPng(readFileSync(path.join(work, `${name}-page.png`)))];
 if (process.env.STRUMO_LOOK_KEEP) {
     mkdirSync(process.env.STRUMO_LOOK_KEEP, {recursive: true});
-    for (const name of ['qt.png', 'page.png'])
-        writeFileSync(path.join(process.env.STRUMO_LOOK_KEEP, name), readFileSync(path.join(work, name)));
+    for (const name of ['Form1', 'AboutBox'])
+        for (const side of ['qt', 'page'])
+            writeFileSync(path.join(process.env.STRUMO_LOOK_KEEP, `${name}-${side}.png`),
+                          readFileSync(path.join(work, `${name}-${side}.png`)));
 }
 rmSync(work, {recursive: true, force: true});
+let qt = null; // the pictures of the window compared now
+let web = null;
 
 const failures = [];
 const fail = (id, what) => failures.push(`${id}: ${what}`);
-if (qt.width !== web.width || qt.height !== web.height)
-    fail('Form1', `the page's window is ${web.width} x ${web.height}, the desktop's ${qt.width} x ${qt.height}`);
 
 // ---- What is measured, the same way on both pictures.
 
@@ -127,7 +146,11 @@ function sameEdges(id, rect) {
         }
 }
 
-for (const {id, tag, rect, ticked} of controls) {
+for (const name of ['Form1', 'AboutBox']) {
+[qt, web] = pictures[name];
+if (qt.width !== web.width || qt.height !== web.height)
+    fail(name, `the page's window is ${web.width} x ${web.height}, the desktop's ${qt.width} x ${qt.height}`);
+for (const {id, tag, rect, ticked} of controls[name]) {
     if (tag === 'DIV') {
         sameEdges(id, rect);
     } else if (tag === 'INPUT') {
@@ -159,8 +182,11 @@ for (const {id, tag, rect, ticked} of controls) {
     }
 }
 
+}
+
 for (const line of failures)
     console.log(line);
-console.log(failures.length === 0 ? `the page's window looks as the desktop's, ${controls.length} controls compared`
+const compared = controls.Form1.length + controls.AboutBox.length;
+console.log(failures.length === 0 ? `the page's windows look as the desktop's, ${compared} controls compared`
                                   : `${failures.length} differences`);
 process.exit(failures.length === 0 ? 0 : 1);

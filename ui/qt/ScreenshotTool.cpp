@@ -1,12 +1,14 @@
 // Renders the main window, with a short line composed, into a PNG file;
-// with --dark, as under a dark desktop theme.
-// Usage: strumo_screenshot [--dark] <output.png>
+// with --dark, as under a dark desktop theme; with --about, the About box
+// over it, as it opens, nothing focused.
+// Usage: strumo_screenshot [--dark | --about] <output.png>
 
 #include "ui/qt/Controls.h"
 #include "ui/qt/Dialogs.h"
 #include "ui/qt/PinnedColours.h"
 #include "ui/qt/StartUp.h"
 #include "ui/qt/Unit1.h"
+#include "ui/qt/Unit2.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -37,8 +39,9 @@ int main(int argc, char *argv[])
     TQtArguments qtArguments(argc, argv);
     QApplication application(qtArguments.Count, qtArguments.Values);
     const bool dark = argc == 3 && std::strcmp(argv[1], "--dark") == 0;
-    if (argc != (dark ? 3 : 2)) {
-        std::fprintf(stderr, "usage: %s [--dark] <output.png>\n", argv[0]);
+    const bool about = argc == 3 && std::strcmp(argv[1], "--about") == 0;
+    if (argc != (dark || about ? 3 : 2)) {
+        std::fprintf(stderr, "usage: %s [--dark | --about] <output.png>\n", argv[0]);
         return 2;
     }
     PrepareApplication();
@@ -61,8 +64,13 @@ int main(int argc, char *argv[])
 
     const QString target = QString::fromLocal8Bit(argv[argc - 1]);
     int result = 1;
-    QTimer::singleShot(500, [&result, &target] {
-        result = Form1->grab().save(target) ? 0 : 1;
+    if (about)
+        Form1->Button7->click();
+    QTimer::singleShot(500, [&result, &target, about] {
+        QWidget *window = about ? static_cast<QWidget *>(AboutBox) : Form1;
+        if (QWidget *focused = window->focusWidget())
+            focused->clearFocus();
+        result = window->grab().save(target) ? 0 : 1;
         QApplication::quit();
     });
     QApplication::exec();
