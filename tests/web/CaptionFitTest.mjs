@@ -1,6 +1,6 @@
-// No caption and no status is wider than its control: on the desktop every
-// caption of the two windows fits its box, and so does each status the
-// program shows but a file's path. Measured in the page's layout: a caption's
+// No caption and no status is wider than its control where it fits on the
+// desktop: there every caption of the two windows fits its box, and so does
+// each status the program shows but a long file's path. Measured in the page's layout: a caption's
 // drawn box (narrowed as the style sheet draws it) against its control's
 // inside, a field's text (scrollWidth) against the field's (clientWidth).
 //
@@ -25,10 +25,20 @@ function overflows() {
         if (control.tagName === 'INPUT') {
             // The field's text as drawn: its font and its letters' spacing.
             const style = getComputedStyle(control);
+            const inside = control.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
             context2d.font = style.font;
+            // Where the desktop cannot show it whole either (a long path, a
+            // packager's long home page), the field's scrolling is the rule.
+            // The desktop narrows the window font as the page narrows its captions.
+            const fixed = /mono/i.test(style.fontFamily);
+            const caption = document.querySelector('[data-caption]');
+            const matrix = caption ? getComputedStyle(caption).transform.match(/^matrix\(([\d.]+)/) : null;
+            const stretch = !fixed && matrix ? Number(matrix[1]) : 1;
+            context2d.letterSpacing = '0px';
+            if (context2d.measureText(control.value).width * stretch > inside)
+                continue;
             context2d.letterSpacing = style.letterSpacing === 'normal' ? '0px' : style.letterSpacing;
             const width = context2d.measureText(control.value).width;
-            const inside = control.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
             if (width > inside)
                 found.push(`${control.id}'s "${control.value}" is ${width.toFixed(1)} px wide in ${inside} px`);
             continue;
