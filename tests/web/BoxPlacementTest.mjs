@@ -98,6 +98,7 @@ for (const view of views) {
     await page.click('#ErrorBox-OK');
     await settled(page);
     await page.click('#Button7');
+    await settled(page);
     await check(page, view, 'AboutBox', null);
     await context.close();
 }

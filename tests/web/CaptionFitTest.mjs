@@ -90,6 +90,7 @@ for (const {status, pick, acts} of cases) {
     if (status === cases[0].status) {
         // The About box's captions and address, as the box opens.
         await page.click('#Button7');
+        await settled(page);
         failures.push(...await page.evaluate(overflows));
     }
     await context.close();

@@ -14,7 +14,7 @@ import {mkdtempSync, readFileSync, rmSync, writeFileSync, mkdirSync} from 'node:
 import {tmpdir} from 'node:os';
 import path from 'node:path';
 
-import {composeScreenshotLine, launch, openWindow, windowScreenshot} from './look.mjs';
+import {composeScreenshotLine, launch, openWindow, settled, windowScreenshot} from './look.mjs';
 import {readPng} from './png.mjs';
 import {serve} from './server.mjs';
 
@@ -47,6 +47,7 @@ await composeScreenshotLine(page);
 writeFileSync(path.join(work, 'Form1-page.png'), await windowScreenshot(page));
 const controls = {Form1: await page.evaluate(controlsOf, 'Form1')};
 await page.click('#Button7');
+await settled(page);
 await page.mouse.move(0, 0);
 await page.evaluate(() => document.activeElement?.blur());
 writeFileSync(path.join(work, 'AboutBox-page.png'),

@@ -24,8 +24,10 @@ export async function openPage(browser, origin, width = 1024, height = 768) {
     await context.addInitScript({content: pickers});
     const page = await context.newPage();
     await page.goto(`${origin}/index.html`, {waitUntil: 'load'});
-    await page.evaluate(() => document.fonts.ready);
     await page.locator('#OpenDialog1').waitFor({state: 'visible', timeout: 30000});
+    // Both faces in, now that the window uses them.
+    await page.evaluate(() => Promise.all([document.fonts.load('11px "Liberation Sans"'),
+                                           document.fonts.load('13px "Liberation Mono"')]));
     return {context, page};
 }
 
