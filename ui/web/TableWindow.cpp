@@ -102,7 +102,6 @@ void PublishLook()
     };
     static constexpr TNamedColour colours[] = {
         {TColourRole::Black, "--look-black"},
-        {TColourRole::Gray, "--look-gray"},
         {TColourRole::Silver, "--look-silver"},
         {TColourRole::BevelHighlight, "--look-bevel-highlight"},
         {TColourRole::BevelShadow, "--look-bevel-shadow"},
