@@ -12,14 +12,14 @@ runs=${1:-15}
 source "$root/scripts/deps.sh" --tests
 cd "$root"
 
-# The page as it ships (preset "web") with the web tests' playwright-core
-# from their lock file, strumo.exe as it ships (preset "windows-release"),
-# and the Qt window's click benchmark (preset "default").
-bash tests/web/prepare.sh
+# The page as it ships (built by the preset "default" into build/web/page)
+# with the web tests' playwright-core from their lock file, strumo.exe as it
+# ships (preset "windows-release"), and the Qt window's click benchmark.
 cmake --preset windows-release >/dev/null
 cmake --build build-windows-release -j "$(nproc)" --target strumo
 cmake --preset default >/dev/null
-cmake --build build -j "$(nproc)" --target click_benchmarks
+cmake --build build -j "$(nproc)" --target strumo_web strumo_web_driver click_benchmarks
+bash tests/web/prepare.sh build/tests/web/driver build/web/page
 
-exec node benchmarks/web/bench.js build-web/page build-windows-release/ui/win32/strumo.exe \
-    build/benchmarks/click_benchmarks "$runs"
+NODE_PATH=$root/build/tests/web/driver exec node benchmarks/web/bench.js build/web/page \
+    build-windows-release/ui/win32/strumo.exe build/benchmarks/click_benchmarks "$runs"

@@ -2,7 +2,8 @@
 # Builds everything and runs every test: the whole program once (the preset
 # "default"), the core's tests again under AddressSanitizer and UBSan
 # ("sanitize"), the Windows build under Wine (scripts/test-windows.sh), and the
-# page (the preset "web") in Debian's Chromium.
+# page, which the preset "default" builds too (into build/web/page), in
+# Debian's Chromium.
 # Prints how long each phase took, and the total. What CI runs (.ci/run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,20 +12,17 @@ source scripts/phases.sh
 jobs=$(nproc)
 configure() { cmake --preset "$1" >/dev/null; }
 
-# Two lanes share the processors. The first builds the Linux program and runs
-# the tests. The second, at a lower priority, builds what the later tests
-# need, so that no test that counts on time loses the processor to it and it
-# takes what the first lane leaves: the tests wait much of their time (for
-# the screen reader's speech above all), and a build waits on the network
-# (the web tests' driver, from its lock file). It builds the page first,
-# short, so that its tests follow the Linux tests at once; then the Windows
-# build, whose tests end the run; then the core under the sanitizers, whose
-# tests count on no time. (Beside the Windows build, even at the lowest
-# priority, the sanitizers held it back and the run was longer.)
+# Two lanes share the processors. The first builds the Linux program, with
+# the page (cross-built by the same build), and runs the tests. The second,
+# at a lower priority, builds what the later tests need, so that no test that
+# counts on time loses the processor to it and it takes what the first lane
+# leaves: the tests wait much of their time (for the screen reader's speech
+# above all). It builds the Windows build, whose tests end the run, then the
+# core under the sanitizers, whose tests count on no time. (Beside the
+# Windows build, even at the lowest priority, the sanitizers held it back and
+# the run was longer.)
 work=$(mktemp -d)
 (
-    phase "Web: build" nice -n 10 bash tests/web/prepare.sh
-    touch "$work/web-built"
     nice -n 10 bash scripts/test-windows.sh --build
     touch "$work/windows-built"
     # Only the core, and only its tests: the window and the tables are not built.
@@ -35,7 +33,7 @@ work=$(mktemp -d)
 second_lane=$!
 # The second lane's output shows once it is done, or as soon as this script
 # stops on a failure.
-show_second_lane() { echo "== the second lane: the page, the Windows build, the sanitizers"; cat "$work/second-lane.log"; }
+show_second_lane() { echo "== the second lane: the Windows build, the sanitizers"; cat "$work/second-lane.log"; }
 trap 'kill "$second_lane" 2>/dev/null || true; show_second_lane; rm -rf "$work"' EXIT
 # Waits for the second lane to have built what `$1` marks. A lane that ended
 # without it failed: its status stops this script.
@@ -48,9 +46,8 @@ until_built() {
 
 phase "Linux: configure" configure default
 phase "Linux: build" cmake --build --preset default -j "$jobs"
-# The page's tests are their own phase, once the second lane has built it.
+# The page's tests are their own phase.
 phase "Linux: tests" ctest --preset default -j "$jobs" --label-exclude web
-until_built web-built
 phase "Web: tests" ctest --preset default -j "$jobs" --label-regex web
 until_built windows-built
 bash scripts/test-windows.sh --tests

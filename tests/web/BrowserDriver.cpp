@@ -15,7 +15,7 @@
 
 namespace {
 
-// The page's folder: STRUMO_WEB_PAGE when set, else the one the preset "web" builds.
+// The page's folder: STRUMO_WEB_PAGE when set, else the one this build made.
 std::string PageFolder()
 {
     const char *folder = std::getenv("STRUMO_WEB_PAGE");
