@@ -27,8 +27,9 @@ test_packages=(
     fonts-wine nsis zip
     # The layout check of the sources against .clang-format.
     clang-format
-    # The page: the core compiled to WebAssembly, and the browser its tests drive.
-    emscripten chromium
+    # The page: the core compiled to WebAssembly, its fonts cut to WOFF2 (fonttools, brotli), and the browser its
+    # tests drive.
+    emscripten fonttools python3-fonttools python3-brotli chromium
 )
 
 packages=("${build_packages[@]}")
