@@ -21,12 +21,13 @@ import {fileURLToPath} from 'node:url';
 
 import {decode, hexOf, hexOfBytes} from './cp1252.mjs';
 import {serve} from './server.mjs';
+import {startCommands} from './start-checks.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const pageFolder = path.resolve(process.argv[2] ?? '');
 const browserPath = process.env.STRUMO_CHROMIUM || '/usr/bin/chromium';
 
-const {origin, served, close: stopServing} = await serve(pageFolder);
+const {origin, served, alter, close: stopServing} = await serve(pageFolder);
 
 const browser = await chromium.launch({executablePath: browserPath, headless: true, args: ['--no-sandbox']});
 const pickers = await readFile(path.join(here, 'pickers.js'), 'utf-8');
@@ -42,7 +43,7 @@ let pageNumber = 0; // of the page open now; a test names its page by it
 const leftovers = new Map(); // page number -> what its test queued and nothing asked
 let answers = [];   // the queued answers to the next confirmations
 let shownBoxes = []; // [kind, caption, text]
-let requests = [];  // every request the page or its worker made, as URLs
+let requests = [];  // every request the page or its worker made (playwright's Request)
 let warnings = [];
 
 // The page's modal boxes: the two of the program, and the prompt whose
@@ -61,7 +62,7 @@ async function newPage(mode) {
     const made = {context: await browser.newContext({serviceWorkers: mode === 'worker' ? 'allow' : 'block'})};
     await made.context.grantPermissions(['clipboard-read', 'clipboard-write'], {origin});
     await made.context.addInitScript({content: mode === 'nofileapi' ? withoutPickers : pickers});
-    made.context.on('request', (request) => requests.push(request.url()));
+    made.context.on('request', (request) => requests.push(request));
     made.page = await made.context.newPage();
     made.page.on('pageerror', (error) => warnings.push(`the page threw: ${error.message}`));
     made.page.on('dialog', (dialog) => {
@@ -103,8 +104,9 @@ async function open(mode) {
     });
     // Ready: the start prompt's button is there to be clicked.
     await page.locator('#OpenDialog1').waitFor({state: 'visible', timeout: 30000});
+    // The worker comes once the window stands: ready when it serves the page.
     if (mode === 'worker')
-        await page.evaluate(() => navigator.serviceWorker.ready);
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, {timeout: 30000});
     await page.evaluate(() => document.fonts.ready);
     requests = [];
     served.length = 0;
@@ -526,13 +528,25 @@ const commands = {
         }, [decode(name, 'utf-8'), decode(step), decode(error)]);
         return [];
     },
+    // A request of the page its worker answered is not one the network saw:
+    // what the worker asked the network for is a request of its own.
     async requests() {
-        const seen = [...requests, ...served.map((url) => `${origin}${url} (served)`)];
+        const made = requests;
+        requests = [];
+        const network = [];
+        for (const request of made) {
+            const response = request.serviceWorker() ? null : await request.response().catch(() => null);
+            if (!response?.fromServiceWorker())
+                network.push(request.url());
+        }
+        const seen = [...network, ...served.map((url) => `${origin}${url} (served)`)];
         requests = [];
         served.length = 0;
         return seen;
     },
 };
+
+Object.assign(commands, startCommands({browser, origin, served, alter, pageFolder}));
 
 // ---- The command loop: one command at a time, in order.
 const say = (line) => process.stdout.write(`${line}\n`);

@@ -11,36 +11,6 @@
         return;
     }
 
-    // Resolves once the service worker that keeps the folder for offline
-    // starts is active, so that its one download of the folder is over
-    // before the window shows; on later starts it is active already and a
-    // new version, if any, installs behind the running window. A browser
-    // that refuses it, or a download that fails, still starts Strumo, online
-    // only.
-    function offlineReady() {
-        if (!('serviceWorker' in navigator))
-            return Promise.resolve();
-        return navigator.serviceWorker.register('sw.js', {scope: './'})
-            .then((registration) => {
-                if (!registration)
-                    return undefined;
-                const worker = registration.active || registration.installing || registration.waiting;
-                return new Promise((resolve) => {
-                    const settle = () => {
-                        if (worker.state === 'redundant')
-                            console.warn('Strumo ne pourra pas démarrer hors ligne : sa copie n\'a pas pu être faite.');
-                        if (worker.state === 'activated' || worker.state === 'redundant')
-                            resolve();
-                    };
-                    if (worker === registration.active)
-                        return resolve();
-                    worker.addEventListener('statechange', settle);
-                    settle();
-                });
-            })
-            .catch((error) => console.warn('Strumo ne pourra pas démarrer hors ligne :', error));
-    }
-
     // The bundled faces and the program's .wasm, asked for now, beside the
     // script that will need them rather than after it: the window is then
     // laid out once, in its own fonts, and the .wasm is compiled as soon as
@@ -56,21 +26,76 @@
         document.head.appendChild(wasm);
     }
 
-    function showLoadFailure() {
-        const message = document.createElement('p');
-        message.className = 'load-failure';
-        message.setAttribute('role', 'alert');
-        message.textContent = 'Strumo n\'a pas pu se charger. Vérifiez la connexion au réseau, puis rechargez la page.';
-        document.body.replaceChildren(message);
+    let started = false;
+    let failed = false;
+
+    // Whatever stops the start (the script missing or broken, the .wasm
+    // missing, cut short or corrupt, a browser that will not compile it)
+    // ends in the same French words, with what to do, instead of a page
+    // that stays black.
+    // Its words are the document's own (index.html), shown there by the
+    // style sheet when even this script never ran.
+    const failure = document.getElementById('LoadFailure');
+    failure?.remove();
+    function showLoadFailure(why) {
+        if (started || failed)
+            return;
+        failed = true;
+        console.error('Strumo n\'a pas pu se charger :', why);
+        failure.classList.remove('before-start');
+        document.body.replaceChildren(failure);
+    }
+
+    // Until the window stands in the page, an error thrown by the program's
+    // script or a promise of its start rejected (emscripten ends a failed
+    // download, compile or instantiation so) is a start that failed.
+    const onError = (event) => showLoadFailure(event.error ?? event.message);
+    const onRejection = (event) => showLoadFailure(event.reason);
+    function watchStart(onStarted) {
+        window.addEventListener('error', onError);
+        window.addEventListener('unhandledrejection', onRejection);
+        const done = () => {
+            if (failed || document.getElementById('Form1') === null)
+                return false;
+            started = true;
+            window.removeEventListener('error', onError);
+            window.removeEventListener('unhandledrejection', onRejection);
+            onStarted();
+            return true;
+        };
+        const watching = new MutationObserver(() => done() && watching.disconnect());
+        watching.observe(document.body, {childList: true, subtree: true});
     }
 
     function loadProgram() {
         const program = document.createElement('script');
         program.src = 'strumo.js';
-        program.addEventListener('error', showLoadFailure);
+        program.addEventListener('error', () => showLoadFailure('strumo.js'));
         document.head.appendChild(program);
     }
 
+    // The service worker that keeps the folder for offline starts: asked
+    // for once the window stands and the page is idle, so that its download
+    // of the folder never competes with the first start; it serves the later
+    // ones, and a new version, if any, installs behind the running window. A
+    // browser that refuses it, or a download that fails, leaves Strumo
+    // running, online only.
+    function keepForOffline() {
+        if (!('serviceWorker' in navigator))
+            return;
+        navigator.serviceWorker.register('sw.js', {scope: './', updateViaCache: 'none'})
+            .then((registration) => {
+                const worker = registration.installing;
+                worker?.addEventListener('statechange', () => {
+                    if (worker.state === 'redundant')
+                        console.warn('Strumo ne pourra pas démarrer hors ligne : sa copie n\'a pas pu être faite.');
+                });
+            })
+            .catch((error) => console.warn('Strumo ne pourra pas démarrer hors ligne :', error));
+    }
+    const whenIdle = (then) => (window.requestIdleCallback ? requestIdleCallback(then) : setTimeout(then, 0));
+
     fetchAhead();
-    offlineReady().then(loadProgram);
+    watchStart(() => whenIdle(keepForOffline));
+    loadProgram();
 })();

@@ -1,0 +1,166 @@
+// The driver's commands about how the page comes to the browser: a start
+// that fails, the server's headers, a framing attempt, the second visit with
+// no network. Each opens a browser context of its own and closes it, apart
+// from the page the test probes drive.
+import {createServer, request as httpRequest} from 'node:http';
+import {gunzipSync} from 'node:zlib';
+
+import {decode} from './cp1252.mjs';
+import {policyOf} from './serve-web.mjs';
+
+const half = (body) => body.subarray(0, Math.floor(body.length / 2));
+// The same length, a stretch of the middle overwritten, as a bad copy leaves it.
+const garbled = (body) => {
+    const copy = Buffer.from(body);
+    for (let i = Math.floor(copy.length / 3); i < Math.floor((2 * copy.length) / 3); ++i)
+        copy[i] = (i * 151) & 0xff;
+    return copy;
+};
+
+// How a start breaks: the file the server answers otherwise, and how.
+const breakages = (policy) => ({
+    'intact': {file: null},
+    'start-missing': {file: 'start.js', answer: () => ({status: 404, body: Buffer.alloc(0)})},
+    'script-missing': {file: 'strumo.js', answer: () => ({status: 404, body: Buffer.alloc(0)})},
+    'script-cut': {file: 'strumo.js', answer: (body) => ({body: half(body)})},
+    'wasm-missing': {file: 'strumo.wasm', answer: () => ({status: 404, body: Buffer.alloc(0)})},
+    'wasm-cut': {file: 'strumo.wasm', answer: (body) => ({body: half(body)})},
+    'wasm-corrupt': {file: 'strumo.wasm', answer: (body) => ({body: garbled(body)})},
+    'wasm-empty': {file: 'strumo.wasm', answer: () => ({body: Buffer.alloc(0)})},
+    // A browser that will not compile WebAssembly for this page, as a
+    // stricter policy of a site's own makes it.
+    'compile-refused': {
+        file: 'index.html',
+        answer: () => ({headers: {'Content-Security-Policy': policy.replace(" 'wasm-unsafe-eval'", '')}}),
+    },
+});
+
+// GET `path` from the server as a browser asks it; the answer's status,
+// headers and body (gunzipped).
+function get(origin, path, headers = {}) {
+    return new Promise((resolve, reject) => {
+        const asked = httpRequest(`${origin}/${path}`, {headers: {'Accept-Encoding': 'gzip, deflate, br', ...headers}},
+                                  (response) => {
+                                      const parts = [];
+                                      response.on('data', (part) => parts.push(part));
+                                      response.on('end', () => {
+                                          let body = Buffer.concat(parts);
+                                          if (response.headers['content-encoding'] === 'gzip')
+                                              body = gunzipSync(body);
+                                          resolve({status: response.statusCode, headers: response.headers, body});
+                                      });
+                                  });
+        asked.on('error', reject);
+        asked.end();
+    });
+}
+
+// Another site: a server of its own on this machine, on another port, so
+// another origin, answering every request with `html`.
+async function otherSite(html) {
+    const server = createServer((request, response) =>
+        response.writeHead(200, {'Content-Type': 'text/html; charset=utf-8'}).end(html));
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    return {address: `http://127.0.0.1:${server.address().port}/`, close: () => server.close()};
+}
+
+export function startCommands({browser, origin, served, alter, pageFolder}) {
+    const withContext = async (options, run) => {
+        const context = await browser.newContext(options);
+        try {
+            return await run(context, await context.newPage());
+        } finally {
+            await context.close();
+        }
+    };
+    const started = (page) => page.locator('#OpenDialog1').waitFor({state: 'visible', timeout: 30000});
+
+    return {
+        // Loads the page with `how` broken; answers the words the page shows,
+        // and whether the window stands.
+        async brokenstart(how) {
+            const policy = await policyOf(pageFolder);
+            const breakage = breakages(policy)[decode(how)];
+            if (breakage === undefined)
+                throw new Error(`no breakage ${decode(how)}`);
+            alter.answer = (name, body) => (name === breakage.file ? breakage.answer(body) : undefined);
+            try {
+                return await withContext({serviceWorkers: 'block'}, async (context, page) => {
+                    await page.goto(`${origin}/index.html`, {waitUntil: 'load'});
+                    const failure = page.locator('#LoadFailure');
+                    await page.locator('#LoadFailure, #OpenDialog1').first().waitFor({state: 'visible', timeout: 30000});
+                    const words = (await failure.isVisible()) ? await failure.innerText() : '';
+                    const form = (await page.locator('#Form1').count()) > 0 ? '1' : '0';
+                    return [words.replace(/\s+/g, ' ').trim(), form];
+                });
+            } finally {
+                alter.answer = null;
+            }
+        },
+
+        // The headers the server sends with `path`, as name=value, then the
+        // status of the same request made again with the ETag it got.
+        async headers(path) {
+            const first = await get(origin, decode(path));
+            const again = await get(origin, decode(path), {'If-None-Match': first.headers.etag ?? ''});
+            const named = ['content-type', 'content-security-policy', 'x-content-type-options', 'cache-control',
+                           'content-encoding', 'etag'];
+            return [String(first.status), ...named.map((name) => `${name}=${first.headers[name] ?? ''}`),
+                    String(again.status)];
+        },
+
+        // Another site's page framing this one: whether the page came to the
+        // frame's document, and whether the server was asked for it. With
+        // `header` '0' the server sends no policy header, as before.
+        async framed(header) {
+            const ownPolicy = (await policyOf(pageFolder)).replace("; frame-ancestors 'none'", '');
+            alter.answer = decode(header) === '1' ? null : (name) => (name === 'index.html'
+                ? {headers: {'Content-Security-Policy': ownPolicy}} : undefined);
+            served.length = 0;
+            const other = await otherSite(`<!DOCTYPE html><title>autre site</title><iframe src="${origin}/index.html"></iframe>`);
+            try {
+                return await withContext({serviceWorkers: 'block'}, async (context, page) => {
+                    await page.goto(other.address, {waitUntil: 'load'});
+                    const frame = page.frames().find((f) => f !== page.mainFrame());
+                    let shown = '0';
+                    if (frame && frame.url().startsWith(origin)) {
+                        shown = await frame.locator('#Form1, #LoadFailure').count()
+                            .then((count) => (count > 0 ? '1' : '0'), () => '0');
+                    }
+                    const asked = served.some((url) => url === '/index.html') ? '1' : '0';
+                    return [shown, asked];
+                });
+            } finally {
+                alter.answer = null;
+                other.close();
+            }
+        },
+
+        // A first visit, then the second with no network: what the server was
+        // asked during the first until its worker was ready, in order, and
+        // whether the second started, in the page's own fonts.
+        async twovisits() {
+            return withContext({serviceWorkers: 'allow'}, async (context, page) => {
+                served.length = 0;
+                await page.goto(`${origin}/index.html`, {waitUntil: 'load'});
+                await started(page);
+                await page.evaluate(() => navigator.serviceWorker.ready);
+                await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, {timeout: 30000});
+                const firstVisit = [...served];
+                await context.setOffline(true);
+                try {
+                    await page.goto(`${origin}/index.html`, {waitUntil: 'load'});
+                    await started(page);
+                    const fonts = await page.evaluate(async () => {
+                        await document.fonts.ready;
+                        const faces = [...document.fonts];
+                        return faces.length === 2 && faces.every((face) => face.status === 'loaded');
+                    });
+                    return [fonts ? '1' : '0', ...firstVisit];
+                } finally {
+                    await context.setOffline(false);
+                }
+            });
+        },
+    };
+}
