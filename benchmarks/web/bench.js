@@ -29,7 +29,7 @@ const bareDir = path.join(__dirname, 'bare');
 
 const types = {
     '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
-    '.ttf': 'font/ttf', '.png': 'image/png', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json',
+    '.ttf': 'font/ttf', '.woff2': 'font/woff2', '.png': 'image/png', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json',
     '.txt': 'text/plain; charset=utf-8',
 };
 
@@ -117,7 +117,7 @@ function benchSizes() {
     }, {raw: 0, gzip: 0});
     const kib = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
     const program = sizeOf(['index.html', 'start.js', 'style.css', 'strumo.js', 'strumo.wasm']);
-    const fonts = sizeOf(['fonts/LiberationSans-Regular.ttf', 'fonts/LiberationMono-Regular.ttf']);
+    const fonts = sizeOf(['fonts/LiberationSans-Regular.woff2', 'fonts/LiberationMono-Regular.woff2']);
     const folder = sizeOf(fs.readdirSync(pageDir, {recursive: true})
                               .filter((name) => fs.statSync(path.join(pageDir, name)).isFile()));
     const exe = {raw: fs.statSync(strumoExe).size, gzip: gzipped(strumoExe)};
