@@ -29,7 +29,10 @@ const browserPath = process.env.STRUMO_CHROMIUM || '/usr/bin/chromium';
 
 const {origin, served, alter, close: stopServing} = await serve(pageFolder);
 
-const browser = await chromium.launch({executablePath: browserPath, headless: true, args: ['--no-sandbox']});
+// Headed on the X display when asked (the real picker's test), else headless.
+const headed = process.env.STRUMO_WEB_HEADED === '1';
+const browser = await chromium.launch({executablePath: browserPath, headless: !headed,
+                                       args: ['--no-sandbox', ...(headed ? ['--lang=en-US'] : [])]});
 const pickers = await readFile(path.join(here, 'pickers.js'), 'utf-8');
 
 // ---- The page under test: one at a time. Each test's page starts afresh on

@@ -1,7 +1,8 @@
 // The driver's commands about how the page comes to the browser: a start
 // that fails, the server's headers, a framing attempt, the second visit with
-// no network. Each opens a browser context of its own and closes it, apart
+// no network; and Chromium's own save picker, answered through X. Each opens a browser context of its own and closes it, apart
 // from the page the test probes drive.
+import {execFileSync} from 'node:child_process';
 import {createServer, request as httpRequest} from 'node:http';
 import {gunzipSync} from 'node:zlib';
 
@@ -75,7 +76,63 @@ export function startCommands({browser, origin, served, alter, pageFolder}) {
     };
     const started = (page) => page.locator('#OpenDialog1').waitFor({state: 'visible', timeout: 30000});
 
+    // The browser's own file picker, a window of its own on the X display
+    // (a headed browser only), found as the window that takes the focus.
+    const xdotool = (...args) => execFileSync('xdotool', args, {encoding: 'utf-8', stdio: ['ignore', 'pipe', 'ignore']}).trim();
+    const focusedWindow = () => {
+        try {
+            const id = xdotool('getwindowfocus');
+            return {id, name: xdotool('getwindowname', id)};
+        } catch {
+            return {id: '', name: ''};
+        }
+    };
+    const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+    async function untilFocusLeaves(id, ms) {
+        for (let left = ms; left > 0; left -= 50) {
+            const now = focusedWindow();
+            if (now.id !== id && now.name !== '')
+                return now;
+            await pause(50);
+        }
+        return null;
+    }
+
     return {
+        // "Nouveau fichier..." answered in Chromium's own save picker with the
+        // keyboard, as a person does: the path typed into its name field,
+        // Enter, then the Save button's letter (Alt+S) if Enter left the
+        // picker open; then "Quitter", confirmed. Answers the picker's title,
+        // whether Enter alone saved, and the status the window showed.
+        async realsave(file) {
+            return withContext({serviceWorkers: 'block'}, async (context, page) => {
+                await page.goto(`${origin}/index.html`, {waitUntil: 'load'});
+                await started(page);
+                const browserWindow = focusedWindow();
+                await page.click('#FilePrompt-New');
+                const picker = await untilFocusLeaves(browserWindow.id, 30000);
+                if (picker === null)
+                    throw new Error('no file picker took the focus');
+                xdotool('type', '--delay', '20', decode(file, 'utf-8'));
+                xdotool('key', 'Return');
+                let enterSaved = (await untilFocusLeaves(picker.id, 5000)) !== null;
+                if (!enterSaved) {
+                    if (focusedWindow().id !== picker.id)
+                        throw new Error(`the picker "${picker.name}" lost the focus, still open`);
+                    xdotool('key', 'alt+s');
+                    if ((await untilFocusLeaves(picker.id, 30000)) === null)
+                        throw new Error(`the picker "${picker.name}" stayed open`);
+                }
+                await page.waitForFunction(() => /ouvert$/.test(document.getElementById('console')?.value ?? ''),
+                                           null, {timeout: 30000});
+                const status = await page.evaluate(() => document.getElementById('console').value);
+                await page.click('#Button6'); // "Quitter"
+                await page.click('#Confirmation-OK', {timeout: 30000});
+                await page.locator('#Closed').waitFor({state: 'visible', timeout: 30000});
+                return [picker.name, enterSaved ? '1' : '0', status];
+            });
+        },
+
         // Loads the page with `how` broken; answers the words the page shows,
         // and whether the window stands.
         async brokenstart(how) {
