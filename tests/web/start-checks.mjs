@@ -88,10 +88,20 @@ export function startCommands({browser, origin, served, alter, pageFolder}) {
         }
     };
     const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-    async function untilFocusLeaves(id, ms) {
-        for (let left = ms; left > 0; left -= 50) {
+    // The browser's own windows, titled after the page.
+    const browserWindows = () => {
+        try {
+            return new Set(xdotool('search', '--name', ' - Chromium$').split('\n'));
+        } catch {
+            return new Set();
+        }
+    };
+    // The first window other than `left` to hold the focus with a title: a
+    // picker once it is up, or the browser once the picker is gone.
+    async function untilFocusLeaves(left, ms, isWanted = () => true) {
+        for (let wait = ms; wait > 0; wait -= 50) {
             const now = focusedWindow();
-            if (now.id !== id && now.name !== '')
+            if (now.id !== '' && !left.has(now.id) && now.name !== '' && isWanted(now))
                 return now;
             await pause(50);
         }
@@ -108,23 +118,31 @@ export function startCommands({browser, origin, served, alter, pageFolder}) {
             return withContext({serviceWorkers: 'block'}, async (context, page) => {
                 await page.goto(`${origin}/index.html`, {waitUntil: 'load'});
                 await started(page);
-                const browserWindow = focusedWindow();
+                const ownWindows = browserWindows();
                 await page.click('#FilePrompt-New');
-                const picker = await untilFocusLeaves(browserWindow.id, 30000);
+                // Not the browser's window, which openbox may give the focus
+                // only now.
+                const picker = await untilFocusLeaves(ownWindows, 30000, (now) => !browserWindows().has(now.id));
                 if (picker === null)
                     throw new Error('no file picker took the focus');
                 xdotool('type', '--delay', '20', decode(file, 'utf-8'));
                 xdotool('key', 'Return');
-                let enterSaved = (await untilFocusLeaves(picker.id, 5000)) !== null;
+                const pickerOnly = new Set([picker.id]);
+                const enterSaved = (await untilFocusLeaves(pickerOnly, 5000)) !== null;
                 if (!enterSaved) {
                     if (focusedWindow().id !== picker.id)
                         throw new Error(`the picker "${picker.name}" lost the focus, still open`);
                     xdotool('key', 'alt+s');
-                    if ((await untilFocusLeaves(picker.id, 30000)) === null)
+                    if ((await untilFocusLeaves(pickerOnly, 30000)) === null)
                         throw new Error(`the picker "${picker.name}" stayed open`);
                 }
                 await page.waitForFunction(() => /ouvert$/.test(document.getElementById('console')?.value ?? ''),
-                                           null, {timeout: 30000});
+                                           null, {timeout: 30000})
+                    .catch(async () => {
+                        const status = await page.evaluate(() => document.getElementById('console')?.value);
+                        throw new Error(`after "${picker.name}" (Enter ${enterSaved ? 'saved' : 'did not'}), ` +
+                                        `the status reads "${status}"`);
+                    });
                 const status = await page.evaluate(() => document.getElementById('console').value);
                 await page.click('#Button6'); // "Quitter"
                 await page.click('#Confirmation-OK', {timeout: 30000});
