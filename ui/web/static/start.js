@@ -32,9 +32,8 @@
     // Whatever stops the start (the script missing or broken, the .wasm
     // missing, cut short or corrupt, a browser that will not compile it)
     // ends in the same French words, with what to do, instead of a page
-    // that stays black.
-    // Its words are the document's own (index.html), shown there by the
-    // style sheet when even this script never ran.
+    // that stays black. The words are the document's own (index.html),
+    // which the style sheet shows there when even this script never ran.
     const failure = document.getElementById('LoadFailure');
     failure?.remove();
     function showLoadFailure(why) {
