@@ -2,18 +2,24 @@
 
 #include "output/FileSystem.h"
 
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <utility>
 #include <vector>
 
 // The system's own files, with a look at the window at each call that may
 // keep the program waiting: whether the pointer then shows busy, as a person
-// waiting on a slow medium sees it.
+// waiting on a slow medium sees it. A write can be made slow, as on such a
+// medium, with a person's input sent while it runs.
 class TWatchedFileSystem final : public TFileSystem {
 public:
     explicit TWatchedFileSystem(std::function<bool()> pointerBusy) : PointerBusy(std::move(pointerBusy)) {}
 
     std::vector<bool> TakeBusyAtCalls() { return std::exchange(BusyAtCalls, {}); }
+    // The next block written takes half a second; `during` runs as it
+    // begins, on the thread that writes: what a person does meanwhile.
+    void SlowNextWrite(std::function<void()> during) { DuringNextWrite = std::move(during); }
 
     TOpened OpenForAppend(const std::string &path) override
     {
@@ -31,6 +37,11 @@ public:
     TWritten Append(THandle handle, std::string_view bytes) override
     {
         Watch();
+        if (DuringNextWrite) {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+            std::exchange(DuringNextWrite, {})();
+            std::this_thread::sleep_until(end);
+        }
         return Real.Append(handle, bytes);
     }
     TWritten WriteToStream(THandle handle, std::string_view bytes, TDeadline deadline) override
@@ -63,4 +74,5 @@ private:
     TFileSystem &Real = RealFileSystem();
     std::function<bool()> PointerBusy;
     std::vector<bool> BusyAtCalls;
+    std::function<void()> DuringNextWrite;
 };

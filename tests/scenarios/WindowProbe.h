@@ -121,6 +121,15 @@ public:
     // waiting for a person; an empty path cancels it. A dialog nobody answered
     // in advance fails the scenario and is cancelled.
     virtual void AnswerNextFileDialog(const std::string &path) = 0;
+    // The next write of a block to the output file takes half a second, as
+    // on a slow medium, and while it runs the probe clicks `control` as a
+    // person does who goes on meanwhile: the input is really sent while the
+    // call is in progress, the window handles it once it can. Each call adds
+    // one input to the next write's, sent in the order of the calls.
+    virtual void ClickDuringNextWrite(std::string_view window, std::string_view control) = 0;
+    // Likewise a letter key pressed, where the keyboard focus is when the
+    // window takes it, with Shift for an upper-case letter and Alt when `alt`.
+    virtual void PressLetterDuringNextWrite(char letter, bool alt) = 0;
     // The next confirmation box is answered "OK" when `ok`, else "Annuler",
     // without waiting for a person; a confirmation nobody answered in advance
     // fails the scenario and is answered "Annuler". An error box is always

@@ -16,6 +16,7 @@
 #include <array>
 #include <cctype>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -183,6 +184,25 @@ public:
         return ToWindows1252(ControlNamed<QLineEdit>(Window(window), control)->selectedText());
     }
 
+    // The input goes into the program's queue of events while the write
+    // runs, as the system queues a person's: taken, with everything it does,
+    // once the event loop runs again.
+    void ClickDuringNextWrite(std::string_view window, std::string_view control) override
+    {
+        QWidget *widget = Widget(window, control);
+        DuringWrite([widget] { QTest::mouseClick(widget, Qt::LeftButton); });
+    }
+
+    void PressLetterDuringNextWrite(char letter, bool alt) override
+    {
+        DuringWrite([letter, alt] {
+            Qt::KeyboardModifiers modifiers = alt ? Qt::AltModifier : Qt::NoModifier;
+            if (std::isupper(static_cast<unsigned char>(letter)))
+                modifiers |= Qt::ShiftModifier;
+            QTest::keyClick(KeyTarget(), letter, modifiers);
+        });
+    }
+
     void AnswerNextFileDialog(const std::string &path) override { Dialogs.Files.push_back(path); }
 
     void AnswerNextConfirmation(bool ok) override { Dialogs.Answers.push_back(ok); }
@@ -234,6 +254,15 @@ private:
         return focused != nullptr ? focused : QApplication::activeWindow();
     }
 
+    void DuringWrite(std::function<void()> input)
+    {
+        InputsDuringWrite.push_back(std::move(input));
+        Files.SlowNextWrite([this] {
+            for (std::function<void()> &queued : std::exchange(InputsDuringWrite, {}))
+                QMetaObject::invokeMethod(qApp, std::move(queued), Qt::QueuedConnection);
+        });
+    }
+
     // Lets the windows finish what the last input started: a button shown
     // pressed for a moment, a window just shown coming to the front.
     void Settle()
@@ -272,6 +301,7 @@ private:
     TProbeDialogs Dialogs;
     TWatchedFileSystem Files{BusyNow};
     std::array<bool, 2> WasShown{}; // Form1, AboutBox, at the end of the last input
+    std::vector<std::function<void()>> InputsDuringWrite;
 };
 
 } // namespace

@@ -198,6 +198,16 @@ std::string TWebProbe::SelectedText(std::string_view window, std::string_view co
     return Driver().RunForOne("selected", {ElementOf(window, control)});
 }
 
+void TWebProbe::ClickDuringNextWrite(std::string_view window, std::string_view control)
+{
+    Driver().Run("during", {"click", ElementOf(window, control), "0"});
+}
+
+void TWebProbe::PressLetterDuringNextWrite(char letter, bool alt)
+{
+    Driver().Run("during", {"letter", std::string(1, letter), alt ? "1" : "0"});
+}
+
 void TWebProbe::AnswerNextFileDialog(const std::string &path)
 {
     Driver().Run("pick", {path});

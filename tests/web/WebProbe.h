@@ -35,6 +35,8 @@ public:
     void Press(TKey key) override;
     void PressLetter(char letter, bool alt) override;
     std::string SelectedText(std::string_view window, std::string_view control) const override;
+    void ClickDuringNextWrite(std::string_view window, std::string_view control) override;
+    void PressLetterDuringNextWrite(char letter, bool alt) override;
     void AnswerNextFileDialog(const std::string &path) override;
     void AnswerNextConfirmation(bool ok) override;
     std::vector<TShownBox> TakeShownBoxes() override;

@@ -48,6 +48,7 @@ let answers = [];   // the queued answers to the next confirmations
 let shownBoxes = []; // [kind, caption, text]
 let requests = [];  // every request the page or its worker made (playwright's Request)
 let warnings = [];
+let duringWrite = []; // [kind, target, alt]: a person's inputs while the next write runs
 
 // The page's modal boxes: the two of the program, and the prompt whose
 // buttons open the file pickers (the start-up dialog).
@@ -94,6 +95,7 @@ async function open(mode) {
     answers = [];
     shownBoxes = [];
     requests = [];
+    duringWrite = [];
     served.length = 0;
     await page.goto(`${origin}/index.html`, {waitUntil: 'load'});
     if (mode === 'nofileapi') {
@@ -130,13 +132,35 @@ async function unanswered() {
     return left;
 }
 
+// The key a person presses for `letter`, with Alt when `alt` is '1'.
+function letterKey(letter, alt) {
+    const key = letter >= 'A' && letter <= 'Z' ? `Shift+${letter}` : letter;
+    return alt === '1' ? `Alt+${key}` : key;
+}
+
+// A person's inputs while the page waits on a slow write, sent as the
+// person's are (the mouse, the keyboard); then the write goes on.
+async function sendDuringWrite() {
+    for (const [kind, target, alt] of duringWrite.splice(0)) {
+        if (kind === 'click')
+            await page.click(byId(target), {timeout: 10000});
+        else
+            await page.keyboard.press(letterKey(target, alt));
+    }
+    await page.evaluate(() => window.__strumoTest.release());
+}
+
 // Waits until the page has handled the last input to the end, answering each
-// box it shows meanwhile.
+// box it shows meanwhile, and sending what a person does during a slow write.
 async function settle() {
     for (;;) {
         const state = await page.evaluate((boxIds) => new Promise((resolve) => {
             const deadline = Date.now() + 30000;
             const check = () => {
+                if (window.__strumoTest.writing) {
+                    resolve({box: null, writing: true});
+                    return;
+                }
                 for (const id of boxIds) {
                     const box = document.getElementById(id);
                     if (box && box.open) {
@@ -160,6 +184,10 @@ async function settle() {
         }), boxes);
         if (state.stuck)
             throw new Error('#Form1 is still aria-busy after 30 s, with no box open');
+        if (state.writing) {
+            await sendDuringWrite();
+            continue;
+        }
         if (state.box === null)
             break;
         await answerBox(state);
@@ -360,10 +388,15 @@ const commands = {
         return [];
     },
     async letter(letter, alt) {
-        const c = decode(letter);
-        const key = c >= 'A' && c <= 'Z' ? `Shift+${c}` : c;
-        await page.keyboard.press(decode(alt) === '1' ? `Alt+${key}` : key);
+        await page.keyboard.press(letterKey(decode(letter), decode(alt)));
         await settle();
+        return [];
+    },
+    // An input for the next write, which waits for it: 'click' and an
+    // element's id, or 'letter', the letter and '1' for Alt.
+    async during(kind, target, alt) {
+        duringWrite.push([decode(kind), decode(target), decode(alt)]);
+        await page.evaluate(() => { window.__strumoTest.slowNextWrite = true; });
         return [];
     },
 

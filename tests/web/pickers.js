@@ -10,6 +10,9 @@
         unanswered: [],    // pickers nobody answered in advance
         failures: new Map(), // file name -> {step, error}
         busyAtCalls: [],   // whether the pointer showed busy at each file call
+        slowNextWrite: false, // the next write waits for the test's inputs, and half a second
+        writing: false,    // a slow write is waiting
+        release: () => {}, // lets it go on
     };
     Object.defineProperty(window, '__strumoTest', {value: state});
 
@@ -21,12 +24,30 @@
         return cursor === 'progress' || cursor === 'wait';
     };
 
+    // A write on a slow medium: it lasts half a second at least, and until
+    // the test has sent what a person does meanwhile.
+    const slowly = (run) => {
+        state.slowNextWrite = false;
+        const started = performance.now();
+        const sent = new Promise((resolve) => {
+            state.release = () => {
+                state.writing = false;
+                resolve();
+            };
+        });
+        state.writing = true;
+        const halfSecond = () => new Promise((resolve) => setTimeout(resolve, 500 - (performance.now() - started)));
+        return sent.then(halfSecond).then(run);
+    };
+
     // One call on the file: noted, then made to fail when the test asked so.
     const call = (name, step, run) => {
         state.busyAtCalls.push(busyNow());
         const failure = state.failures.get(name);
         if (failure && failure.step === step)
             return Promise.reject(new DOMException(`${step} refused by the test`, failure.error));
+        if (step === 'write' && state.slowNextWrite)
+            return slowly(run);
         return run();
     };
 

@@ -17,7 +17,9 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -123,7 +125,9 @@ public:
     void Click(std::string_view window, std::string_view control) override
     {
         SendMessageW(Control(window, control), BM_CLICK, 0, 0);
-        PumpMessages();
+        // A person's input sent meanwhile (ClickDuringNextWrite) is in the
+        // system's queue: the program's loop takes it now.
+        PumpThroughProgram();
     }
 
     void Focus(std::string_view window, std::string_view control) override
@@ -203,6 +207,19 @@ public:
         return ToWindows1252(WindowText(field).substr(start, end - start));
     }
 
+    // Through the system's input queue, as a person's mouse and keys: the
+    // window takes them once the write has returned to its loop.
+    void ClickDuringNextWrite(std::string_view window, std::string_view control) override
+    {
+        const HWND target = Control(window, control);
+        DuringWrite([target] { SendClick(target); });
+    }
+
+    void PressLetterDuringNextWrite(char letter, bool alt) override
+    {
+        DuringWrite([letter, alt] { SendLetter(letter, alt); });
+    }
+
     void AnswerNextFileDialog(const std::string &path) override { Dialogs.Files.push_back(path); }
     void AnswerNextConfirmation(bool ok) override { Dialogs.Answers.push_back(ok); }
     std::vector<TShownBox> TakeShownBoxes() override { return std::exchange(Dialogs.Shown, {}); }
@@ -279,6 +296,74 @@ private:
         return ToWindows1252(spoken);
     }
 
+    void DuringWrite(std::function<void()> input)
+    {
+        InputsDuringWrite.push_back(std::move(input));
+        Files.SlowNextWrite([this] {
+            for (const std::function<void()> &sent : std::exchange(InputsDuringWrite, {}))
+                sent();
+        });
+    }
+
+    // A click of the left button in the middle of `target`, as the mouse sends it.
+    static void SendClick(HWND target)
+    {
+        RECT r;
+        GetWindowRect(target, &r);
+        const auto normal = [](LONG at, int screen) { return MulDiv(static_cast<int>(at), 65535, screen - 1); };
+        std::vector<INPUT> inputs(3);
+        for (INPUT &input : inputs) {
+            input.type = INPUT_MOUSE;
+            input.mi.dx = normal((r.left + r.right) / 2, GetSystemMetrics(SM_CXSCREEN));
+            input.mi.dy = normal((r.top + r.bottom) / 2, GetSystemMetrics(SM_CYSCREEN));
+            input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+        }
+        inputs[1].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
+        inputs[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
+        SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    }
+
+    // A letter's key pressed and released, with Shift for an upper-case one
+    // and Alt when `alt`, as the keyboard sends it.
+    static void SendLetter(char letter, bool alt)
+    {
+        const SHORT scanned = VkKeyScanW(static_cast<WCHAR>(static_cast<unsigned char>(letter)));
+        const auto code = static_cast<WORD>(LOBYTE(scanned));
+        std::vector<WORD> held;
+        if (alt)
+            held.push_back(VK_MENU);
+        if ((HIBYTE(scanned) & 1) != 0)
+            held.push_back(VK_SHIFT);
+        std::vector<INPUT> inputs;
+        const auto key = [&inputs](WORD virtualKey, DWORD flags) {
+            INPUT input{};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wVk = virtualKey;
+            input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
+            input.ki.dwFlags = flags;
+            inputs.push_back(input);
+        };
+        for (const WORD down : held)
+            key(down, 0);
+        key(code, 0);
+        key(code, KEYEVENTF_KEYUP);
+        for (auto up = held.rbegin(); up != held.rend(); ++up)
+            key(*up, KEYEVENTF_KEYUP);
+        SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    }
+
+    // Every message waiting, through the program's loop: the dialog manager first.
+    void PumpThroughProgram()
+    {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (Program->TakeKeyboardMessage(msg))
+                continue;
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+    }
+
     // A message of the keyboard to the focused control, through the
     // program's loop: the dialog manager first, as in Program.cpp.
     void Deliver(UINT message, WPARAM wParam, LPARAM lParam)
@@ -294,6 +379,7 @@ private:
 
     TProbeDialogs Dialogs;
     TWatchedFileSystem Files{BusyNow};
+    std::vector<std::function<void()>> InputsDuringWrite;
     std::unique_ptr<TProgramWindows> Program;
     TMainWindow *Main = nullptr;
     TAboutWindow *About = nullptr;

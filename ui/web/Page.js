@@ -1,6 +1,7 @@
 // The page's side of Strumo's window (Windows.cpp, TableWindow.cpp): the
 // field rule's calls, the boxes, the prompt for the output file, the live
-// region, and the input handed to the program's event loop one at a time.
+// region, and the input handed to the program's event loop one at a time,
+// what came while a command ran held and handed on after it, in order.
 // The program builds the windows from its tables; what the elements do is
 // written on them as data-* attributes, read here. Every asynchronous call
 // resolves, never rejects: the program waits for it with Asyncify.
@@ -12,6 +13,8 @@ Module['strumoPage'] = (() => {
   let title = '';
   let waiting = null; // the event loop's resolver while it waits for input
   let closed = false;
+  let replaying = false; // a held input is being done again
+  let handed = ''; // what the input being done again hands the program
 
   // ---- Fields: which part of each new text stays in view.
 
@@ -24,7 +27,9 @@ Module['strumoPage'] = (() => {
     scrolls.clear();
   }
 
-  // ---- Busy: no input reaches a window while a command runs.
+  // ---- Busy: no input reaches a window while a command runs; it is held
+  // and handed on once the command has run to its end, in order, as the
+  // desktop's event loop does (ui/layout/InputOrder.h).
 
   // The style sheet gives the busy pointer to the window and everything in
   // it while aria-busy is true: one attribute, not a style per element.
@@ -36,14 +41,44 @@ Module['strumoPage'] = (() => {
 
   const busy = () => waiting === null;
 
-  // Hands `input` to the event loop; dropped while a command runs.
+  // Hands `input` to the event loop: while it waits, or as what the held
+  // input being done again amounts to.
   function deliver(input) {
-    if (busy() || closed) return false;
+    if (closed) return false;
+    if (replaying) {
+      handed = input;
+      return true;
+    }
+    if (busy()) return false;
     const resolve = waiting;
     waiting = null;
     setBusy(true);
-    resolve(input);
+    resolve([input]);
     return true;
+  }
+
+  const held = new Map(); // number -> what the input does, done again
+  let heldCount = 0;
+  let arrived = []; // '#' and the number of each input held since the event loop last waited
+
+  // A box of the program's own has the page's input while it is open.
+  const inModalBox = (target) => Boolean(target && target.closest && target.closest('dialog[aria-modal="true"]'));
+
+  // While a command runs, the windows' `event` is held instead: `again`
+  // does later what the event does now. False when nothing runs.
+  function hold(event, again) {
+    if (!busy() || replaying || closed || inModalBox(event.target)) return false;
+    event.preventDefault();
+    event.stopPropagation();
+    held.set(heldCount, again);
+    arrived.push(`#${heldCount}`);
+    ++heldCount;
+    return true;
+  }
+
+  // The mouse would move the focus at once: it moves when the held click is done.
+  function onMouseDown(event) {
+    if (busy() && !replaying && !closed && !inModalBox(event.target)) event.preventDefault();
   }
 
   // ---- Boxes: modal dialogs of the page.
@@ -180,13 +215,71 @@ Module['strumoPage'] = (() => {
 
   function onKeyDown(event) {
     if (document.querySelector('dialog[open][aria-modal="true"]')) return; // a box has the keyboard
+    // An input method's keys are its own: what it ends with is held (onComposition).
+    if (event.isComposing || event.keyCode === 229) return;
+    // Ctrl and a letter are the browser's (a paste is held as a paste).
+    if (event.ctrlKey || event.metaKey) return;
+    if (hold(event, keyAgain(event))) return;
+    onKey(event);
+  }
+
+  // A held key, pressed again where the focus is by then.
+  function keyAgain(event) {
+    const again = {
+      key: event.key,
+      altKey: event.altKey,
+      shiftKey: event.shiftKey,
+      target: null,
+      prevented: false,
+      preventDefault() {
+        this.prevented = true;
+      },
+    };
+    return () => {
+      again.target = document.activeElement || document.body;
+      onKey(again);
+      if (!again.prevented) keyDefault(again);
+    };
+  }
+
+  // What the browser does with a key the page leaves to it, for a held one:
+  // a character typed into a field or rubbed out, the caret moved, a button
+  // or a box pressed.
+  function keyDefault(event) {
+    const target = event.target;
+    if (event.altKey) return;
+    if (!isField(target)) {
+      const box = target.tagName === 'INPUT' && target.type === 'checkbox';
+      if (event.key === ' ' && (box || target.tagName === 'BUTTON')) target.click();
+      else if (event.key === 'Enter' && target.tagName === 'BUTTON') target.click();
+      return;
+    }
+    const start = target.selectionStart;
+    const end = target.selectionEnd;
+    const length = target.value.length;
+    if (event.key.length === 1) offerText(target, event.key);
+    else if (event.key === 'Backspace' && start === end && start > 0) target.setRangeText('', start - 1, end, 'end');
+    else if (event.key === 'Delete' && start === end && end < length) target.setRangeText('', start, end + 1, 'end');
+    else if (event.key === 'Backspace' || event.key === 'Delete') target.setRangeText('', start, end, 'end');
+    else if (event.key === 'Home' || event.key === 'End') {
+      const at = event.key === 'Home' ? 0 : length;
+      target.setSelectionRange(at, at);
+    } else if (event.key === 'ArrowLeft') {
+      const at = start === end ? Math.max(0, start - 1) : start;
+      target.setSelectionRange(at, at);
+    } else if (event.key === 'ArrowRight') {
+      const at = start === end ? Math.min(length, end + 1) : end;
+      target.setSelectionRange(at, at);
+    }
+  }
+
+  function onKey(event) {
     const target = event.target;
     const win = windowOf(target);
-    if (!win || (win === form && busy())) {
+    if (!win) {
       event.preventDefault();
       return;
     }
-    if (event.ctrlKey || event.metaKey) return;
     if (event.key === 'Tab' && !event.altKey) {
       event.preventDefault();
       const list = focusables(win);
@@ -218,14 +311,18 @@ Module['strumoPage'] = (() => {
   }
 
   function onClick(event) {
-    const inForm = form && form.contains(event.target);
-    if (inForm && busy()) {
-      event.preventDefault();
-      event.stopPropagation();
-      return;
-    }
-    const button = event.target.closest && event.target.closest('button[data-command]');
+    const target = event.target;
+    if (hold(event, () => clickAgain(target))) return;
+    const button = target.closest && target.closest('button[data-command]');
     if (button) deliver(button.id);
+  }
+
+  // A held click, done again: the focus where the mouse puts it, then the click.
+  function clickAgain(target) {
+    const control = target.closest ? target.closest('button, input, label') : null;
+    const focus = control && control.tagName === 'LABEL' ? control.querySelector('input') : control;
+    if (focus && document.activeElement !== focus) focus.focus();
+    target.click();
   }
 
   // ---- Fields: the field rule (ui/layout/FieldRule.h), run by the program.
@@ -261,9 +358,21 @@ Module['strumoPage'] = (() => {
     return win && win.contains(field);
   }
 
+  // Offers `text` in place of the field's selection, as typing or pasting
+  // it would: the rule puts in what it keeps (a held key or text, a paste).
+  function offerText(field, text) {
+    const shown = field.value;
+    const before = shown.slice(0, field.selectionStart) + text;
+    editField(field, shown, before, shown.slice(field.selectionEnd), true);
+  }
+
   function onBeforeInput(event) {
     const field = event.target;
-    if (form && form.contains(field) && busy()) {
+    const data = event.data;
+    // An input method's text is its own until it ends (onComposition).
+    if (ruled(field) && typeof data === 'string' && !event.isComposing && hold(event, () => offerText(field, data)))
+      return;
+    if (form && form.contains(field) && busy() && !replaying) {
       event.preventDefault();
       return;
     }
@@ -275,9 +384,25 @@ Module['strumoPage'] = (() => {
   }
 
   function onComposition(event) {
-    if (!ruled(event.target)) return;
-    if (event.type === 'compositionstart') shownTexts.set(event.target, event.target.value);
-    else afterEdit(event.target);
+    const field = event.target;
+    if (!ruled(field)) return;
+    if (event.type === 'compositionstart') shownTexts.set(field, field.value);
+    else if (!hold(event, compositionAgain(field, event.data))) afterEdit(field);
+  }
+
+  // An input method's text that ended while a command ran, handed to the rule
+  // once it has: as it stands in the field, or, when the command has written
+  // the field anew meanwhile (setFieldText), put in where the caret is now.
+  function compositionAgain(field, text) {
+    const ended = field.value;
+    return () => {
+      if (field.value === ended) {
+        afterEdit(field);
+        return;
+      }
+      shownTexts.delete(field);
+      if (typeof text === 'string' && text) offerText(field, text);
+    };
   }
 
   // A paste or a drop from outside goes in as the rule says (the browser
@@ -287,12 +412,17 @@ Module['strumoPage'] = (() => {
     if (!ruled(field)) return;
     const data = event.type === 'paste' ? event.clipboardData : event.dataTransfer;
     if (!data) return;
+    const text = data.getData('text/plain');
+    const drop = event.type === 'drop';
+    if (hold(event, () => pasteInto(field, text, drop))) return;
     event.preventDefault();
     if (windowOf(field) === form && busy()) return;
-    if (event.type === 'drop') field.focus();
-    const shown = field.value;
-    const before = shown.slice(0, field.selectionStart) + data.getData('text/plain');
-    editField(field, shown, before, shown.slice(field.selectionEnd), true);
+    pasteInto(field, text, drop);
+  }
+
+  function pasteInto(field, text, drop) {
+    if (drop) field.focus();
+    offerText(field, text);
   }
 
   return {
@@ -324,6 +454,7 @@ Module['strumoPage'] = (() => {
       document.getElementById('FilePrompt-Open').id = 'OpenDialog1';
       prompt.setAttribute('role', 'dialog');
       document.addEventListener('keydown', onKeyDown, true);
+      document.addEventListener('mousedown', onMouseDown, true);
       document.addEventListener('click', onClick, true);
       document.addEventListener('beforeinput', onBeforeInput, true);
       document.addEventListener('input', onInput, true);
@@ -349,6 +480,8 @@ Module['strumoPage'] = (() => {
 
     setFieldText(field, text, atEnd) {
       field.value = text;
+      // An edit under way (an input method's) now stands on the program's text.
+      if (shownTexts.has(field)) shownTexts.set(field, text);
       const at = atEnd ? text.length : 0;
       field.setSelectionRange(at, at);
       if (scrolls.size === 0) queueMicrotask(scrollFields);
@@ -447,12 +580,30 @@ Module['strumoPage'] = (() => {
       field.setSelectionRange(at, at);
     },
 
-    // The next click or refused input, once the command before has returned.
+    // The inputs held while the command before ran, or else the next click
+    // or field edit: a list of the program's inputs, a held one as '#' and
+    // its number.
     nextInput() {
+      if (arrived.length > 0) return Promise.resolve(arrived.splice(0));
       return new Promise((resolve) => {
         waiting = resolve;
         setBusy(false);
       });
+    },
+
+    // Does the held input `number` again, now that the command before it
+    // has run to its end; what it hands the program, or ''.
+    replay(number) {
+      const again = held.get(number);
+      held.delete(number);
+      handed = '';
+      replaying = true;
+      try {
+        if (again) again();
+      } finally {
+        replaying = false;
+      }
+      return handed;
     },
   };
 })();

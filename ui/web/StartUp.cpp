@@ -1,6 +1,7 @@
 #include "ui/web/StartUp.h"
 
 #include "ui/layout/ControlAccess.h"
+#include "ui/layout/InputOrder.h"
 
 using Dom::val;
 
@@ -9,6 +10,18 @@ namespace {
 // What the page's code hands over besides a click: a person's edit of a
 // field, for the field rule.
 constexpr std::string_view FieldEditInput = "!FieldEdit";
+// An input the page held while a command ran: '#' and its number.
+constexpr char HeldInput = '#';
+
+// The page's inputs: what it handed over since the program last waited, or
+// the next one.
+class TPageInputs final : public TInputSource {
+public:
+    std::vector<std::string> Arrived() override
+    {
+        return emscripten::vecFromJSArray<std::string>(Dom::Page().call<val>("nextInput").await());
+    }
+};
 
 } // namespace
 
@@ -44,11 +57,14 @@ void TPageWindows::ShowMainWindow()
 
 int TPageWindows::RunEventLoop()
 {
-    while (!Main->Closed()) {
-        const std::string input = Dom::Page().call<val>("nextInput").await().as<std::string>();
-        // Form1's commands catch their own errors; this is for the About box.
-        RunGuarded(*Main, [this, &input] { Handle(input); });
-    }
+    TPageInputs inputs;
+    RunInArrivalOrder(
+        inputs,
+        [this](const std::string &input) {
+            // Form1's commands catch their own errors; this is for the About box.
+            RunGuarded(*Main, [this, &input] { Handle(input); });
+        },
+        [this] { return Main->Closed(); });
     About.reset();
     Main.reset();
     return 0;
@@ -56,6 +72,14 @@ int TPageWindows::RunEventLoop()
 
 void TPageWindows::Handle(const std::string &input)
 {
+    if (!input.empty() && input.front() == HeldInput) {
+        // The page does now what the input does in the page (a letter typed,
+        // a box ticked, the focus moved), and says what it hands the program.
+        const std::string handed = Dom::Page().call<std::string>("replay", std::stoi(input.substr(1)));
+        if (!handed.empty())
+            Handle(handed);
+        return;
+    }
     if (input == FieldEditInput)
         Main->FieldEdited();
     else if (!Main->Clicked(input))

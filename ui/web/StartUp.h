@@ -9,8 +9,9 @@
 // browser opens a file picker only after a person's click, so Form1 is in
 // the page before its FormCreate asks for the output file: the prompt for
 // it stands over the window, its button OpenDialog1 opening the picker. The
-// event loop hands each click to its window, one at a time: the page lets
-// no other input in until the command has returned.
+// event loop hands each click to its window, one at a time: what comes
+// while a command runs is held and handed on after it, in order
+// (ui/layout/InputOrder.h).
 class TPageWindows final : public TStartUpSteps {
 public:
     explicit TPageWindows(TFileSystem &files) : Files(files) {}
