@@ -1,5 +1,7 @@
 #include "ui/qt/Centring.h"
 
+#include "ui/layout/Placement.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -7,8 +9,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
-
-#include <algorithm>
 
 namespace {
 
@@ -42,9 +42,8 @@ QRect CentredGeometry(const QWidget *window, QMargins frame)
         return window->geometry();
     const QRect area = screen->geometry();
     const QSize outer = window->size().grownBy(frame);
-    const QPoint corner(area.x() + std::max(0, (area.width() - outer.width()) / 2),
-                        area.y() + std::max(0, (area.height() - outer.height()) / 2));
-    return {corner + QPoint(frame.left(), frame.top()), window->size()};
+    const TCorner corner = CentredCorner(area.width(), area.height(), outer.width(), outer.height());
+    return {area.topLeft() + QPoint(corner.Left + frame.left(), corner.Top + frame.top()), window->size()};
 }
 
 // Keeps a window centred from its showing until it stands still in its

@@ -1,6 +1,7 @@
 #include "ui/win32/Win32Dialogs.h"
 
 #include "ui/layout/ControlAccess.h"
+#include "ui/layout/Placement.h"
 #include "ui/win32/TextCodec.h"
 
 #include <commctrl.h>
@@ -185,7 +186,8 @@ void CentreOnScreen(HWND window)
     RECT outer;
     if (!GetWindowRect(window, &outer))
         return;
-    const int left = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - static_cast<int>(outer.right - outer.left)) / 2);
-    const int top = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - static_cast<int>(outer.bottom - outer.top)) / 2);
-    SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const TCorner corner = CentredCorner(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                                         static_cast<int>(outer.right - outer.left),
+                                         static_cast<int>(outer.bottom - outer.top));
+    SetWindowPos(window, nullptr, corner.Left, corner.Top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
