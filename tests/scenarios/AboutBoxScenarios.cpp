@@ -4,6 +4,8 @@
 
 #include "ui/layout/AboutBoxLayout.h"
 
+#include <algorithm>
+
 namespace {
 
 class AboutBoxScenario : public TScenario {
@@ -30,6 +32,48 @@ TEST_F(AboutBoxScenario, CreatedHiddenAndShownByItsButton)
     EXPECT_FALSE(Probe->IsShown(AboutWindow));
     Open();
     EXPECT_EQ(Address(), TextOf(*FindControl(Layout::AboutBoxControls, "Edit1")));
+}
+
+TEST_F(AboutBoxScenario, FirstShowingIsCentredOnTheScreen)
+{
+    Open();
+    // Its outer corner at half the difference of the sizes, 0 at least.
+    const TRect screen = Probe->ScreenArea();
+    const TRect place = Probe->PlaceOf(AboutWindow);
+    EXPECT_EQ(place.Left, screen.Left + std::max(0, (screen.Width - place.Width) / 2));
+    EXPECT_EQ(place.Top, screen.Top + std::max(0, (screen.Height - place.Height) / 2));
+}
+
+TEST_F(AboutBoxScenario, ShowsAgainWhereItWasLeft)
+{
+    Open();
+    const TRect centred = Probe->PlaceOf(AboutWindow);
+    const TRect screen = Probe->ScreenArea();
+    const int left = screen.Left + 20;
+    const int top = screen.Top + 30;
+    Probe->MoveWindow(AboutWindow, left, top);
+    Probe->Press(TKey::Enter);
+    ASSERT_FALSE(Probe->IsShown(AboutWindow));
+    Open();
+    EXPECT_EQ(Probe->PlaceOf(AboutWindow), (TRect{left, top, centred.Width, centred.Height}));
+    Probe->Focus(MainWindow, "Button12");
+    Click("Button7"); // shown already: brought to the front where it stands
+    EXPECT_EQ(Probe->ActiveWindow(), AboutWindow);
+    EXPECT_EQ(Probe->PlaceOf(AboutWindow), (TRect{left, top, centred.Width, centred.Height}));
+}
+
+TEST_F(AboutBoxScenario, FocusComesBackWhereItWas)
+{
+    Open();
+    Probe->Press(TKey::Tab);
+    ASSERT_EQ(Focused(), "OKButton");
+    Probe->Press(TKey::Space);
+    ASSERT_FALSE(Probe->IsShown(AboutWindow));
+    Open();
+    EXPECT_EQ(Focused(), "OKButton");
+    Probe->Press(TKey::Tab); // a field reached by the keyboard has its text selected
+    EXPECT_EQ(Focused(), "Edit1");
+    EXPECT_EQ(Probe->SelectedText(AboutWindow, "Edit1"), Address());
 }
 
 TEST_F(AboutBoxScenario, OpensWithTheAddressSelected)

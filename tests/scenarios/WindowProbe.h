@@ -76,6 +76,15 @@ public:
 
     // The control's rectangle in its parent's client area, in pixels at 96 dpi.
     virtual TRect GeometryOf(std::string_view window, std::string_view control) const = 0;
+    // The window's outer rectangle, frame and title bar included, and the
+    // screen it stands on, in the screen's pixels. In a browser the page's
+    // boxes stand over its main window, as the desktop's stand over the
+    // window on the screen it fits in: Form1's rectangle is their screen.
+    virtual TRect PlaceOf(std::string_view window) const = 0;
+    virtual TRect ScreenArea() const = 0;
+    // Moves the window's outer corner to (left, top) of the screen, as a
+    // person dragging it by its title bar.
+    virtual void MoveWindow(std::string_view window, int left, int top) = 0;
     // A field's text, or a button's, check box's or label's caption with its
     // '&' as the table writes it; Windows-1252.
     virtual std::string TextOf(std::string_view window, std::string_view control) const = 0;

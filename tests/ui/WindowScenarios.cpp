@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QLabel>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,24 @@ public:
     {
         const QRect rect = Widget(window, control)->geometry();
         return {rect.left(), rect.top(), rect.width(), rect.height()};
+    }
+
+    TRect PlaceOf(std::string_view window) const override
+    {
+        const QRect outer = Window(window)->frameGeometry();
+        return {outer.left(), outer.top(), outer.width(), outer.height()};
+    }
+
+    TRect ScreenArea() const override
+    {
+        const QRect area = QGuiApplication::primaryScreen()->geometry();
+        return {area.left(), area.top(), area.width(), area.height()};
+    }
+
+    void MoveWindow(std::string_view window, int left, int top) override
+    {
+        Window(window)->move(left, top);
+        Settle();
     }
 
     std::string TextOf(std::string_view window, std::string_view control) const override

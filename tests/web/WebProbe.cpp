@@ -30,6 +30,8 @@ const TControl &RowOf(std::string_view window, std::string_view control)
 
 // The scenarios that cannot hold in a browser, and what the browser imposes.
 const std::map<std::string, std::string, std::less<>> BrowserLimits = {
+    {"AboutBoxScenario.ShowsAgainWhereItWasLeft",
+     "a window of the page has no title bar of the system's to be dragged by: it stays where the page put it"},
     {"TScenario.FileErrorShowsTheErrorBoxAndGoesOn",
      "a browser's file picker hands the page only a file it can reach: no name can be bad, no folder missing"},
 };
@@ -130,6 +132,23 @@ TRect TWebProbe::GeometryOf(std::string_view window, std::string_view control) c
     const std::vector<std::string> r = Driver().Run(
         "rect", {ElementOf(window, control), ElementOf(window, row.Parent), row.Parent == window ? "1" : "0"});
     return {std::stoi(r.at(0)), std::stoi(r.at(1)), std::stoi(r.at(2)), std::stoi(r.at(3))};
+}
+
+TRect TWebProbe::PlaceOf(std::string_view window) const
+{
+    const std::vector<std::string> r = Driver().Run("place", {ElementOf(window)});
+    return {std::stoi(r.at(0)), std::stoi(r.at(1)), std::stoi(r.at(2)), std::stoi(r.at(3))};
+}
+
+TRect TWebProbe::ScreenArea() const
+{
+    const std::vector<std::string> r = Driver().Run("screen");
+    return {std::stoi(r.at(0)), std::stoi(r.at(1)), std::stoi(r.at(2)), std::stoi(r.at(3))};
+}
+
+void TWebProbe::MoveWindow(std::string_view, int, int)
+{
+    throw std::logic_error("a person cannot move a window of the page (see BrowserLimits)");
 }
 
 std::string TWebProbe::TextOf(std::string_view window, std::string_view control) const

@@ -24,6 +24,9 @@ public:
     bool IsShown(std::string_view window) const override;
     std::string ActiveWindow() const override;
     TRect GeometryOf(std::string_view window, std::string_view control) const override;
+    TRect PlaceOf(std::string_view window) const override;
+    TRect ScreenArea() const override;
+    void MoveWindow(std::string_view window, int left, int top) override;
     std::string TextOf(std::string_view window, std::string_view control) const override;
     std::u16string ShownText(std::string_view window, std::string_view control) const override;
     bool IsTicked(std::string_view window, std::string_view control) const override;

@@ -426,6 +426,26 @@ const commands = {
         }, [decode(id), decode(parent), decode(parentIsWindow) === '1']);
         return r.map(String);
     },
+    // A window's outer rectangle in the page's view: the box and the caption
+    // bar above it, in the frame's 3-pixel edge the page draws as a shadow.
+    async place(id) {
+        const r = await page.evaluate((target) => {
+            const box = document.getElementById(target);
+            const inner = box.getBoundingClientRect();
+            const bar = box.firstElementChild.getBoundingClientRect();
+            const top = Math.min(inner.top, bar.top) - 3;
+            return [inner.left - 3, top, inner.width + 6, inner.bottom + 3 - top].map(Math.round);
+        }, decode(id));
+        return r.map(String);
+    },
+    // The screen of the page's boxes: the main window's rectangle in the view.
+    async screen() {
+        const r = await page.evaluate(() => {
+            const form = document.getElementById('Form1').getBoundingClientRect();
+            return [form.left, form.top, form.width, form.height].map(Math.round);
+        });
+        return r.map(String);
+    },
     async text(id) { return [await page.evaluate(captionOf, decode(id))]; },
     async fieldtext(id) { // UTF-16LE, as the field holds it
         const value = await page.evaluate((target) => document.getElementById(target).value, decode(id));

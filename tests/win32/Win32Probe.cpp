@@ -96,6 +96,26 @@ public:
         return {at96(r.left), at96(r.top), at96(r.right - r.left), at96(r.bottom - r.top)};
     }
 
+    TRect PlaceOf(std::string_view window) const override
+    {
+        RECT r;
+        GetWindowRect(Window(window).Handle(), &r);
+        return {static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.right - r.left),
+                static_cast<int>(r.bottom - r.top)};
+    }
+
+    TRect ScreenArea() const override { return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+
+    void MoveWindow(std::string_view window, int left, int top) override
+    {
+        // Where the system's move by the title bar ends.
+        const HWND handle = Window(window).Handle();
+        SendMessageW(handle, WM_ENTERSIZEMOVE, 0, 0);
+        SetWindowPos(handle, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(handle, WM_EXITSIZEMOVE, 0, 0);
+        PumpMessages();
+    }
+
     std::string TextOf(std::string_view window, std::string_view control) const override
     {
         return ToWindows1252(WindowText(Control(window, control)));

@@ -52,18 +52,39 @@ TAboutBox::~TAboutBox()
 
 void TAboutBox::OKButtonClick()
 {
-    // The box's one command is its own: closing it.
-    accept();
+    Behaviour.Clicked(*FindControl(Layout::AboutBoxControls, "OKButton"));
 }
 
-void TAboutBox::ShowInFront()
+void TAboutBox::CentreOnScreen()
 {
-    // Moving the box marks it as placed, so only the first showing centres it.
-    if (!testAttribute(Qt::WA_Moved))
-        CentreOnScreen(this);
+    ::CentreOnScreen(this);
+}
+
+void TAboutBox::ShowWhereItStands()
+{
     show();
     raise();
     activateWindow();
+}
+
+void TAboutBox::Hide()
+{
+    accept();
+}
+
+std::string TAboutBox::FocusedControl() const
+{
+    // Qt keeps a hidden window's focus widget for its next showing.
+    const QWidget *focused = focusWidget();
+    return focused != nullptr ? focused->objectName().toStdString() : std::string();
+}
+
+void TAboutBox::GiveFocus(std::string_view control, bool selectAll)
+{
+    auto *widget = findChild<QWidget *>(QString::fromLatin1(control.data(), static_cast<qsizetype>(control.size())));
+    widget->setFocus(Qt::ActiveWindowFocusReason);
+    if (auto *field = qobject_cast<QLineEdit *>(widget); field != nullptr && selectAll)
+        field->selectAll();
 }
 
 void TAboutBox::keyPressEvent(QKeyEvent *event)
@@ -74,13 +95,4 @@ void TAboutBox::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void TAboutBox::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (focusWidget() == nullptr || focusWidget() == Edit1) {
-        Edit1->setFocus(Qt::ActiveWindowFocusReason);
-        Edit1->selectAll();
-    }
 }

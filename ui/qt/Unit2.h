@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/layout/AboutBoxBehaviour.h"
 #include "ui/qt/Dialogs.h"
 #include "ui/qt/Look.h"
 
@@ -9,8 +10,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The About box: created once, hidden, and shown without being modal.
-class TAboutBox : public QDialog {
+// The About box: created once, hidden, and shown without being modal, under
+// its behaviour (TAboutBoxBehaviour), which reaches it through TAboutBoxAccess.
+class TAboutBox : public QDialog, private TAboutBoxAccess {
     Q_OBJECT
 
 public:
@@ -33,11 +35,20 @@ public:
 
     // Makes the one box visible and brings it to the front; centred on the
     // screen the first time, left where it was afterwards.
-    void ShowInFront();
+    void ShowInFront() { Behaviour.Show(); }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void showEvent(QShowEvent *event) override;
+
+private:
+    // TAboutBoxAccess
+    void CentreOnScreen() override;
+    void ShowWhereItStands() override;
+    void Hide() override;
+    std::string FocusedControl() const override;
+    void GiveFocus(std::string_view control, bool selectAll) override;
+
+    TAboutBoxBehaviour Behaviour{*this};
 };
 
 extern TAboutBox *AboutBox;

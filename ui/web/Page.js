@@ -113,23 +113,15 @@ Module['strumoPage'] = (() => {
     return box;
   }
 
-  // Centres the open `box` over the main window, as the desktop centres its
-  // boxes on the screen the window stands on: `frame` and `caption` pixels
-  // of its own outside its rectangle, at its sides and above it. The view's
+  // Centres the open message `box` over the main window, as the desktop
+  // centres its boxes on the screen the window stands on (the About box, a
+  // window of the tables, is placed by the program: windowFrame). The view's
   // corner stops it, as the screen's does.
-  function placeOverWindow(box, frame, caption) {
+  function placeOverWindow(box) {
     const win = form.getBoundingClientRect();
-    const width = box.offsetWidth + 2 * frame;
-    const height = box.offsetHeight + caption + frame;
-    const left = Math.max(0, Math.round(win.left + (win.width - width) / 2));
-    const top = Math.max(0, Math.round(win.top + (win.height - height) / 2));
-    Object.assign(box.style, {
-      position: 'fixed',
-      inset: 'auto',
-      margin: '0',
-      left: `${left + frame}px`,
-      top: `${top + caption}px`,
-    });
+    const left = Math.max(0, Math.round(win.left + (win.width - box.offsetWidth) / 2));
+    const top = Math.max(0, Math.round(win.top + (win.height - box.offsetHeight) / 2));
+    Object.assign(box.style, { position: 'fixed', inset: 'auto', margin: '0', left: `${left}px`, top: `${top}px` });
   }
 
   // Shows `box` until it is closed; its answer, '' for Escape.
@@ -138,7 +130,7 @@ Module['strumoPage'] = (() => {
       box.returnValue = '';
       box.addEventListener('close', () => resolve(box.returnValue), { once: true });
       box.showModal();
-      if (form) placeOverWindow(box, 0, 0);
+      if (form) placeOverWindow(box);
       document.getElementById(focus).focus();
     });
   }
@@ -508,21 +500,45 @@ Module['strumoPage'] = (() => {
       console.error(`Strumo: ${what}${detail ? ` (${detail})` : ''}${number ? ` [${number}]` : ''}`);
     },
 
-    showAboutBox(box, firstTime) {
-      if (firstTime) {
-        // In front of the window, framed as a window of its own.
-        Object.assign(box.style, { zIndex: '1' });
-        box.style.boxShadow = '0 -20px 0 3px var(--look-silver), 0 0 0 3px var(--look-silver), 0 4px 16px rgba(0, 0, 0, 0.5)';
-      }
+    // Where a window of the page's own (addCaption) is centred, and the frame
+    // the page draws round it: [the main window's left, top, width, height
+    // in the view, frame's left, top, right, bottom]. The desktop centres its
+    // boxes on the screen the window stands on, so they stand over it: the
+    // page's boxes stand over its window, their screen.
+    windowFrame() {
+      const win = form.getBoundingClientRect();
+      return [win.left, win.top, win.width, win.height].map(Math.round).concat([3, 23, 3, 3]);
+    },
+
+    // Puts the window's outer corner, its frame's, at (left, top) of the view.
+    placeWindow(box, left, top) {
+      Object.assign(box.style, { left: `${left + 3}px`, top: `${top + 23}px` });
+    },
+
+    // Visible, in front, where it stands.
+    showWindowInFront(box) {
       if (!box.open) box.show();
-      if (firstTime) placeOverWindow(box, 3, 23);
-      focusFromKeyboard(focusables(box)[0]);
+    },
+
+    // The id of the element of `win` that has the focus; '' when none has.
+    focusedIn(win) {
+      const focused = document.activeElement;
+      return focused && focused !== win && win.contains(focused) ? controlOf(focused).id : '';
+    },
+
+    giveFocus(element, selectAll) {
+      const target = focusable(element.id);
+      target.focus();
+      if (selectAll && isField(target)) target.select();
     },
 
     // A caption bar above the box's client area, as its title bar on the
-    // desktop (the style sheet places it). Screen readers have the caption
-    // as the dialog's name already.
+    // desktop (the style sheet places it), framed as a window of its own in
+    // front of Form1 (windowFrame). Screen readers have the caption as the
+    // dialog's name already.
     addCaption(box, caption) {
+      Object.assign(box.style, { position: 'fixed', inset: 'auto', margin: '0', zIndex: '1' });
+      box.style.boxShadow = '0 -20px 0 3px var(--look-silver), 0 0 0 3px var(--look-silver), 0 4px 16px rgba(0, 0, 0, 0.5)';
       const bar = make('div', `${box.id}-Caption`, caption);
       bar.setAttribute('aria-hidden', 'true');
       box.style.overflow = 'visible';

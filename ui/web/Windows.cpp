@@ -7,6 +7,7 @@
 #include "output/web/WebFileSystem.h"
 #include "ui/layout/AboutBoxLayout.h"
 #include "ui/layout/MainWindowLayout.h"
+#include "ui/layout/Placement.h"
 #include "ui/layout/SpokenNames.h"
 
 using Dom::val;
@@ -32,20 +33,52 @@ TAboutWindow::TAboutWindow()
     Dom::Page().call<void>("addCaption", Window.Root(), Dom::Text(TextOf(Layout::AboutBoxWindow)));
 }
 
-void TAboutWindow::ShowInFront()
-{
-    Dom::Page().call<void>("showAboutBox", Window.Root(), !ShownBefore);
-    ShownBefore = true;
-}
-
 bool TAboutWindow::Clicked(std::string_view id)
 {
     const TControl *row = Window.RowOf(id);
     if (row == nullptr)
         return false;
-    if (row->Command == TCommand::CloseAboutBox)
-        Window.Root().call<void>("close");
+    Behaviour.Clicked(*row);
     return true;
+}
+
+void TAboutWindow::CentreOnScreen()
+{
+    // The desktop centres the box on the screen Form1 stands on, so that it
+    // stands over the window: the page's screen for it is Form1's rectangle.
+    // Its outer size counts the frame the page draws round it.
+    const std::vector<int> area = emscripten::vecFromJSArray<int>(Dom::Page().call<val>("windowFrame"));
+    const TCorner corner = CentredCorner(area.at(2), area.at(3),
+                                         Layout::AboutBoxWindow.ClientWidth + area.at(4) + area.at(6),
+                                         Layout::AboutBoxWindow.ClientHeight + area.at(5) + area.at(7));
+    Dom::Page().call<void>("placeWindow", Window.Root(), area.at(0) + corner.Left, area.at(1) + corner.Top);
+}
+
+void TAboutWindow::ShowWhereItStands()
+{
+    Dom::Page().call<void>("showWindowInFront", Window.Root());
+}
+
+void TAboutWindow::Hide()
+{
+    FocusedWhenHidden = FocusedControl();
+    Window.Root().call<void>("close");
+}
+
+std::string TAboutWindow::FocusedControl() const
+{
+    // Just shown, the box has the focus the browser gives a dialog, on its
+    // first control: the box's own is the one it had when hidden.
+    if (!FocusedWhenHidden.empty())
+        return FocusedWhenHidden;
+    const TControl *row = Window.RowOf(Dom::Page().call<std::string>("focusedIn", Window.Root()));
+    return row != nullptr ? std::string(row->Name) : std::string();
+}
+
+void TAboutWindow::GiveFocus(std::string_view control, bool selectAll)
+{
+    FocusedWhenHidden.clear();
+    Dom::Page().call<void>("giveFocus", Window.Element(control), selectAll);
 }
 
 // ---- The main window

@@ -1,23 +1,33 @@
 #pragma once
 
+#include "ui/layout/AboutBoxBehaviour.h"
 #include "ui/layout/MainWindowBehaviour.h"
 #include "ui/web/TableWindow.h"
 
 #include <string_view>
 
-// The About box, AboutBox: a dialog of the page, hidden until shown, hidden
-// again by its button; its controls' ids begin with "AboutBox-".
-class TAboutWindow {
+// The About box, AboutBox: a dialog of the page, framed as a window of its
+// own, under its behaviour (TAboutBoxBehaviour); its controls' ids begin
+// with "AboutBox-".
+class TAboutWindow final : private TAboutBoxAccess {
 public:
     TAboutWindow();
-    // Shows the one box in front, centred the first time; focus on its button.
-    void ShowInFront();
+    // Shows the one box in front, centred the first time.
+    void ShowInFront() { Behaviour.Show(); }
     // Handles a click on the element `id`; false when it is none of the box's.
     bool Clicked(std::string_view id);
 
 private:
+    // TAboutBoxAccess
+    void CentreOnScreen() override;
+    void ShowWhereItStands() override;
+    void Hide() override;
+    std::string FocusedControl() const override;
+    void GiveFocus(std::string_view control, bool selectAll) override;
+
     TTableWindow Window;
-    bool ShownBefore = false;
+    std::string FocusedWhenHidden;
+    TAboutBoxBehaviour Behaviour{*this};
 };
 
 // The main window, Form1: the page's elements, built from the table, under

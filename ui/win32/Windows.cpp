@@ -20,26 +20,37 @@ std::wstring WindowText(HWND window)
 
 TAboutWindow::TAboutWindow(HWND owner) : TTableWindow(Layout::AboutBoxWindow, Layout::AboutBoxControls, owner) {}
 
-void TAboutWindow::ShowInFront()
+void TAboutWindow::CentreOnScreen()
 {
-    if (!ShownBefore) {
-        CentreOnScreen(Handle());
-        ShownBefore = true;
-    }
+    ::CentreOnScreen(Handle());
+}
+
+void TAboutWindow::ShowWhereItStands()
+{
     ShowWindow(Handle(), SW_SHOW);
     SetForegroundWindow(Handle());
     BringWindowToTop(Handle());
 }
 
-void TAboutWindow::Clicked(const TControl &row)
-{
-    if (row.Command == TCommand::CloseAboutBox)
-        ShowWindow(Handle(), SW_HIDE);
-}
-
-void TAboutWindow::CloseRequested()
+void TAboutWindow::Hide()
 {
     ShowWindow(Handle(), SW_HIDE);
+}
+
+std::string TAboutWindow::FocusedControl() const
+{
+    // Active, the box has the focus back where the dialog manager kept it.
+    const TControl *row = RowOf(GetFocus());
+    return row != nullptr ? std::string(row->Name) : std::string();
+}
+
+void TAboutWindow::GiveFocus(std::string_view control, bool selectAll)
+{
+    const HWND target = Control(control);
+    if (GetFocus() != target)
+        SetFocus(target);
+    if (selectAll)
+        SendMessageW(target, EM_SETSEL, 0, -1);
 }
 
 // ---- The main window

@@ -1,22 +1,31 @@
 #pragma once
 
+#include "ui/layout/AboutBoxBehaviour.h"
 #include "ui/layout/MainWindowBehaviour.h"
 #include "ui/win32/TableWindow.h"
 #include "ui/win32/Win32Dialogs.h"
 
-// The About box, AboutBox: hidden until shown, hidden again when closed.
-class TAboutWindow : public TTableWindow {
+// The About box, AboutBox: hidden until shown, hidden again when closed,
+// under its behaviour (TAboutBoxBehaviour).
+class TAboutWindow : public TTableWindow, private TAboutBoxAccess {
 public:
     explicit TAboutWindow(HWND owner);
     // Shows the one box in front; centred on the screen the first time.
-    void ShowInFront();
+    void ShowInFront() { Behaviour.Show(); }
 
 protected:
-    void Clicked(const TControl &row) override;
-    void CloseRequested() override;
+    void Clicked(const TControl &row) override { Behaviour.Clicked(row); }
+    void CloseRequested() override { Behaviour.CloseRequested(); }
 
 private:
-    bool ShownBefore = false;
+    // TAboutBoxAccess
+    void CentreOnScreen() override;
+    void ShowWhereItStands() override;
+    void Hide() override;
+    std::string FocusedControl() const override;
+    void GiveFocus(std::string_view control, bool selectAll) override;
+
+    TAboutBoxBehaviour Behaviour{*this};
 };
 
 // The main window, Form1: its native controls, built from the table, under
