@@ -1,6 +1,8 @@
 #include "ui/qt/ErrorLog.h"
 
 #include "output/FileError.h"
+#include "ui/layout/ErrorLogLine.h"
+#include "ui/layout/MainWindowBehaviour.h"
 #include "ui/qt/TextCodec.h"
 
 #include <climits>
@@ -10,8 +12,6 @@
 #include <utility>
 
 namespace {
-
-const QByteArray Prefix = QByteArrayLiteral("strumo: ");
 
 bool Recording = false;
 QList<QByteArray> RecordedLines;
@@ -51,20 +51,19 @@ QByteArray SystemText(const std::string &windows1252) { return SystemText(FromWi
 
 } // namespace
 
+QByteArray ErrorLogLine(const TErrorReport &error)
+{
+    const TLogWords words{[](const std::string &text) { return SystemText(text).toStdString(); },
+                          [](int number) {
+                              // strerror speaks the locale's language, in the locale's encoding.
+                              return std::string(std::strerror(number)) + " (errno " + std::to_string(number) + ')';
+                          }};
+    return QByteArray::fromStdString(ErrorLogLine(error, words));
+}
+
 QByteArray ErrorLogLine(const TFileError &error)
 {
-    const TFailedCall &call = error.Call();
-    if (call.Operation.empty())
-        return ErrorLogLine(FromWindows1252(error.Text()));
-    // The path goes out byte for byte, as the system knows it.
-    QByteArray line = Prefix + SystemText(call.Operation) + " de " + QByteArray::fromStdString(call.Path) + ": ";
-    if (call.Errno != 0) {
-        // strerror speaks the locale's language, in the locale's encoding.
-        line += QByteArray(std::strerror(call.Errno)) + " (errno " + QByteArray::number(call.Errno) + ')';
-    } else {
-        line += SystemText(call.Detail) + " (sans errno)";
-    }
-    return line;
+    return ErrorLogLine(ReportOf(error));
 }
 
 QByteArray ErrorLogLine(const QString &boxText)
@@ -72,7 +71,7 @@ QByteArray ErrorLogLine(const QString &boxText)
     QString text = boxText;
     if (text.endsWith(QLatin1Char('.')))
         text.chop(1);
-    return Prefix + SystemText(text);
+    return QByteArray(ErrorLogPrefix.data(), static_cast<qsizetype>(ErrorLogPrefix.size())) + SystemText(text);
 }
 
 void TErrorLog::Write(const QByteArray &line)

@@ -5,11 +5,11 @@
 #include <QString>
 
 class TFileError;
+struct TErrorReport;
 
-// Beside every error box, one line on standard error for a person asking for
-// help or a packager reading the journal, wholly in the encoding of the
-// locale, which is that of the system's own words in it:
-// "strumo: ouverture de /tmp/tab.txt: No such device or address (errno 6)".
+// The error-log line (ui/layout/ErrorLogLine.h) on standard error, wholly in
+// the encoding of the locale, which is that of strerror's words in it.
+QByteArray ErrorLogLine(const TErrorReport &error);
 QByteArray ErrorLogLine(const TFileError &error);
 // For an error that carries no system call: its box text, full stop dropped.
 QByteArray ErrorLogLine(const QString &boxText);

@@ -496,8 +496,8 @@ Module['strumoPage'] = (() => {
       return runBox(document.getElementById('ErrorBox'), 'ErrorBox-OK').then(() => undefined);
     },
 
-    logError(what, detail, number) {
-      console.error(`Strumo: ${what}${detail ? ` (${detail})` : ''}${number ? ` [${number}]` : ''}`);
+    logError(line) {
+      console.error(line);
     },
 
     // Where a window of the page's own (addCaption) is centred, and the frame

@@ -6,6 +6,7 @@
 #include "output/web/DomErrorCodes.h"
 #include "output/web/WebFileSystem.h"
 #include "ui/layout/AboutBoxLayout.h"
+#include "ui/layout/ErrorLogLine.h"
 #include "ui/layout/MainWindowLayout.h"
 #include "ui/layout/Placement.h"
 #include "ui/layout/SpokenNames.h"
@@ -150,13 +151,11 @@ bool TMainWindow::AskOkCancel(const std::string &caption, const std::string &tex
 
 void TMainWindow::ShowError(const TErrorReport &error)
 {
-    // The line for whoever helps, in the browser's console.
-    if (error.File != nullptr) {
-        const TFailedCall &call = error.File->Call();
-        Dom::Page().call<void>("logError", Dom::Text(call.Operation), Dom::Text(call.Detail), call.Errno);
-    } else if (!error.Detail.empty()) {
-        Dom::Page().call<void>("logError", Dom::Text(error.Detail), std::string(), 0);
-    }
+    // The line for whoever helps, in the browser's console: the browser's
+    // words for a failed file call are its DOMException's name.
+    const TLogWords words{[](const std::string &text) { return text; },
+                          [](int number) { return std::string(DomErrorName(number)); }};
+    Dom::Page().call<void>("logError", Dom::Text(ErrorLogLine(error, words)));
     Dom::Page().call<val>("showError", Dom::Text(error.BoxText)).await();
 }
 

@@ -1,0 +1,85 @@
+// The rules every window follows, written once in ui/layout: where a window
+// stands centred, the order input is handled in, the error-log line.
+#include "output/FileError.h"
+#include "ui/layout/ErrorLogLine.h"
+#include "ui/layout/InputOrder.h"
+#include "ui/layout/MainWindowBehaviour.h"
+#include "ui/layout/Placement.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+TEST(CentredCorner, HalfTheDifferenceAndNeverBelowZero)
+{
+    struct TCase {
+        int ScreenWidth, ScreenHeight, OuterWidth, OuterHeight;
+        TCorner Corner;
+    };
+    for (const TCase &c : {TCase{1024, 768, 304, 239, {360, 264}}, TCase{1025, 769, 304, 240, {360, 264}},
+                           TCase{300, 200, 300, 200, {0, 0}}, TCase{200, 768, 304, 239, {0, 264}},
+                           TCase{1024, 100, 304, 239, {360, 0}}}) {
+        EXPECT_EQ(CentredCorner(c.ScreenWidth, c.ScreenHeight, c.OuterWidth, c.OuterHeight), c.Corner)
+            << c.ScreenWidth << "x" << c.ScreenHeight << " for " << c.OuterWidth << "x" << c.OuterHeight;
+    }
+}
+
+// A source that hands out batches of input; handling an input may make
+// more arrive, as a person's clicks during a slow command do.
+class TBatches final : public TInputSource {
+public:
+    std::vector<std::vector<std::string>> Batches;
+    std::vector<std::string> Arrived() override
+    {
+        if (Batches.empty())
+            return {"close"};
+        std::vector<std::string> first = std::move(Batches.front());
+        Batches.erase(Batches.begin());
+        return first;
+    }
+};
+
+TEST(InputOrder, EachInputAfterTheOneBeforeRanToItsEndInTheOrderItCame)
+{
+    TBatches source;
+    source.Batches = {{"a", "b"}, {"c"}, {}, {"d"}};
+    std::vector<std::string> handled;
+    const std::map<std::string, std::vector<std::string>> arrivingMeanwhile = {{"a", {"e", "f"}}};
+    bool closed = false;
+    RunInArrivalOrder(
+        source,
+        [&](const std::string &input) {
+            handled.push_back(input);
+            closed = input == "close";
+            if (const auto more = arrivingMeanwhile.find(input); more != arrivingMeanwhile.end())
+                source.Batches.insert(source.Batches.begin(), more->second);
+        },
+        [&closed] { return closed; });
+    EXPECT_EQ(handled, (std::vector<std::string>{"a", "b", "e", "f", "c", "d", "close"}));
+}
+
+std::string LogOf(const TErrorReport &error)
+{
+    // The program's own text marked, to see which parts go through it.
+    const TLogWords words{[](const std::string &text) { return "<" + text + ">"; },
+                          [](int number) { return "system words " + std::to_string(number); }};
+    return ErrorLogLine(error, words);
+}
+
+TEST(ErrorLogLine, WhatFailedOnWhichPathAndWhy)
+{
+    const TFileError withErrno(CodeWriteFault, {"\351criture", "/tmp/t\xE9.txt", 5, {}});
+    EXPECT_EQ(LogOf(ReportOf(withErrno)), "strumo: <\351criture> de /tmp/t\xE9.txt: system words 5");
+    const TFileError withoutErrno(CodeDiskFull, {"\351criture", "/tmp/t.txt", 0, "0 octets \351crits sur 12"});
+    EXPECT_EQ(LogOf(ReportOf(withoutErrno)), "strumo: <\351criture> de /tmp/t.txt: <0 octets \351crits sur 12> (sans errno)");
+    const TFileError noPath(CodeAccessDenied, {"ouverture", {}, 1003, "NotAllowedError"});
+    EXPECT_EQ(LogOf(ReportOf(noPath)), "strumo: <ouverture>: system words 1003");
+    const TFileError noCall(CodeDiskFull);
+    EXPECT_EQ(LogOf(ReportOf(noCall)), "strumo: <Disque plein>");
+    EXPECT_EQ(LogOf({"Erreur inattendue.", nullptr, "out of range"}), "strumo: <Erreur inattendue> : out of range");
+    EXPECT_EQ(LogOf({"M\xE9moire insuffisante.", nullptr, {}}), "strumo: <M\xE9moire insuffisante>");
+}
+
+} // namespace
