@@ -121,6 +121,12 @@ TEST_F(PageTest, RefusedFileCallsShowTheErrorBoxAndKeepTheLine)
         EXPECT_EQ(page.TakeShownBoxes(), (std::vector<TShownBox>{{TShownBox::TKind::Error, "Strumo", text}}));
         EXPECT_EQ(page.FileBytes("refus.txt"), BannerLine());
         EXPECT_EQ(page.TextOf(MainWindow, "Edit2"), "|") << "the line is kept";
+        // The error-log line, for whoever helps, in the console: the browser's
+        // words are the error's name.
+        const std::vector<std::string> logged = page.TakeConsoleErrors();
+        ASSERT_EQ(logged.size(), 1U);
+        EXPECT_TRUE(logged[0].starts_with("strumo: ") && logged[0].ends_with(": " + std::string(refusal.Name)))
+            << logged[0];
 
         page.MakeFileFail("refus.txt", {}, {});
         page.Click(MainWindow, "Button9");

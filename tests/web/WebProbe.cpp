@@ -327,6 +327,11 @@ std::vector<std::string> TWebProbe::TakeRequests()
     return Driver().Run("requests");
 }
 
+std::vector<std::string> TWebProbe::TakeConsoleErrors()
+{
+    return Driver().Run("consoleerrors");
+}
+
 void TWebProbe::Fetch(const std::string &path)
 {
     Driver().Run("fetch", {path});

@@ -76,6 +76,9 @@ public:
     // (since it was asked for, without the file API) or since the last call,
     // and each its server was asked.
     std::vector<std::string> TakeRequests();
+    // The lines the page wrote to the browser's console as errors since it
+    // was ready or since the last call, first to last.
+    std::vector<std::string> TakeConsoleErrors();
     // Has the page fetch `path` of its own folder.
     void Fetch(const std::string &path);
     // How the status is told: the status field's aria-live, its live

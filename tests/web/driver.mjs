@@ -49,6 +49,7 @@ let shownBoxes = []; // [kind, caption, text]
 let requests = [];  // every request the page or its worker made (playwright's Request)
 let warnings = [];
 let duringWrite = []; // [kind, target, alt]: a person's inputs while the next write runs
+let consoleErrors = []; // the lines the page wrote with console.error
 
 // The page's modal boxes: the two of the program, and the prompt whose
 // buttons open the file pickers (the start-up dialog).
@@ -69,6 +70,10 @@ async function newPage(mode) {
     made.context.on('request', (request) => requests.push(request));
     made.page = await made.context.newPage();
     made.page.on('pageerror', (error) => warnings.push(`the page threw: ${error.message}`));
+    made.page.on('console', (message) => {
+        if (message.type() === 'error')
+            consoleErrors.push(message.text());
+    });
     made.page.on('dialog', (dialog) => {
         warnings.push(`the page called ${dialog.type()}(): ${dialog.message()}`);
         dialog.dismiss().catch(() => {});
@@ -96,6 +101,7 @@ async function open(mode) {
     shownBoxes = [];
     requests = [];
     duringWrite = [];
+    consoleErrors = [];
     served.length = 0;
     await page.goto(`${origin}/index.html`, {waitUntil: 'load'});
     if (mode === 'nofileapi') {
@@ -584,6 +590,7 @@ const commands = {
         }, [decode(name, 'utf-8'), decode(step), decode(error)]);
         return [];
     },
+    async consoleerrors() { return consoleErrors.splice(0); },
     // A request of the page its worker answered is not one the network saw:
     // what the worker asked the network for is a request of its own.
     async requests() {
