@@ -92,6 +92,34 @@ TEST_F(PageTest, StatusIsToldOnceByALiveRegion)
     }
 }
 
+// An input method's text that ends while a write runs is held like a key and
+// goes through the field rule once the write is over: cleaned where the field
+// still shows it ("Effacer Auto" off), or put in where the caret is when the
+// command has emptied the field meanwhile ("Effacer Auto" on, as it starts).
+TEST_F(PageTest, AnInputMethodsTextDuringAWriteIsCleanedAfterIt)
+{
+    for (const bool emptied : {false, true}) {
+        SCOPED_TRACE(emptied ? "Effacer Auto" : "kept");
+        TWebProbe page;
+        page.Start("ime.txt");
+        if (!emptied)
+            page.Click(MainWindow, "CheckBox2");
+        ASSERT_EQ(page.IsTicked(MainWindow, "CheckBox2"), emptied);
+        const std::string column(40, 'a'); // two such columns reach the width limit of 80
+        page.Paste(MainWindow, "Edit8", column);
+        page.Click(MainWindow, "Button2");
+        page.Paste(MainWindow, "Edit8", column);
+        // Alt+A clicks "! Ajouter" with the focus left in the high e string's
+        // field, where the input method writes "F" and a sharp sign during
+        // the first column's write.
+        page.Focus(MainWindow, "Edit9");
+        page.ComposeDuringNextWrite(u"F\u266F");
+        page.PressLetter('a', true);
+        EXPECT_EQ(page.ShownText(MainWindow, "Edit9"), u"F#");
+        EXPECT_EQ(page.TakeShownBoxes(), std::vector<TShownBox>{});
+    }
+}
+
 // The tablature is kept in the chosen file alone (here an origin-private
 // file, standing for the disk's): no storage, no database, no copy kept by
 // the worker beyond the page's own folder.

@@ -332,6 +332,11 @@ std::vector<std::string> TWebProbe::TakeConsoleErrors()
     return Driver().Run("consoleerrors");
 }
 
+void TWebProbe::ComposeDuringNextWrite(std::u16string_view text)
+{
+    Driver().Run("during", {"compose", Utf8(text), "0"});
+}
+
 void TWebProbe::Fetch(const std::string &path)
 {
     Driver().Run("fetch", {path});

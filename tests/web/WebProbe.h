@@ -79,6 +79,9 @@ public:
     // The lines the page wrote to the browser's console as errors since it
     // was ready or since the last call, first to last.
     std::vector<std::string> TakeConsoleErrors();
+    // While the next write runs, an input method composes `text` where the
+    // focus is and ends it, as a person's does (with ClickDuringNextWrite).
+    void ComposeDuringNextWrite(std::u16string_view text);
     // Has the page fetch `path` of its own folder.
     void Fetch(const std::string &path);
     // How the status is told: the status field's aria-live, its live

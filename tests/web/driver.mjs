@@ -148,10 +148,16 @@ function letterKey(letter, alt) {
 // person's are (the mouse, the keyboard); then the write goes on.
 async function sendDuringWrite() {
     for (const [kind, target, alt] of duringWrite.splice(0)) {
-        if (kind === 'click')
+        if (kind === 'click') {
             await page.click(byId(target), {timeout: 10000});
-        else
+        } else if (kind === 'compose') {
+            // An input method's text, composed where the focus is, then ended.
+            await cdp.send('Input.imeSetComposition',
+                           {text: target, selectionStart: target.length, selectionEnd: target.length});
+            await cdp.send('Input.insertText', {text: target});
+        } else {
             await page.keyboard.press(letterKey(target, alt));
+        }
     }
     await page.evaluate(() => window.__strumoTest.release());
 }
@@ -399,9 +405,11 @@ const commands = {
         return [];
     },
     // An input for the next write, which waits for it: 'click' and an
-    // element's id, or 'letter', the letter and '1' for Alt.
+    // element's id, 'letter', the letter and '1' for Alt, or 'compose' and an
+    // input method's text (UTF-8).
     async during(kind, target, alt) {
-        duringWrite.push([decode(kind), decode(target), decode(alt)]);
+        const how = decode(kind);
+        duringWrite.push([how, decode(target, how === 'compose' ? 'utf-8' : undefined), decode(alt)]);
         await page.evaluate(() => { window.__strumoTest.slowNextWrite = true; });
         return [];
     },
