@@ -84,11 +84,17 @@ inline void PumpMessages()
     }
 }
 
-// Puts `text` on the clipboard, as a copy in another program does.
+// Puts `text` on the clipboard, as a copy in another program does. Another
+// process may hold the clipboard for a moment (under Wine, the one that keeps
+// it in step with X's selections): the opening is tried again, a bounded
+// number of times, before the test gives up.
 inline void PutOnClipboard(const std::wstring &text)
 {
-    if (!OpenClipboard(nullptr))
-        throw std::runtime_error("the clipboard is busy");
+    bool opened = false;
+    for (int attempt = 0; attempt < 500 && !(opened = OpenClipboard(nullptr) != FALSE); ++attempt)
+        Sleep(10);
+    if (!opened)
+        throw std::runtime_error("the clipboard stayed busy");
     EmptyClipboard();
     const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
     auto *chars = static_cast<wchar_t *>(GlobalLock(memory));
