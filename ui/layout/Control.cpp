@@ -80,3 +80,24 @@ const TControl &ArrowNeighbour(std::span<const TControl> controls, const TContro
     const std::size_t step = forward ? 1 : ring.size() - 1;
     return *ring[(at + step) % ring.size()];
 }
+
+TKeyTarget EnterTarget(std::span<const TControl> controls, const TControl *focused)
+{
+    if (focused != nullptr && focused->Kind == TControlKind::Button)
+        return {focused, focused};
+    for (const TControl &row : controls)
+        if (row.Kind == TControlKind::Button && row.Extra == TExtra::DefaultButton)
+            return {&row, focused};
+    return {nullptr, focused};
+}
+
+TKeyTarget AcceleratorTarget(std::span<const TControl> controls, char letter, const TControl *focused, bool alt)
+{
+    if (!alt && focused != nullptr && focused->Kind == TControlKind::Edit)
+        return {nullptr, focused};
+    const char wanted = letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
+    for (const TControl &row : controls)
+        if (row.Kind == TControlKind::Button && wanted != 0 && AcceleratorOf(row.Caption) == wanted)
+            return {&row, focused};
+    return {nullptr, focused};
+}

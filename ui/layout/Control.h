@@ -159,3 +159,21 @@ std::vector<const TControl *> FocusOrder(std::span<const TControl> controls, std
 // of the same parent in tab order, Left and Up to the previous one, round and
 // round.
 const TControl &ArrowNeighbour(std::span<const TControl> controls, const TControl &from, bool forward);
+
+// What a key that clicks does: the button it clicks, and the control that
+// keeps the focus. A click from the keyboard moves no focus, so that the keys
+// typed next go where they went before.
+struct TKeyTarget {
+    const TControl *Clicked; // nullptr: the key clicks nothing
+    const TControl *Focus;   // the control that had the focus; nullptr for none
+};
+
+// Enter, with the focus on `focused` (nullptr when no control has it): the
+// focused button, else the window's default button, else nothing.
+TKeyTarget EnterTarget(std::span<const TControl> controls, const TControl *focused);
+
+// A letter key, in either case, with Alt held when `alt`: the button whose
+// caption marks that letter, from anywhere in its window with Alt, and from
+// anywhere but a text field without it; in a text field the letter alone is
+// typed, and clicks nothing.
+TKeyTarget AcceleratorTarget(std::span<const TControl> controls, char letter, const TControl *focused, bool alt);

@@ -92,7 +92,9 @@ constexpr bool OnlyButtonsRunCommands(TControls controls)
     return true;
 }
 
-// At most one '&' per caption, and no letter used twice in a window.
+// At most one '&' per caption, and no letter used twice in a window. A check
+// box would show its letter underlined, yet the keyboard (AcceleratorTarget)
+// gives letters to buttons only.
 constexpr bool AcceleratorsAreUnique(TControls controls)
 {
     for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -102,6 +104,8 @@ constexpr bool AcceleratorsAreUnique(TControls controls)
         const char letter = AcceleratorOf(caption);
         if (letter == 0)
             continue;
+        if (controls[i].Kind == TControlKind::CheckBox)
+            return false;
         for (std::size_t j = i + 1; j < controls.size(); ++j)
             if (AcceleratorOf(controls[j].Caption) == letter)
                 return false;
