@@ -65,7 +65,8 @@ TEST_F(KeyboardScenario, FieldReachedByTabHasItsTextSelected)
 }
 
 // Alt with a caption's letter clicks its button from anywhere in the window,
-// and types nothing where the focus is; Shift changes nothing.
+// types nothing where the focus is and leaves the focus there; Shift changes
+// nothing.
 TEST_F(KeyboardScenario, AltLetterClicksFromAnywhere)
 {
     struct TCase {
@@ -108,6 +109,9 @@ TEST_F(KeyboardScenario, AltLetterClicksFromAnywhere)
         if (Probe->IsShown(MainWindow)) {
             EXPECT_EQ(Text(step.Start) + std::to_string(Ticked("CheckBox2")), before); // nothing typed or ticked
         }
+        if (Probe->IsShown(MainWindow) && !Probe->IsShown(AboutWindow)) {
+            EXPECT_EQ(Focused(), step.Start);
+        }
     }
 }
 
@@ -127,10 +131,30 @@ TEST_F(KeyboardScenario, LetterAloneOnAButtonOrCheckBoxClicks)
     FocusOn("CheckBox1");
     Probe->PressLetter('b', false);
     EXPECT_EQ(Text("Edit2"), "-"); // a blank column
+    EXPECT_EQ(Focused(), "CheckBox1");
     FocusOn("Button9");
     Probe->PressLetter('B', false);
     EXPECT_EQ(Text("Edit2"), "--");
+    EXPECT_EQ(Focused(), "Button9");
     EXPECT_FALSE(Ticked("CheckBox1"));
+}
+
+// After Alt+A the focus is still in the field, so the letters typed next are
+// typed there, not taken for the buttons' ("b" a blank column, "s" the
+// question to close the file).
+TEST_F(TScenario, LettersTypedAfterAnAcceleratorGoIntoTheField)
+{
+    const auto path = StartWithFile("accelerateur.txt");
+    Probe->Focus(MainWindow, "Edit10");
+    Probe->PressLetter('3', false);
+    Probe->PressLetter('a', true); // the column; "Effacer Auto" then empties the entry zone
+    for (const char letter : std::string_view("5bs"))
+        Probe->PressLetter(letter, false);
+    EXPECT_EQ(Probe->FocusedControl(), "Edit10");
+    EXPECT_EQ(Text("Edit10"), "5bs");
+    EXPECT_EQ(LineView(), (TRows{" ", "-", "3", "-", "-", "-", "-"})); // one column, no blank one
+    EXPECT_EQ(Probe->TakeShownBoxes(), std::vector<TShownBox>{});      // no question to close the file
+    EXPECT_EQ(Text("console"), Spelled(path) + " ouvert");
 }
 
 TEST_F(KeyboardScenario, LetterAloneOnAChordButtonQuits)

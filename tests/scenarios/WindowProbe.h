@@ -58,6 +58,13 @@ struct TShownBox {
     friend bool operator==(const TShownBox &, const TShownBox &) = default;
 };
 
+// How a failed comparison of boxes shows one.
+inline void PrintTo(const TShownBox &box, std::ostream *out)
+{
+    *out << (box.Kind == TShownBox::TKind::Confirmation ? "confirmation" : "error") << " \"" << box.Caption
+         << "\": \"" << box.Text << '"';
+}
+
 class TWindowProbe {
 public:
     // Closes both windows; the output file they held is released.

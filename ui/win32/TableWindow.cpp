@@ -215,18 +215,34 @@ bool TTableWindow::TakeKeyboardMessage(MSG &message)
         SendMessageW(Window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Control(next.Name)), TRUE);
         return true;
     }
+    // Enter and the letters click as the window's rules say (Control.h), and
+    // the focus stays: the dialog manager's own mnemonics click with
+    // BM_CLICK, a mouse click, which puts the focus on the button, and the
+    // letters typed next would then be taken for the buttons'.
+    if (message.message == WM_KEYDOWN && key == VK_RETURN) {
+        ClickFromKeyboard(EnterTarget(Table, row));
+        return true;
+    }
+    if ((message.message == WM_SYSCHAR || message.message == WM_CHAR) && key > L' ' && key < 0x80) {
+        const TKeyTarget target = AcceleratorTarget(Table, static_cast<char>(key), row, message.message == WM_SYSCHAR);
+        if (target.Clicked != nullptr) {
+            ClickFromKeyboard(target);
+            return true;
+        }
+    }
     return IsDialogMessageW(Window, &message) != FALSE;
 }
 
-const TControl *TTableWindow::EnterTarget() const
+void TTableWindow::ClickFromKeyboard(const TKeyTarget &target)
 {
-    const TControl *focused = RowOf(GetFocus());
-    if (focused != nullptr && focused->Kind == TControlKind::Button)
-        return focused;
-    for (const TControl &row : Table)
-        if (row.Extra == TExtra::DefaultButton)
-            return &row;
-    return nullptr;
+    if (target.Clicked == nullptr)
+        return;
+    Clicked(*target.Clicked);
+    // A command that leaves this window active leaves its focus where it was.
+    const HWND focus = target.Focus != nullptr ? Control(target.Focus->Name) : nullptr;
+    if (Window != nullptr && focus != nullptr && IsWindow(focus) && GetActiveWindow() == Window &&
+        GetFocus() != focus)
+        SetFocus(focus);
 }
 
 void TTableWindow::PlaceWindow()
@@ -332,8 +348,7 @@ LRESULT CALLBACK TTableWindow::WindowProc(HWND window, UINT message, WPARAM wPar
             // else the window's default button; in a window that has none,
             // nothing. Escape: no window has a cancel button.
             if (LOWORD(wParam) == IDOK) {
-                if (const TControl *row = self->EnterTarget())
-                    self->Clicked(*row);
+                self->ClickFromKeyboard(EnterTarget(self->Table, self->RowOf(GetFocus())));
                 return 0;
             }
             if (LOWORD(wParam) == IDCANCEL)

@@ -35,8 +35,9 @@ public:
     void ApplyDpi(UINT dpi);
 
     // Hands a message of the loop to the window's keyboard: the arrow keys
-    // round a panel's controls, then the dialog manager (Tab, Alt+letter,
-    // Enter). True when it was taken and must not be dispatched.
+    // round a panel's controls, Enter and the letters to the buttons their
+    // rules name, then the dialog manager (Tab, Escape). True when it was
+    // taken and must not be dispatched.
     bool TakeKeyboardMessage(MSG &message);
 
     // Registers the window classes; once, before the first window.
@@ -55,8 +56,8 @@ private:
     static LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam);
     // What the window and its panels share: colours, pictures, commands.
     bool SharedMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result);
-    // The button Enter clicks: the focused one, else the default one; nullptr for none.
-    const TControl *EnterTarget() const;
+    // Clicks the button a key clicks, if any; the focus stays as `target` says.
+    void ClickFromKeyboard(const TKeyTarget &target);
     void PlaceWindow();
 
     const TWindow &Description;
