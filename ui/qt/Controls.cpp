@@ -60,7 +60,9 @@ QLabel *MakeImage(QWidget *parent, const char *name, const TControl &row)
 QPushButton *MakeButton(QWidget *parent, const char *name, const TControl &row)
 {
     auto *button = Place(new QPushButton(CaptionOf(row), parent), name, GeometryOf(row));
-    button->setAutoDefault(true); // Enter clicks the focused button
+    // What Enter clicks is TKeyClicks's, from the rules; these give the
+    // buttons the toolkit's look of a default and a focused button.
+    button->setAutoDefault(true);
     if (row.Extra == TExtra::DefaultButton)
         button->setDefault(true);
     if (row.Extra == TExtra::HelpPointer)
@@ -111,8 +113,8 @@ void SetUpKeyboard(QWidget *window, std::span<const TControl> controls)
     std::vector<QWidget *> widgets;
     for (const TControl &row : controls)
         widgets.push_back(TakesFocus(row.Kind) ? ControlNamed<QWidget>(window, row.Name) : nullptr);
-    new TPanelArrows(window, controls, std::move(widgets));
-    new TLetterAccelerators(window);
+    new TPanelArrows(window, controls, widgets);
+    new TKeyClicks(window, controls, widgets);
     if (!order.isEmpty())
         order.first()->setFocus();
 }

@@ -1,6 +1,7 @@
 #include "ui/qt/Keyboard.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -60,7 +61,8 @@ bool TPanelArrows::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-TLetterAccelerators::TLetterAccelerators(QWidget *window) : QObject(window), Window(window)
+TKeyClicks::TKeyClicks(QWidget *window, std::span<const TControl> controls, std::vector<QWidget *> widgets)
+    : QObject(window), Window(window), Table(controls), Widgets(std::move(widgets))
 {
     // The key goes to whichever widget has the focus, so every one is watched.
     for (QWidget *widget : WidgetsOf(window))
@@ -74,7 +76,7 @@ TLetterAccelerators::TLetterAccelerators(QWidget *window) : QObject(window), Win
     });
 }
 
-bool TLetterAccelerators::eventFilter(QObject *watched, QEvent *event)
+bool TKeyClicks::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
         return false;
@@ -94,22 +96,28 @@ bool TLetterAccelerators::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-QAbstractButton *TLetterAccelerators::ButtonFor(const QObject *watched, const QKeyEvent &key) const
+QAbstractButton *TKeyClicks::ButtonFor(const QObject *watched, const QKeyEvent &key) const
 {
-    if (key.key() < Qt::Key_A || key.key() > Qt::Key_Z)
+    // A key its first widget leaves goes on to the parents: judged once, where it first arrived.
+    const QWidget *focus = QApplication::focusWidget();
+    if (watched != (focus != nullptr && focus->window() == Window ? focus : Window))
         return nullptr;
-    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::ShiftModifier;
-    const bool onButton = qobject_cast<const QAbstractButton *>(watched) != nullptr;
-    if (modifiers != Qt::AltModifier && !(modifiers == Qt::NoModifier && onButton))
+    const auto at = std::ranges::find(Widgets, watched);
+    const TControl *focused = at != Widgets.end() ? &Table[static_cast<std::size_t>(at - Widgets.begin())] : nullptr;
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    TKeyTarget target{nullptr, focused};
+    if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && modifiers == Qt::NoModifier)
+        target = EnterTarget(Table, focused);
+    else if (key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z &&
+             (modifiers == Qt::AltModifier || modifiers == Qt::NoModifier))
+        target = AcceleratorTarget(Table, static_cast<char>('A' + (key.key() - Qt::Key_A)), focused,
+                                   modifiers == Qt::AltModifier);
+    if (target.Clicked == nullptr)
         return nullptr;
-    const QKeySequence wanted(QKeyCombination(Qt::AltModifier, Qt::Key(key.key())));
-    for (QAbstractButton *button : Window->findChildren<QAbstractButton *>())
-        if (button->window() == Window && QKeySequence::mnemonic(button->text()) == wanted)
-            return button;
-    return nullptr;
+    return qobject_cast<QAbstractButton *>(Widgets.at(static_cast<std::size_t>(target.Clicked - Table.data())));
 }
 
-void TLetterAccelerators::ShowPressed(QAbstractButton *button)
+void TKeyClicks::ShowPressed(QAbstractButton *button)
 {
     if (ShownDown && ShownDown != button)
         ShownDown->setDown(false);

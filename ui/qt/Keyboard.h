@@ -30,25 +30,27 @@ private:
     std::vector<QWidget *> Widgets;
 };
 
-// The letter of an "&" caption clicks its button at once, on the key press,
-// however fast the presses come: Alt with the letter (Shift or not) from
-// anywhere in `window`, and the letter alone while a button or check box has
-// the focus. Buttons of other windows, the About box among them, keep their
-// own letters.
-class TLetterAccelerators : public QObject {
+// Enter and the letters of "&" captions click the buttons the window's rules
+// name (EnterTarget, AcceleratorTarget), at once on the key press however
+// fast the presses come, and the focus stays where it was. Each window
+// answers to its own table's letters only. `widgets` holds the widget of each
+// row, nullptr for none.
+class TKeyClicks : public QObject {
 public:
-    explicit TLetterAccelerators(QWidget *window);
+    TKeyClicks(QWidget *window, std::span<const TControl> controls, std::vector<QWidget *> widgets);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The button of this window that `key`, arriving at `watched`, clicks.
+    // The button `key`, arriving at `watched`, clicks; nullptr for none.
     QAbstractButton *ButtonFor(const QObject *watched, const QKeyEvent &key) const;
     // Shows `button` pressed for a moment after its click.
     void ShowPressed(QAbstractButton *button);
 
     QWidget *Window;
+    std::span<const TControl> Table;
+    std::vector<QWidget *> Widgets;
     QPointer<QAbstractButton> ShownDown;
     QTimer Release;
 };
