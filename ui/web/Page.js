@@ -160,9 +160,10 @@ Module['strumoPage'] = (() => {
   }
 
   // ---- Keyboard, as on the desktop: Tab and Shift+Tab round the window's
-  // controls, the arrows round a panel's, a control's letter with Alt (or
-  // alone, away from a text field) clicks it, Enter in the About box clicks
-  // its default button. Each window answers only to its own letters.
+  // controls, the arrows round a panel's; what Enter and the letters click is
+  // written on each control (and on the window) from the program's rules,
+  // and the focus stays where it is. Each window answers only to its own
+  // letters.
 
   // The window that holds `element`: the About box while open, else Form1.
   function windowOf(element) {
@@ -197,12 +198,15 @@ Module['strumoPage'] = (() => {
     return target && target.closest ? target.closest('[id]') : null;
   }
 
-  function clickByLetter(win, key) {
-    const control = win.querySelector(`[data-accelerator="${CSS.escape(key.toUpperCase())}"]`);
-    if (!control) return false;
-    if (control.tagName === 'BUTTON') control.click();
-    else focusFromKeyboard(focusable(control.id));
-    return true;
+  // The button a key clicks from `holder`, the control with the focus or the
+  // window: data-enter for Enter, data-letters and data-alt-letters
+  // ("A=Button2 B=Button3") for the letters; null for none.
+  function clickedBy(holder, event) {
+    if (event.key === 'Enter') return document.getElementById(holder.dataset.enter || '');
+    const list = (event.altKey ? holder.dataset.altLetters : holder.dataset.letters) || '';
+    const letter = `${event.key.toUpperCase()}=`;
+    const entry = list.split(' ').find((each) => each.startsWith(letter));
+    return entry ? document.getElementById(entry.slice(letter.length)) : null;
   }
 
   function onKeyDown(event) {
@@ -280,10 +284,13 @@ Module['strumoPage'] = (() => {
       focusFromKeyboard(list[at < 0 ? 0 : (at + step) % list.length]);
       return;
     }
-    if (event.key.length === 1 && /\p{L}|\p{N}/u.test(event.key) && (event.altKey || !isField(target))) {
-      // Alt+letter is the window's even from a field; a letter alone only
-      // away from one, where it would be typed.
-      if (clickByLetter(win, event.key) || event.altKey) event.preventDefault();
+    const isLetter = event.key.length === 1 && /\p{L}|\p{N}/u.test(event.key);
+    if (isLetter || (event.key === 'Enter' && !event.altKey && !event.shiftKey)) {
+      // A letter the rules give no button is typed, in a field; Enter is
+      // never the browser's, which would click a focused button itself.
+      const button = clickedBy(controlOf(target) || win, event);
+      if (button || event.altKey || !isLetter) event.preventDefault();
+      if (button) button.click();
       return;
     }
     const control = controlOf(target);
@@ -293,12 +300,6 @@ Module['strumoPage'] = (() => {
     if ((forward || backward) && control.dataset.next) {
       event.preventDefault();
       focusFromKeyboard(focusable(forward ? control.dataset.next : control.dataset.previous));
-    } else if (event.key === 'Enter' && control.tagName !== 'BUTTON' && win !== form) {
-      const button = win.querySelector('[data-default]');
-      if (button) {
-        event.preventDefault();
-        button.click();
-      }
     }
   }
 

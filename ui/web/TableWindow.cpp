@@ -151,6 +151,14 @@ TTableWindow::TTableWindow(const TWindow &window, std::span<const TControl> cont
         if (!spoken.Description.empty())
             element.call<void>("setAttribute", std::string("aria-description"), Dom::Text(spoken.Description));
     }
+    // What Enter and the letters click, from each control and from the
+    // window itself when no control has the focus.
+    WriteKeyTargets(Window, nullptr);
+    for (const TControl &row : controls)
+        if (TakesFocus(row.Kind)) {
+            val element = Element(row.Name);
+            WriteKeyTargets(element, &row);
+        }
     // The arrows cycle a panel's buttons and boxes, as on the desktop.
     for (const TControl &row : controls) {
         if (row.Arrows != TArrowKeys::CyclePanel)
@@ -160,6 +168,23 @@ TTableWindow::TTableWindow(const TWindow &window, std::span<const TControl> cont
                            IdOf(ArrowNeighbour(controls, row, true).Name));
         element.call<void>("setAttribute", std::string("data-previous"),
                            IdOf(ArrowNeighbour(controls, row, false).Name));
+    }
+}
+
+void TTableWindow::WriteKeyTargets(val &element, const TControl *focused) const
+{
+    if (const TControl *button = EnterTarget(Controls, focused).Clicked)
+        element.call<void>("setAttribute", std::string("data-enter"), IdOf(button->Name));
+    for (const bool alt : {false, true}) {
+        std::string letters;
+        for (const TControl &row : Controls) {
+            const char letter = AcceleratorOf(row.Caption);
+            const TControl *button = letter != 0 ? AcceleratorTarget(Controls, letter, focused, alt).Clicked : nullptr;
+            if (button != nullptr)
+                letters += (letters.empty() ? "" : " ") + std::string(1, letter) + "=" + IdOf(button->Name);
+        }
+        if (!letters.empty())
+            element.call<void>("setAttribute", std::string(alt ? "data-alt-letters" : "data-letters"), letters);
     }
 }
 
@@ -211,8 +236,6 @@ val TTableWindow::Build(const TControl &row)
         // The style sheet gives it the help pointer, and the busy one over it.
         if (row.Extra == TExtra::HelpPointer)
             element.call<void>("setAttribute", std::string("data-help-pointer"), std::string("true"));
-        if (row.Extra == TExtra::DefaultButton)
-            element.call<void>("setAttribute", std::string("data-default"), std::string("true"));
         if (row.Command != TCommand::None)
             element.call<void>("setAttribute", std::string("data-command"), WindowName);
         break;
@@ -249,11 +272,8 @@ val TTableWindow::Build(const TControl &row)
     }
     Place(element, row.Rect);
     Wear(element, row.Colour, row.Font);
-    if (const char letter = AcceleratorOf(row.Caption); letter != 0 && TakesFocus(row.Kind)) {
-        const std::string key(1, letter);
-        element.call<void>("setAttribute", std::string("data-accelerator"), key);
-        element.call<void>("setAttribute", std::string("aria-keyshortcuts"), "Alt+" + key);
-    }
+    if (const char letter = AcceleratorOf(row.Caption); letter != 0 && TakesFocus(row.Kind))
+        element.call<void>("setAttribute", std::string("aria-keyshortcuts"), "Alt+" + std::string(1, letter));
     return element;
 }
 

@@ -14,7 +14,8 @@
 // the elements), its id the control's name after the window's prefix, its
 // accelerator letter an Alt+letter shortcut, and what screen readers say of
 // it (SpokenNames.h). What the page's code (Page.js) does with a click,
-// Alt+letter or an arrow key is written on the elements as data-* attributes.
+// Enter, a letter or an arrow key is written on the elements as data-*
+// attributes, from the rules of ui/layout.
 class TTableWindow {
 public:
     // Builds the controls of `controls` into `root`, the window's element,
@@ -31,6 +32,11 @@ public:
 
 private:
     std::string IdOf(std::string_view name) const { return Prefix + std::string(name); }
+    // Writes on `element` what Enter and the letters click from `focused`
+    // (nullptr: the window itself), as the rules say (EnterTarget,
+    // AcceleratorTarget): data-enter holds the button's id, data-letters and
+    // data-alt-letters "A=<id> B=<id>" for the letters alone and with Alt.
+    void WriteKeyTargets(Dom::val &element, const TControl *focused) const;
     // Builds the controls of `parent`, in tab order, into `into`.
     void BuildChildren(std::string_view parent, Dom::val &into);
     Dom::val Build(const TControl &row);
