@@ -247,6 +247,18 @@ TEST_F(TScenario, QuitWithAFileAsksThenWritesTheLine)
     EXPECT_EQ(Probe->TakeShownBoxes(), (std::vector<TShownBox>{ConfirmClose, ConfirmClose}));
 }
 
+// Closing the main window from its title bar asks nothing and writes
+// nothing: the pending line is lost, the file holds what was written before.
+TEST_F(TScenario, TitleBarCloseAsksNothingAndWritesNothing)
+{
+    const auto path = StartWithFile("barre.txt");
+    Click("Button8");
+    Probe->CloseFromTitleBar(MainWindow);
+    EXPECT_FALSE(Probe->IsShown(MainWindow));
+    EXPECT_EQ(Probe->TakeShownBoxes(), std::vector<TShownBox>{});
+    EXPECT_EQ(FileBytes(path), BannerLine());
+}
+
 // The tips the README gives, done as a guitarist does them.
 TEST_F(TScenario, GuitaristTipsHold)
 {

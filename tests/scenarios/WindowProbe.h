@@ -116,6 +116,8 @@ public:
     virtual void TypeUnicode(std::u16string_view text) = 0;
     // A mouse click on a button or check box, with everything it runs.
     virtual void Click(std::string_view window, std::string_view control) = 0;
+    // Closes the window as the close button of its title bar does.
+    virtual void CloseFromTitleBar(std::string_view window) = 0;
 
     // Makes the control's window active, then gives the control the keyboard
     // focus as a mouse click into a field does: nothing gets selected, and a

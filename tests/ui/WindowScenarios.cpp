@@ -162,6 +162,13 @@ public:
         Settle();
     }
 
+    void CloseFromTitleBar(std::string_view window) override
+    {
+        // What the window manager's close button sends: a close event.
+        Window(window)->close();
+        Settle();
+    }
+
     void Focus(std::string_view window, std::string_view control) override
     {
         QWidget *top = Window(window);

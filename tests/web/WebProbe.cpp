@@ -34,6 +34,8 @@ const std::map<std::string, std::string, std::less<>> BrowserLimits = {
      "a window of the page has no title bar of the system's to be dragged by: it stays where the page put it"},
     {"TScenario.FileErrorShowsTheErrorBoxAndGoesOn",
      "a browser's file picker hands the page only a file it can reach: no name can be bad, no folder missing"},
+    {"TScenario.TitleBarCloseAsksNothingAndWritesNothing",
+     "the page's window has no title bar of its own: it goes with the browser's tab"},
 };
 
 // The driver takes the page's own texts as UTF-8; a lone surrogate, which
@@ -184,6 +186,11 @@ void TWebProbe::TypeUnicode(std::u16string_view text)
 void TWebProbe::Click(std::string_view window, std::string_view control)
 {
     Driver().Run("click", {ElementOf(window, control)});
+}
+
+void TWebProbe::CloseFromTitleBar(std::string_view)
+{
+    throw std::logic_error("the page's window has no title bar");
 }
 
 void TWebProbe::Focus(std::string_view window, std::string_view control)

@@ -33,6 +33,7 @@ public:
     void PasteUnicode(std::string_view window, std::string_view control, std::u16string_view text) override;
     void TypeUnicode(std::u16string_view text) override;
     void Click(std::string_view window, std::string_view control) override;
+    void CloseFromTitleBar(std::string_view window) override;
     void Focus(std::string_view window, std::string_view control) override;
     std::string FocusedControl() const override;
     void Press(TKey key) override;

@@ -150,6 +150,12 @@ public:
         PumpThroughProgram();
     }
 
+    void CloseFromTitleBar(std::string_view window) override
+    {
+        SendMessageW(Window(window).Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        PumpMessages();
+    }
+
     void Focus(std::string_view window, std::string_view control) override
     {
         // As a click at the end of a field's text: the caret there, nothing selected.
