@@ -30,14 +30,6 @@ val Files()
     return val::module_property("strumoFiles");
 }
 
-int KeyOf(const std::string &path)
-{
-    int key = 0;
-    if (path.starts_with(PickedPrefix))
-        std::from_chars(path.data() + PickedPrefix.size(), path.data() + path.size(), key);
-    return key;
-}
-
 int Handle(TFileSystem::THandle handle)
 {
     return static_cast<int>(handle);
@@ -61,9 +53,17 @@ std::string PickedFilePath(int key)
     return std::string(PickedPrefix) + std::to_string(key);
 }
 
+int PickedFileKey(const std::string &path)
+{
+    int key = 0;
+    if (path.starts_with(PickedPrefix))
+        std::from_chars(path.data() + PickedPrefix.size(), path.data() + path.size(), key);
+    return key;
+}
+
 TFileSystem::TOpened TWebFileSystem::OpenForAppend(const std::string &path)
 {
-    const val answer = Files().call<val>("open", KeyOf(path)).await();
+    const val answer = Files().call<val>("open", PickedFileKey(path)).await();
     if (const TError error = ErrorIn(answer["error"]); error != 0)
         throw ErrorOf("ouverture", path, error, {}, TFileStep::Opening);
     TOpened opened;

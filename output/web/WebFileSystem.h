@@ -46,3 +46,5 @@ public:
 
 // The path that names the file the user picked, kept by the page as `key`.
 std::string PickedFilePath(int key);
+// The key of a PickedFilePath; 0 for any other path.
+int PickedFileKey(const std::string &path);

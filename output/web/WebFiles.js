@@ -50,6 +50,11 @@ Module['strumoFiles'] = (() => {
       return key;
     },
 
+    // The file picked under `key`; null for none.
+    pickedFile(key) {
+      return picked.get(key) || null;
+    },
+
     // The picked file `key`, opened for appending: { error, handle, size }.
     async open(key) {
       const file = picked.get(key);

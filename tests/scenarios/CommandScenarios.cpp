@@ -259,6 +259,25 @@ TEST_F(TScenario, TitleBarCloseAsksNothingAndWritesNothing)
     EXPECT_EQ(FileBytes(path), BannerLine());
 }
 
+// The file dialog offers no name the first time, and the path chosen last
+// afterwards, so that Enter reopens the same file; a cancel forgets nothing.
+TEST_F(TScenario, FileDialogOffersThePathChosenLast)
+{
+    const auto path = StartWithFile("rouverte.txt");
+    EXPECT_EQ(Probe->OfferedNameOfLastFileDialog(), "");
+    Probe->AnswerNextConfirmation(true);
+    Click("Button5"); // "Fermer"
+    Probe->AnswerNextFileDialog({});
+    Click("Button4"); // "Fichier de sortie", cancelled
+    EXPECT_EQ(Probe->OfferedNameOfLastFileDialog(), Spelled(path));
+    Probe->AnswerNextFileDialog(Probe->OfferedNameOfLastFileDialog()); // Enter takes what is offered
+    Click("Button4");
+    EXPECT_EQ(Probe->OfferedNameOfLastFileDialog(), Spelled(path));
+    EXPECT_EQ(Text("console"), Spelled(path) + " ouvert");
+    EXPECT_EQ(FileBytes(path), BannerLine() + LineBlock({}) + BannerLine());
+    EXPECT_EQ(Probe->TakeShownBoxes(), std::vector<TShownBox>{ConfirmClose});
+}
+
 // The tips the README gives, done as a guitarist does them.
 TEST_F(TScenario, GuitaristTipsHold)
 {

@@ -139,6 +139,9 @@ public:
     // waiting for a person; an empty path cancels it. A dialog nobody answered
     // in advance fails the scenario and is cancelled.
     virtual void AnswerNextFileDialog(const std::string &path) = 0;
+    // The name the last open-file dialog offered as it opened, so that Enter
+    // takes it (UTF-8, as the dialog is answered); empty when it offered none.
+    virtual std::string OfferedNameOfLastFileDialog() const = 0;
     // The next write of a block to the output file takes half a second, as
     // on a slow medium, and while it runs the probe clicks `control` as a
     // person does who goes on meanwhile: the input is really sent while the

@@ -47,7 +47,7 @@ private slots:
     void createPromptAnswersYesToEnter_data();
     void createPromptAnswersYesToEnter();
     void fileDialogTakesAnExistingFileWithoutAsking();
-    void fileDialogOpensAtTheLastPath();
+    void fileDialogOpensAtTheOfferedName();
     void confirmBox_data();
     void confirmBox();
     void errorBox();
@@ -113,7 +113,7 @@ void DialogsTest::fileDialogAsksBeforeCreatingAMissingFile()
          }},
         {"QMessageBox", [](QWidget *box) { Press(box, QMessageBox::Yes); }},
     });
-    const std::optional<QString> chosen = dialog.Execute(nullptr);
+    const std::optional<QString> chosen = dialog.Execute(nullptr, {});
     QVERIFY(script.Finished());
     QVERIFY(stillOpenAfterNo);
     QVERIFY2(question.contains(QStringLiteral("Voulez-vous le créer")), qPrintable(question));
@@ -161,7 +161,7 @@ void DialogsTest::createPromptAnswersYesToEnter()
              QTest::keyClick(focus, Qt::Key_Return);
          }},
     });
-    const std::optional<QString> chosen = dialog.Execute(nullptr);
+    const std::optional<QString> chosen = dialog.Execute(nullptr, {});
     QApplication::setStyle(desktopStyle);
     QVERIFY(script.Finished());
     QCOMPARE(captions, QStringList({QStringLiteral("&Oui"), QStringLiteral("&Non")}));
@@ -184,25 +184,28 @@ void DialogsTest::fileDialogTakesAnExistingFileWithoutAsking()
                                   asked = true;
                                   Press(box, QMessageBox::No);
                               }}});
-    QCOMPARE(dialog.Execute(nullptr), std::optional<QString>(path));
+    QCOMPARE(dialog.Execute(nullptr, {}), std::optional<QString>(path));
     QVERIFY(!asked);
 }
 
-void DialogsTest::fileDialogOpensAtTheLastPath()
+// The name offered fills the name field, in its folder, and Enter there takes
+// it as it stands.
+void DialogsTest::fileDialogOpensAtTheOfferedName()
 {
     const QString path = Dir.filePath(QStringLiteral("last.txt"));
+    QFile(path).open(QIODevice::WriteOnly);
     TOpenDialog dialog(TestDialogs());
-    TestDialogs().SetNextFileName(path);
-    QCOMPARE(dialog.Execute(nullptr), std::optional<QString>(path));
-
+    dialog.CreatePrompt = true;
     QString folder, name;
     TModalScript script({{"QFileDialog", [&](QWidget *box) {
                               auto *files = qobject_cast<QFileDialog *>(box);
                               folder = files->directory().absolutePath();
-                              name = box->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
-                              QTest::keyClick(box, Qt::Key_Escape);
+                              auto *field = box->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                              name = field->text();
+                              QTest::keyClick(field, Qt::Key_Return);
                           }}});
-    QCOMPARE(dialog.Execute(nullptr), std::nullopt);
+    QCOMPARE(dialog.Execute(nullptr, path), std::optional<QString>(path));
+    QVERIFY(script.Finished());
     QCOMPARE(folder, QDir(Dir.path()).absolutePath());
     QCOMPARE(name, QStringLiteral("last.txt"));
 }

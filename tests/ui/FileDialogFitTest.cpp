@@ -68,8 +68,6 @@ void FileDialogFitTest::showsEveryTextWhole()
         QApplication::setFont(large);
     }
     TOpenDialog dialog(TestDialogs());
-    TestDialogs().SetNextFileName(Dir.filePath(QStringLiteral("tab.txt"))); // so that the real dialog opens in Dir
-    dialog.Execute(nullptr);
 
     TCut cut;
     int listed = 0, visibleWidth = 0, columnsWidth = 0;
@@ -112,7 +110,8 @@ void FileDialogFitTest::showsEveryTextWhole()
                               screen = box->screen()->availableGeometry();
                               QTest::keyClick(box, Qt::Key_Escape);
                           }}});
-    QCOMPARE(dialog.Execute(nullptr), std::nullopt);
+    // Offered a name in Dir, the real dialog opens there.
+    QCOMPARE(dialog.Execute(nullptr, Dir.filePath(QStringLiteral("tab.txt"))), std::nullopt);
     QApplication::setFont(applicationFont);
     QVERIFY(script.Finished());
     QCOMPARE(listed, 4);

@@ -43,8 +43,6 @@ void FrenchFileDialogTest::listsFolderTypeDateAndSizeInFrench()
     file.close();
 
     TOpenDialog dialog(TestDialogs());
-    TestDialogs().SetNextFileName(path); // so that the real dialog opens in Dir
-    dialog.Execute(nullptr);
 
     QStringList folderRow, fileRow, headers;
     TModalScript script({{"QFileDialog", [&](QWidget *box) {
@@ -72,7 +70,7 @@ void FrenchFileDialogTest::listsFolderTypeDateAndSizeInFrench()
                                   headers.append(files->headerData(column, Qt::Horizontal).toString());
                               QTest::keyClick(box, Qt::Key_Escape);
                           }}});
-    QCOMPARE(dialog.Execute(nullptr), std::nullopt);
+    QCOMPARE(dialog.Execute(nullptr, path), std::nullopt); // offered tab.txt, the real dialog opens in Dir
     QVERIFY(script.Finished());
 
     // size, type, date modified

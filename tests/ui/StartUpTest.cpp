@@ -75,11 +75,11 @@ void StartUpTest::fileDialogComesBeforeAnyOfTheMainWindow()
     public:
         QStringList WindowsAtDialog;
         std::optional<QString> OpenFile(QWidget *parent, const QString &title, bool createPrompt,
-                                        const QString &lastPath) override
+                                        const QString &offered) override
         {
             for (const QWidget *window : QApplication::topLevelWidgets())
                 WindowsAtDialog.append(QLatin1String(window->metaObject()->className()));
-            return TestDialogs().OpenFile(parent, title, createPrompt, lastPath);
+            return TestDialogs().OpenFile(parent, title, createPrompt, offered);
         }
         bool AskOkCancel(const QString &caption, const QString &text) override
         {

@@ -25,11 +25,11 @@ public:
     QStringList TakeShownTexts() { return std::exchange(Recorded, {}); }
 
     std::optional<QString> OpenFile(QWidget *parent, const QString &title, bool createPrompt,
-                                    const QString &lastPath) override
+                                    const QString &offered) override
     {
         if (NextFile)
             return *std::exchange(NextFile, std::nullopt);
-        return SystemDialogs().OpenFile(parent, title, createPrompt, lastPath);
+        return SystemDialogs().OpenFile(parent, title, createPrompt, offered);
     }
     bool AskOkCancel(const QString &caption, const QString &text) override
     {

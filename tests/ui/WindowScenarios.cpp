@@ -31,8 +31,11 @@ public:
     std::deque<bool> Answers;
     std::vector<TShownBox> Shown;
 
-    std::optional<QString> OpenFile(QWidget *, const QString &, bool, const QString &) override
+    std::string Offered; // UTF-8, by the last file dialog
+
+    std::optional<QString> OpenFile(QWidget *, const QString &, bool, const QString &offered) override
     {
+        Offered = offered.toStdString();
         if (Files.empty()) {
             ADD_FAILURE() << "a file dialog the scenario did not answer; cancelled";
             return std::nullopt;
@@ -230,6 +233,7 @@ public:
     }
 
     void AnswerNextFileDialog(const std::string &path) override { Dialogs.Files.push_back(path); }
+    std::string OfferedNameOfLastFileDialog() const override { return Dialogs.Offered; }
 
     void AnswerNextConfirmation(bool ok) override { Dialogs.Answers.push_back(ok); }
 

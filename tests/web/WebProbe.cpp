@@ -239,6 +239,11 @@ void TWebProbe::AnswerNextFileDialog(const std::string &path)
     Driver().Run("pick", {path});
 }
 
+std::string TWebProbe::OfferedNameOfLastFileDialog() const
+{
+    return Driver().RunForOne("offered");
+}
+
 void TWebProbe::AnswerNextConfirmation(bool ok)
 {
     Driver().Run("answer", {ok ? "1" : "0"});

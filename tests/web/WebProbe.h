@@ -42,6 +42,7 @@ public:
     void ClickDuringNextWrite(std::string_view window, std::string_view control) override;
     void PressLetterDuringNextWrite(char letter, bool alt) override;
     void AnswerNextFileDialog(const std::string &path) override;
+    std::string OfferedNameOfLastFileDialog() const override;
     void AnswerNextConfirmation(bool ok) override;
     std::vector<TShownBox> TakeShownBoxes() override;
     std::string VisibleText(std::string_view window, std::string_view control) const override;

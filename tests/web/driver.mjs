@@ -331,6 +331,11 @@ const commands = {
         return [];
     },
     async answer(ok) { answers.push(decode(ok) === '1'); return []; },
+    // The name the last file picker was offered, UTF-8 as file names are.
+    async offered() {
+        const name = await page.evaluate(() => window.__strumoTest.offered);
+        return [{bytes: Array.from(Buffer.from(name, 'utf-8'))}];
+    },
     async boxes() {
         return shownBoxes.splice(0).flat();
     },

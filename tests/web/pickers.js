@@ -10,6 +10,7 @@
         unanswered: [],    // pickers nobody answered in advance
         failures: new Map(), // file name -> {step, error}
         busyAtCalls: [],   // whether the pointer showed busy at each file call
+        offered: '',       // the name the last picker was offered: the file it starts at
         slowNextWrite: false, // the next write waits for the test's inputs, and half a second
         writing: false,    // a slow write is waiting
         release: () => {}, // lets it go on
@@ -82,6 +83,8 @@
     });
 
     const pick = async (options) => {
+        const startIn = options && options.startIn;
+        state.offered = startIn && typeof startIn === 'object' ? startIn.name : (options && options.suggestedName) || '';
         if (state.picks.length === 0) {
             state.unanswered.push(options ?? {});
             throw new DOMException('a file picker the test did not answer', 'AbortError');

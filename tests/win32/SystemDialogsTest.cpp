@@ -162,7 +162,7 @@ TEST(SystemDialogs, OpenFileDialogCancelledGivesNothing)
         ASSERT_NE(dialog, nullptr);
         PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
     });
-    EXPECT_EQ(SystemDialogs().OpenFile(nullptr, Title), std::nullopt);
+    EXPECT_EQ(SystemDialogs().OpenFile(nullptr, Title, {}), std::nullopt);
 }
 
 // The name typed into the dialog's file-name field, then "Ouvrir".
@@ -206,7 +206,7 @@ TEST(SystemDialogs, OpenFileDialogAsksBeforeNamingAMissingFile)
                 Sleep(20);
             }
         });
-        chosen = SystemDialogs().OpenFile(nullptr, Title);
+        chosen = SystemDialogs().OpenFile(nullptr, Title, {});
     }
     EXPECT_TRUE(asked);
     ASSERT_TRUE(chosen.has_value());
@@ -218,6 +218,45 @@ TEST(SystemDialogs, OpenFileDialogAsksBeforeNamingAMissingFile)
     std::error_code error;
     std::filesystem::remove_all(folder, error);
     EXPECT_FALSE(error) << error.message();
+}
+
+// The path chosen last, offered: the name field holds it as the dialog
+// opens, and Enter there takes it, as it stands.
+TEST(SystemDialogs, OpenFileDialogOffersTheNameAndEnterTakesIt)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("strumo-offered-test-" + std::to_string(GetCurrentProcessId()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path workingFolder = std::filesystem::current_path();
+    const std::wstring offered = (folder / L"chanson d\u00E9j\u00E0 l\u00E0.txt").wstring();
+    std::ofstream(std::filesystem::path(offered)) << "e |--3--\r\n";
+    std::wstring shown;
+    std::optional<std::wstring> chosen;
+    {
+        TPerson person([&] {
+            const HWND dialog = AwaitWindow(DialogClass, Title);
+            ASSERT_NE(dialog, nullptr);
+            HWND field = GetDlgItem(dialog, 0x47C);
+            if (field == nullptr)
+                field = GetDlgItem(dialog, 0x480);
+            ASSERT_NE(field, nullptr);
+            shown = TextOf(field);
+            // Enter where the dialog has its focus, as a person presses it.
+            GUITHREADINFO thread{};
+            thread.cbSize = sizeof thread;
+            GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &thread);
+            const HWND focus = thread.hwndFocus != nullptr ? thread.hwndFocus : field;
+            PostMessageW(focus, WM_KEYDOWN, VK_RETURN, 1);
+            PostMessageW(focus, WM_KEYUP, VK_RETURN, static_cast<LPARAM>(0xC0000001));
+        });
+        chosen = SystemDialogs().OpenFile(nullptr, Title, offered);
+    }
+    EXPECT_EQ(std::filesystem::path(shown).filename(), std::filesystem::path(offered).filename());
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(std::filesystem::path(*chosen), std::filesystem::path(offered));
+    std::filesystem::current_path(workingFolder);
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
 }
 
 // A box of the dialog's caption other than the dialog, holding `text`, once
@@ -278,7 +317,7 @@ TEST(SystemDialogs, OpenFileDialogRefusesANameWithQuotes)
                     },
                     0);
             });
-            chosen = SystemDialogs().OpenFile(nullptr, Title);
+            chosen = SystemDialogs().OpenFile(nullptr, Title, {});
         }
         EXPECT_TRUE(refused) << std::filesystem::path(name).string();
         EXPECT_TRUE(stayedOpen) << std::filesystem::path(name).string();

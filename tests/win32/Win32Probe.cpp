@@ -29,8 +29,11 @@ public:
     std::deque<bool> Answers;
     std::vector<TShownBox> Shown;
 
-    std::optional<std::wstring> OpenFile(HWND, const std::wstring &) override
+    std::string Offered; // UTF-8, by the last file dialog
+
+    std::optional<std::wstring> OpenFile(HWND, const std::wstring &, const std::wstring &offered) override
     {
+        Offered = Utf8FromWide(offered).value_or("?");
         if (Files.empty())
             throw std::logic_error("a file dialog the scenario did not answer");
         const std::string path = Files.front();
@@ -247,6 +250,7 @@ public:
     }
 
     void AnswerNextFileDialog(const std::string &path) override { Dialogs.Files.push_back(path); }
+    std::string OfferedNameOfLastFileDialog() const override { return Dialogs.Offered; }
     void AnswerNextConfirmation(bool ok) override { Dialogs.Answers.push_back(ok); }
     std::vector<TShownBox> TakeShownBoxes() override { return std::exchange(Dialogs.Shown, {}); }
 

@@ -23,7 +23,7 @@ public:
     std::vector<std::wstring> Questions;
     std::vector<std::wstring> Errors;
 
-    std::optional<std::wstring> OpenFile(HWND, const std::wstring &title) override
+    std::optional<std::wstring> OpenFile(HWND, const std::wstring &title, const std::wstring &) override
     {
         Titles.push_back(title);
         if (Files.empty())

@@ -44,8 +44,10 @@ public:
     virtual bool AskOkCancel(const std::string &caption, const std::string &text) = 0;
     virtual void ShowError(const TErrorReport &error) = 0;
     virtual void ShowAboutBox() = 0;
-    // The system's open-file dialog titled `title`; nullopt when cancelled.
-    virtual std::optional<TChosenFile> RunFileDialog(const std::string &title) = 0;
+    // The system's open-file dialog titled `title`, offering the name
+    // `offered` (as a chosen file; an empty path offers none), so that Enter
+    // takes it; nullopt when cancelled.
+    virtual std::optional<TChosenFile> RunFileDialog(const std::string &title, const TChosenFile &offered) = 0;
     // The busy pointer while true.
     virtual void ShowBusyPointer(bool busy) = 0;
     // Closes the window, as a command's last step.

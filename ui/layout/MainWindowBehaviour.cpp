@@ -100,7 +100,11 @@ void TMainWindowBehaviour::SetConsoleText(const std::string &text)
 
 std::optional<TChosenFile> TMainWindowBehaviour::RunOpenDialog()
 {
-    return Access.RunFileDialog(TextOf(*FindControl(Layout::Form1Controls, Layout::FileDialog)));
+    std::optional<TChosenFile> chosen =
+        Access.RunFileDialog(TextOf(*FindControl(Layout::Form1Controls, Layout::FileDialog)), LastChosen);
+    if (chosen)
+        LastChosen = *chosen;
+    return chosen;
 }
 
 bool TMainWindowBehaviour::AskOkCancel(const std::string &caption, const std::string &text)

@@ -47,6 +47,9 @@ public:
 private:
     TControlAccess &Access;
     TEditor State;
+    // What the file dialog offers: nothing the first time, then the path
+    // chosen last; a cancelled dialog chooses nothing and forgets nothing.
+    TChosenFile LastChosen;
 };
 
 // The most characters a person may put into a text field: the classic limit

@@ -142,7 +142,7 @@ bool AskToCreate(QWidget *parent, const QString &caption, const QString &path)
 class TSystemDialogs final : public TDialogs {
 public:
     std::optional<QString> OpenFile(QWidget *parent, const QString &title, bool createPrompt,
-                                    const QString &lastPath) override
+                                    const QString &offered) override
     {
         TCreatePromptDialog dialog(parent, title, createPrompt);
         dialog.setObjectName(QStringLiteral("OpenDialog1"));
@@ -151,8 +151,8 @@ public:
         FitToItsTexts(dialog);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        if (!lastPath.isEmpty())
-            dialog.selectFile(lastPath);
+        if (!offered.isEmpty())
+            dialog.selectFile(offered);
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
         return dialog.Chosen.isEmpty() ? dialog.selectedFiles().value(0) : dialog.Chosen;
@@ -193,10 +193,7 @@ TDialogs &SystemDialogs()
 
 TOpenDialog::TOpenDialog(TDialogs &dialogs, QObject *parent) : QObject(parent), Dialogs(dialogs) {}
 
-std::optional<QString> TOpenDialog::Execute(QWidget *parent)
+std::optional<QString> TOpenDialog::Execute(QWidget *parent, const QString &offered)
 {
-    std::optional<QString> chosen = Dialogs.OpenFile(parent, Title, CreatePrompt, LastPath);
-    if (chosen)
-        LastPath = *chosen;
-    return chosen;
+    return Dialogs.OpenFile(parent, Title, CreatePrompt, offered);
 }

@@ -14,11 +14,11 @@ class TDialogs {
 public:
     virtual ~TDialogs() = default;
     // The open-file dialog titled `title` over `parent` (none at start-up),
-    // opening at `lastPath`, no filter; with `createPrompt` it asks before it
-    // returns the name of a file that does not exist. The full path chosen,
-    // or nullopt when cancelled.
+    // its name field holding `offered` (in its folder), no filter; with
+    // `createPrompt` it asks before it returns the name of a file that does
+    // not exist. The full path chosen, or nullopt when cancelled.
     virtual std::optional<QString> OpenFile(QWidget *parent, const QString &title, bool createPrompt,
-                                            const QString &lastPath) = 0;
+                                            const QString &offered) = 0;
     // "OK" / "Annuler" question, centred on the screen; true only for "OK".
     virtual bool AskOkCancel(const QString &caption, const QString &text) = 0;
     // The error report, captioned with the application title.
@@ -28,8 +28,7 @@ public:
 // The system's own boxes.
 TDialogs &SystemDialogs();
 
-// OpenDialog1: the main window's open-file dialog, its title and option, and
-// the path chosen last, where it opens next.
+// OpenDialog1: the main window's open-file dialog, its title and option.
 class TOpenDialog : public QObject {
     Q_OBJECT
 
@@ -38,10 +37,10 @@ public:
 
     QString Title;
     bool CreatePrompt = false; // ask before returning a missing file's name
-    // The full path chosen, or nullopt when cancelled.
-    std::optional<QString> Execute(QWidget *parent);
+    // The full path chosen, or nullopt when cancelled; `offered` is the name
+    // it opens with (the window's behaviour says which).
+    std::optional<QString> Execute(QWidget *parent, const QString &offered);
 
 private:
     TDialogs &Dialogs;
-    QString LastPath;
 };

@@ -64,9 +64,9 @@ public:
     }
 
     std::optional<QString> OpenFile(QWidget *parent, const QString &title, bool createPrompt,
-                                    const QString &lastPath) override
+                                    const QString &offered) override
     {
-        return Prompt.Take([&] { return System.OpenFile(parent, title, createPrompt, lastPath); });
+        return Prompt.Take([&] { return System.OpenFile(parent, title, createPrompt, offered); });
     }
     bool AskOkCancel(const QString &caption, const QString &text) override
     {

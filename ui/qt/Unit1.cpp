@@ -266,11 +266,12 @@ void TForm1::Announce(const std::string &)
     AnnounceStatus(console);
 }
 
-std::optional<TChosenFile> TForm1::RunFileDialog(const std::string &title)
+std::optional<TChosenFile> TForm1::RunFileDialog(const std::string &title, const TChosenFile &offered)
 {
     OpenDialog1->Title = FromWindows1252(title);
     // At start-up the window is not shown yet; the dialog then stands alone.
-    const std::optional<QString> chosen = OpenDialog1->Execute(isVisible() ? this : nullptr);
+    const std::optional<QString> chosen =
+        OpenDialog1->Execute(isVisible() ? this : nullptr, QFile::decodeName(offered.Path.c_str()));
     if (!chosen)
         return std::nullopt;
     return TChosenFile{QFile::encodeName(*chosen).toStdString(),

@@ -106,7 +106,7 @@ public:
     bool AskOkCancel(const std::string &caption, const std::string &text) override;
     void ShowError(const TErrorReport &error) override;
     void ShowAboutBox() override;
-    std::optional<TChosenFile> RunFileDialog(const std::string &title) override;
+    std::optional<TChosenFile> RunFileDialog(const std::string &title, const TChosenFile &offered) override;
     void ShowBusyPointer(bool busy) override;
     void CloseWindow() override;
 

@@ -137,13 +137,18 @@ Module['strumoPage'] = (() => {
 
   // ---- The prompt for the output file, and the browser's pickers.
 
-  async function pick(how) {
+  // The picker `how` ('open' or 'new'), offering the file picked under
+  // `offeredKey`, if any: it starts at that file, and a new file takes its
+  // name until another is typed. A browser's picker takes no preset path.
+  async function pick(how, offeredKey) {
     // Looked up now, so that a test page may stand its own in.
     const picker = how === 'new' ? window.showSaveFilePicker : window.showOpenFilePicker;
     if (typeof picker !== 'function') return { error: 'NotSupportedError' };
     try {
-      const options = { id: 'strumo-output', startIn: 'documents' };
+      const offered = Module['strumoFiles'].pickedFile(offeredKey);
+      const options = { id: 'strumo-output', startIn: offered || 'documents' };
       if (how !== 'new') options.multiple = false;
+      else if (offered) options.suggestedName = offered.name;
       const picked = await picker.call(window, options);
       const file = Array.isArray(picked) ? picked[0] : picked;
       if (!file || file.kind !== 'file') return { error: 'TypeMismatchError' };
@@ -551,13 +556,14 @@ Module['strumoPage'] = (() => {
       focusFromKeyboard(focusables(win)[0]);
     },
 
-    // The prompt, then the picker its button opens; null when cancelled.
-    async pickFile(dialogTitle) {
+    // The prompt, then the picker its button opens, offering the file picked
+    // under `offeredKey` (0: none); null when cancelled.
+    async pickFile(dialogTitle, offeredKey) {
       document.getElementById('FilePrompt-Text').textContent = dialogTitle;
       const prompt = document.getElementById('FilePrompt');
       const how = await runBox(prompt, 'OpenDialog1');
       if (!how) return null;
-      return pick(how);
+      return pick(how, offeredKey);
     },
 
     // The wait pointer during a file call, over the busy one of the command.

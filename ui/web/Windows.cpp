@@ -165,9 +165,9 @@ void TMainWindow::ShowAboutBox()
         AboutBox->ShowInFront();
 }
 
-std::optional<TChosenFile> TMainWindow::RunFileDialog(const std::string &title)
+std::optional<TChosenFile> TMainWindow::RunFileDialog(const std::string &title, const TChosenFile &offered)
 {
-    const val answer = Dom::Page().call<val>("pickFile", Dom::Text(title)).await();
+    const val answer = Dom::Page().call<val>("pickFile", Dom::Text(title), PickedFileKey(offered.Path)).await();
     if (answer.isNull())
         return std::nullopt;
     if (const std::string error = answer["error"].as<std::string>(); !error.empty()) {

@@ -10,7 +10,8 @@
 
 void TPromptFirst::AskForOutputFile()
 {
-    Prompt.Ask([this] { return System.OpenFile(nullptr, FromWindows1252(OutputFilePromptTitle())); });
+    // The first dialog of the run: no name chosen yet to offer.
+    Prompt.Ask([this] { return System.OpenFile(nullptr, FromWindows1252(OutputFilePromptTitle()), {}); });
 }
 
 void TProgramWindows::PrepareApplication()

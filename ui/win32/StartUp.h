@@ -14,9 +14,9 @@ public:
     // Shows the start-up prompt now, with no owner: no window is shown yet.
     void AskForOutputFile();
 
-    std::optional<std::wstring> OpenFile(HWND owner, const std::wstring &title) override
+    std::optional<std::wstring> OpenFile(HWND owner, const std::wstring &title, const std::wstring &offered) override
     {
-        return Prompt.Take([&] { return System.OpenFile(owner, title); });
+        return Prompt.Take([&] { return System.OpenFile(owner, title, offered); });
     }
     bool AskOkCancel(HWND owner, const std::wstring &caption, const std::wstring &text) override
     {

@@ -132,10 +132,13 @@ LRESULT CALLBACK WatchNameField(int code, WPARAM wParam, LPARAM lParam)
 
 class TSystemDialogs final : public TDialogs {
 public:
-    std::optional<std::wstring> OpenFile(HWND owner, const std::wstring &title) override
+    std::optional<std::wstring> OpenFile(HWND owner, const std::wstring &title, const std::wstring &offered) override
     {
-        // Room for a long path (\\?\ and 32 767 characters).
+        // Room for a long path (\\?\ and 32 767 characters); the name
+        // offered is what the buffer holds when the dialog opens.
         std::vector<wchar_t> path(32768, L'\0');
+        if (offered.size() < path.size())
+            std::ranges::copy(offered, path.begin());
         OPENFILENAMEW dialog{};
         dialog.lStructSize = sizeof dialog;
         dialog.hwndOwner = owner;

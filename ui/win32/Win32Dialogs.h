@@ -10,9 +10,11 @@
 class TDialogs {
 public:
     virtual ~TDialogs() = default;
-    // The system's open-file dialog with `title`, no filter, asking before it
-    // returns the name of a file that does not exist; nullopt when cancelled.
-    virtual std::optional<std::wstring> OpenFile(HWND owner, const std::wstring &title) = 0;
+    // The system's open-file dialog with `title`, no filter, its name field
+    // holding `offered`, asking before it returns the name of a file that
+    // does not exist; nullopt when cancelled.
+    virtual std::optional<std::wstring> OpenFile(HWND owner, const std::wstring &title,
+                                                 const std::wstring &offered) = 0;
     // "OK" / "Annuler", whatever the system's language; true only for "OK".
     virtual bool AskOkCancel(HWND owner, const std::wstring &caption, const std::wstring &text) = 0;
     // The error box: captioned with the application's title, the system's error icon, "OK".

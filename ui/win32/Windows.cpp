@@ -124,9 +124,11 @@ void TMainWindow::ShowAboutBox()
         AboutBox->ShowInFront();
 }
 
-std::optional<TChosenFile> TMainWindow::RunFileDialog(const std::string &title)
+std::optional<TChosenFile> TMainWindow::RunFileDialog(const std::string &title, const TChosenFile &offered)
 {
-    const std::optional<std::wstring> path = Dialogs.OpenFile(Owner(), FromWindows1252(title));
+    // The path comes back as this dialog gave it: its UTF-8 always has a UTF-16.
+    const std::wstring name = WideFromUtf8(offered.Path).value_or(std::wstring());
+    const std::optional<std::wstring> path = Dialogs.OpenFile(Owner(), FromWindows1252(title), name);
     if (!path)
         return std::nullopt;
     // A name with a lone surrogate has no UTF-8: no file the core can open has it.
