@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QWidget>
 
 #include <algorithm>
