@@ -76,8 +76,13 @@ start_displays()
     export DISPLAY=:$(head -n1 "$work/display-0")
 }
 start_displays
+# The preset's folder wins over --test-dir: another folder gets the preset's
+# test settings (CMakePresets.json, "base") by hand, or ctest would test
+# build-windows while this script builds and cleans the other.
+tests=(--preset windows)
+[[ $build == $(realpath -m build-windows) ]] || tests=(--test-dir "$build" --output-on-failure --timeout 300)
 # One test more than displays: a window test spends much of its time waiting
 # for Wine and the X server, which a test that needs no display fills.
 phase "Windows: tests under Wine" \
-    ctest --preset windows --test-dir "$build" -j $((displays + 1)) --resource-spec-file "$work/displays.json"
+    ctest "${tests[@]}" -j $((displays + 1)) --resource-spec-file "$work/displays.json"
 print_phases
