@@ -13,6 +13,8 @@
 #     leaves to its caller, leave nothing behind but the tablatures.
 # Usage: install-test.sh SETUP.EXE PRODUCT WINDOW_TEXT.EXE   (on an X display)
 set -euo pipefail
+# A step that fails says so: the test's output is all a failing run leaves.
+trap 'echo "FAIL: line $LINENO: \"$BASH_COMMAND\" ended with $?" >&2' ERR
 setup=$(realpath "$1") product=$2 window_text=$(realpath "$3")
 work=$(mktemp -d)
 # Wine links the prefix's Documents to $HOME: a home of its own keeps the
