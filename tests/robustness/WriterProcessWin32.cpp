@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 namespace {
@@ -68,6 +69,7 @@ TWriterProcess StartWriterUntilKilled(const std::string &path, unsigned seed)
         return NoWriter;
     SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0); // else the writer would hold its own pipe open
     const HANDLE writer = StartWriter(path, L" " + std::to_wstring(seed), writeEnd);
+    const DWORD startError = GetLastError();
     CloseHandle(writeEnd);
     char said[5] = {};
     DWORD got = 0;
@@ -75,9 +77,17 @@ TWriterProcess StartWriterUntilKilled(const std::string &path, unsigned seed)
         if (!ReadFile(readEnd, said + got, sizeof said - got, &read, nullptr) || read == 0)
             break;
     CloseHandle(readEnd);
-    if (writer == nullptr)
+    // A writer that never says "open" fails the test; why is said here, for
+    // a failure seen once under Wine on a busy machine with no word of it.
+    if (writer == nullptr) {
+        std::fprintf(stderr, "crash_writer did not start: error %lu\n", startError);
         return NoWriter;
+    }
     if (got != sizeof said) {
+        DWORD code = 0;
+        GetExitCodeProcess(writer, &code);
+        std::fprintf(stderr, "crash_writer said %lu of %u bytes, then %s %lu\n", got, unsigned{sizeof said},
+                     code == STILL_ACTIVE ? "went on running:" : "ended with", code);
         TerminateProcess(writer, KilledCode);
         WaitForEnd(writer);
         return NoWriter;
