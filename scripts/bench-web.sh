@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The page's benchmarks in Debian's Chromium, each side by side with its
-# floor, the two sides in turns (benchmarks/web/bench.js): the first window
-# painted against a bare page loading the same fonts; the gzip size of the
-# page, its script and its .wasm against the desktop strumo.exe; one chord
-# click in the page against the Qt window. Figures only; nothing passes or
-# fails on them. docs/PERFORMANCE.md says how to read them.
+# floor, the two sides in turns (benchmarks/web/bench.js): first contentful
+# paint, cold and warm, against a bare page loading the same fonts; what a
+# first visit transfers against the desktop strumo.exe; one chord click in
+# the page against the Qt window; Lighthouse's scores, mobile and desktop.
+# Figures only; nothing passes or fails on them. docs/PERFORMANCE.md says
+# how to read them.
 # Usage: scripts/bench-web.sh [runs]   (default: 15)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,6 +21,16 @@ cmake --build build-windows-release -j "$(nproc)" --target strumo
 cmake --preset default >/dev/null
 cmake --build build -j "$(nproc)" --target strumo_web strumo_web_driver click_benchmarks
 bash tests/web/prepare.sh build/tests/web/driver build/web/page
+# Lighthouse, pinned by the benchmarks' own lock file, installed into the
+# build folder; it drives Debian's Chromium.
+lighthouse=build/benchmarks/web
+mkdir -p "$lighthouse"
+cp benchmarks/web/package.json benchmarks/web/package-lock.json "$lighthouse/"
+if ! cmp -s "$lighthouse/package-lock.json" "$lighthouse/node_modules/.strumo-lock" 2>/dev/null; then
+    npm ci --prefix "$lighthouse" --no-audit --no-fund
+    cp "$lighthouse/package-lock.json" "$lighthouse/node_modules/.strumo-lock"
+fi
 
 NODE_PATH=$root/build/tests/web/driver exec node benchmarks/web/bench.js build/web/page \
-    build-windows-release/ui/win32/strumo.exe build/benchmarks/click_benchmarks "$runs"
+    build-windows-release/ui/win32/strumo.exe build/benchmarks/click_benchmarks "$runs" \
+    "$lighthouse/node_modules/lighthouse/cli/index.js"

@@ -25,7 +25,7 @@ const types = {
     '.woff2': 'font/woff2', '.txt': 'text/plain; charset=utf-8',
 };
 // Already compressed: gzip would only add to them.
-const packed = new Set(['.png', '.woff', '.woff2', '.ico']);
+export const packed = new Set(['.png', '.woff', '.woff2', '.ico']);
 
 // The policy of the page's own <meta>, with what only a header can say.
 export async function policyOf(folder) {

@@ -2,56 +2,54 @@
 // The page against its floors, in Debian's Chromium, side by side in one run
 // with the two sides in turns (A B A B ...), so that a drift of the machine
 // reaches both alike. Figures and ratios only: nothing passes or fails.
-//  1. The first window painted: from the start of the navigation to the first
-//     frame that holds the window in its fonts, for the page (A) and for a
-//     bare page that loads the same two fonts (B); each load in a fresh
-//     browser context, with no cache and no service worker.
-//  2. What crosses the network, gzip-compressed as a server sends it: the
-//     page, its script and the .wasm (A), against the desktop strumo.exe (B).
+// Both sides are served by scripts/serve-web.mjs, with the headers, the
+// revalidation and the gzip a deployment has.
+//  1. First contentful paint, cold and warm, of the page (A) and of a bare
+//     page that loads the same two fonts and shows a line in each (B): cold,
+//     a first visit in a fresh browser context; warm, the next visit in the
+//     same context, once the page's service worker holds the folder (the
+//     bare page has none: its files come back from the browser's cache,
+//     revalidated). Beside it, the first frame that holds the window in its
+//     fonts.
+//  2. What a first visit transfers, each file counted once as the server
+//     sends it (gzip -9 when it compresses, as is otherwise), the service
+//     worker's own fetches included, against the size of strumo.exe.
 //  3. One chord click ("Am" with "Ajout Auto" ticked): in the page, from the
 //     click to the line laid out again (A); in the Qt window, offscreen, from
 //     the click to the line repainted (B, the Qt click benchmark).
-// Usage: node bench.js PAGE_DIR STRUMO_EXE CLICK_BENCHMARKS [RUNS]
+//  4. Lighthouse's scores, mobile and desktop profiles in turns.
+// Usage: node bench.js PAGE_DIR STRUMO_EXE CLICK_BENCHMARKS [RUNS [LIGHTHOUSE_CLI]]
 const childProcess = require('child_process');
 const fs = require('fs');
-const http = require('http');
 const os = require('os');
 const path = require('path');
+const util = require('util');
 const zlib = require('zlib');
+
+const execFile = util.promisify(childProcess.execFile);
 
 const {chromium} = require(require.resolve('playwright-core', {
     paths: [path.join(__dirname, '../../tests/web'), ...(process.env.NODE_PATH || '').split(':').filter(Boolean)],
 }));
 
-const [pageDir, strumoExe, clickBenchmarks, runsArgument] = process.argv.slice(2);
+const [pageDir, strumoExe, clickBenchmarks, runsArgument, lighthouseCli] = process.argv.slice(2);
 const runs = Number(runsArgument || 15);
-const bareDir = path.join(__dirname, 'bare');
+const chromiumPath = process.env.CHROME_PATH || '/usr/bin/chromium';
+// Chromium's sandbox refuses to run as root.
+const rootOnly = process.getuid?.() === 0 ? ['--no-sandbox'] : [];
 
-const types = {
-    '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
-    '.ttf': 'font/ttf', '.woff2': 'font/woff2', '.png': 'image/png', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json',
-    '.txt': 'text/plain; charset=utf-8',
-};
-
-// The page folder at /, the bare page at /bare/; nothing kept by the browser.
-function serve() {
-    const server = http.createServer((request, response) => {
-        const url = new URL(request.url, 'http://127.0.0.1');
-        const bare = url.pathname.startsWith('/bare/');
-        const root = bare ? bareDir : pageDir;
-        let name = decodeURIComponent(bare ? url.pathname.slice('/bare'.length) : url.pathname);
-        if (name.endsWith('/'))
-            name += 'index.html';
-        const file = path.join(root, path.normalize(name));
-        if (!file.startsWith(root) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-            response.writeHead(404).end();
-            return;
-        }
-        response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-                                 'Cache-Control': 'no-store'});
-        fs.createReadStream(file).pipe(response);
-    });
-    return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+// The page's folder at /, the bare page at /bare/, copied into one folder
+// that the page's own server serves.
+async function serve(onRequest) {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'strumo-bench-'));
+    fs.cpSync(pageDir, folder, {recursive: true});
+    fs.cpSync(path.join(__dirname, 'bare'), path.join(folder, 'bare'), {recursive: true});
+    const {servePage, packed} = await import(path.join(__dirname, '../../scripts/serve-web.mjs'));
+    const {origin, close} = await servePage(folder, 0, {onRequest});
+    return {origin, folder, packed, close: () => {
+        close();
+        fs.rmSync(folder, {recursive: true});
+    }};
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor((values.length - 1) / 2)];
@@ -72,10 +70,7 @@ function firstWindowProbe() {
     });
 }
 
-async function firstWindow(browser, url) {
-    const context = await browser.newContext({serviceWorkers: 'block'});
-    const page = await context.newPage();
-    await page.addInitScript(firstWindowProbe);
+async function visit(page, url) {
     await page.goto(url);
     const shown = await page.evaluate(() => window.firstWindow);
     const contentful = await page.evaluate(() => new Promise((resolve) => {
@@ -84,49 +79,82 @@ async function firstWindow(browser, url) {
                 resolve(entry.startTime);
         }).observe({type: 'paint', buffered: true});
     }));
-    await context.close();
     return {shown, contentful};
 }
 
-async function benchFirstWindow(browser, origin) {
+// A first visit and the next one, in one fresh context. The page's next
+// visit waits for its service worker to hold the folder and run the page.
+async function twoVisits(browser, url, worker) {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.addInitScript(firstWindowProbe);
+    const cold = await visit(page, url);
+    if (worker)
+        await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
+    else
+        await page.waitForLoadState('load');
+    const warm = await visit(page, url);
+    if (worker && !(await page.evaluate(() => navigator.serviceWorker.controller !== null)))
+        throw new Error('the page\'s next visit was not served by its worker');
+    await context.close();
+    return {cold, warm};
+}
+
+async function benchFirstPaint(browser, origin) {
     const a = [], b = [];
-    await firstWindow(browser, `${origin}/`); // warms the browser and the disk, not counted
-    await firstWindow(browser, `${origin}/bare/`);
+    await twoVisits(browser, `${origin}/`, true); // warms the browser and the disk, not counted
+    await twoVisits(browser, `${origin}/bare/`, false);
     for (let run = 0; run < runs; ++run) {
-        a.push(await firstWindow(browser, `${origin}/`));
-        b.push(await firstWindow(browser, `${origin}/bare/`));
+        a.push(await twoVisits(browser, `${origin}/`, true));
+        b.push(await twoVisits(browser, `${origin}/bare/`, false));
     }
-    const shownA = a.map((r) => r.shown), shownB = b.map((r) => r.shown);
-    const paintA = a.map((r) => r.contentful), paintB = b.map((r) => r.contentful);
-    console.log(`== 1. first window painted, ${runs} loads each, in turns, each in a fresh context`);
-    console.log(`A the page:      ${spread(shownA, 'ms')} to the window in its fonts, first contentful paint ${spread(paintA, 'ms')}`);
-    console.log(`B the bare page: ${spread(shownB, 'ms')} to the window in its fonts, first contentful paint ${spread(paintB, 'ms')}`);
-    console.log(`runs in order, A/B: ${shownA.map((v, i) => `${v.toFixed(0)}/${shownB[i].toFixed(0)}`).join(' ')}`);
-    console.log(`ratios of the medians A/B: ${ratio(median(shownA), median(shownB))} to the window,` +
-                ` ${ratio(median(paintA), median(paintB))} first contentful paint`);
+    console.log(`== 1. first contentful paint, ${runs} pairs of visits each, in turns, each pair in a fresh context`);
+    for (const visitKind of ['cold', 'warm']) {
+        const paintA = a.map((r) => r[visitKind].contentful), paintB = b.map((r) => r[visitKind].contentful);
+        const shownA = a.map((r) => r[visitKind].shown), shownB = b.map((r) => r[visitKind].shown);
+        console.log(`${visitKind}: A the page ${spread(paintA, 'ms')}, B the bare page ${spread(paintB, 'ms')};` +
+                    ` ratio of the medians ${ratio(median(paintA), median(paintB))}`);
+        console.log(`  runs in order, A/B: ${paintA.map((v, i) => `${v.toFixed(0)}/${paintB[i].toFixed(0)}`).join(' ')}`);
+        console.log(`  the window in its fonts: A ${spread(shownA, 'ms')}, B ${spread(shownB, 'ms')};` +
+                    ` ratio ${ratio(median(shownA), median(shownB))}`);
+    }
 }
 
-function gzipped(file) {
-    return zlib.gzipSync(fs.readFileSync(file), {level: 9}).length;
-}
-
-function benchSizes() {
-    const sizeOf = (names) => names.reduce((sum, name) => {
-        const file = path.join(pageDir, name);
-        return {raw: sum.raw + fs.statSync(file).size, gzip: sum.gzip + gzipped(file)};
-    }, {raw: 0, gzip: 0});
-    const kib = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
-    const program = sizeOf(['index.html', 'start.js', 'style.css', 'strumo.js', 'strumo.wasm']);
-    const fonts = sizeOf(['fonts/LiberationSans-Regular.woff2', 'fonts/LiberationMono-Regular.woff2']);
-    const folder = sizeOf(fs.readdirSync(pageDir, {recursive: true})
-                              .filter((name) => fs.statSync(path.join(pageDir, name)).isFile()));
-    const exe = {raw: fs.statSync(strumoExe).size, gzip: gzipped(strumoExe)};
-    console.log('== 2. transferred size, gzip -9 of each file, as a server compresses it');
-    console.log(`A page, script and .wasm: ${kib(program.gzip)} (${kib(program.raw)} uncompressed)`);
-    console.log(`B strumo.exe:             ${kib(exe.gzip)} (${kib(exe.raw)} uncompressed)`);
-    console.log(`ratio A/B: ${ratio(program.gzip, exe.gzip)} gzip, ${ratio(program.raw, exe.raw)} uncompressed`);
-    console.log(`beside them: the two fonts ${kib(fonts.gzip)} (${kib(fonts.raw)}), the whole folder on a first` +
-                ` visit ${kib(folder.gzip)} (${kib(folder.raw)})`);
+// A first visit, until the service worker holds the folder: each path asked
+// for, by the page or by its worker, counted once, at the size the server
+// sends it.
+async function benchTransfer(browser, server, requested) {
+    // "/" and "/index.html" are one file.
+    const fileOf = (url) => {
+        const name = decodeURIComponent(new URL(url, server.origin).pathname);
+        return name.endsWith('/') ? `${name}index.html` : name;
+    };
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.addInitScript(firstWindowProbe);
+    requested.length = 0;
+    await page.goto(`${server.origin}/`);
+    await page.evaluate(() => window.firstWindow);
+    await page.waitForLoadState('load');
+    const ownLoads = new Set(requested.map(fileOf));
+    await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
+    const all = new Set(requested.map(fileOf));
+    await context.close();
+    const sent = (name) => {
+        const body = fs.readFileSync(path.join(server.folder, name));
+        return server.packed.has(path.extname(name)) ? body.length : zlib.gzipSync(body, {level: 9}).length;
+    };
+    const total = (names) => [...names].reduce((sum, name) => sum + sent(name), 0);
+    const exe = fs.statSync(strumoExe).size;
+    const exeGzip = zlib.gzipSync(fs.readFileSync(strumoExe), {level: 9}).length;
+    const bytes = (n) => `${n.toLocaleString('en')} bytes`;
+    console.log('== 2. a first visit\'s transfer, each file once, as the server sends it (gzip -9 where it compresses)');
+    console.log(`A everything, the worker's fetches included: ${bytes(total(all))} (${all.size} files)`);
+    console.log(`  the page's own loads alone:              ${bytes(total(ownLoads))} (${ownLoads.size} files)`);
+    console.log(`  by file: ${[...all].map((name) => `${name} ${sent(name)}`).join(', ')}`);
+    console.log(`B strumo.exe: ${bytes(exe)} (${bytes(exeGzip)} gzip'd)`);
+    console.log(`ratio A/B: ${ratio(total(all), exe)} (page's own loads ${ratio(total(ownLoads), exe)});` +
+                ` against the gzip'd strumo.exe ${ratio(total(all), exeGzip)}`);
 }
 
 // The page with its file prompt cancelled and "Ajout Auto" ticked, as the
@@ -213,17 +241,65 @@ async function benchClick(browser, origin) {
     console.log(`ratio of the medians A/B: ${ratio(median(a), median(real))}`);
 }
 
+// One Lighthouse run of the page in a profile ('mobile' or 'desktop'): its
+// four scores, its paints, and what it found short of full marks. Run apart,
+// as this process serves the page meanwhile.
+async function lighthouse(origin, profile) {
+    const out = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'lighthouse-')), 'report.json');
+    const flags = ['--headless=new', ...rootOnly].join(' ');
+    await execFile(process.execPath, [lighthouseCli, `${origin}/`, '--quiet', '--output=json',
+                                                 `--output-path=${out}`, `--chrome-flags=${flags}`,
+                                                 ...(profile === 'desktop' ? ['--preset=desktop'] : [])],
+                   {env: {...process.env, CHROME_PATH: chromiumPath}});
+    const report = JSON.parse(fs.readFileSync(out, 'utf8'));
+    fs.rmSync(path.dirname(out), {recursive: true});
+    const scores = Object.fromEntries(Object.entries(report.categories).map(([id, c]) => [id, Math.round(c.score * 100)]));
+    const short = Object.values(report.categories).flatMap((category) => category.auditRefs
+        .filter((ref) => ref.weight > 0 && report.audits[ref.id].score !== null && report.audits[ref.id].score < 1)
+        .map((ref) => `${ref.id} ${report.audits[ref.id].score}`));
+    const unused = report.audits['unused-javascript']?.details?.overallSavingsBytes ?? 0;
+    return {scores, fcp: report.audits['first-contentful-paint'].numericValue,
+            lcp: report.audits['largest-contentful-paint'].numericValue, short, unused};
+}
+
+async function benchLighthouse(origin) {
+    if (!lighthouseCli) {
+        console.log('== 4. Lighthouse: not run (no Lighthouse given)');
+        return;
+    }
+    const rounds = Math.max(3, Math.round(runs / 5));
+    const results = {mobile: [], desktop: []};
+    for (let round = 0; round < rounds; ++round)
+        for (const profile of ['mobile', 'desktop'])
+            results[profile].push(await lighthouse(origin, profile));
+    const version = require(path.join(path.dirname(lighthouseCli), '../package.json')).version;
+    console.log(`== 4. Lighthouse ${version}, ${rounds} runs of each profile, in turns`);
+    for (const [profile, list] of Object.entries(results)) {
+        const categories = Object.keys(list[0].scores);
+        console.log(`${profile}: ${categories.map((c) => `${c} ${list.map((r) => r.scores[c]).join('/')}`).join(', ')}`);
+        console.log(`  first contentful paint ${spread(list.map((r) => r.fcp), 'ms', 0)},` +
+                    ` largest ${spread(list.map((r) => r.lcp), 'ms', 0)},` +
+                    ` unused script ${spread(list.map((r) => r.unused / 1024), 'KiB')}`);
+        console.log(`  short of full marks: ${[...new Set(list.flatMap((r) => r.short))].join(', ') || 'nothing'}`);
+    }
+}
+
 (async () => {
-    const server = await serve();
-    const origin = `http://127.0.0.1:${server.address().port}`;
-    const browser = await chromium.launch({executablePath: '/usr/bin/chromium', headless: true, args: ['--no-sandbox']});
+    const requested = [];
+    const server = await serve((url) => requested.push(url));
+    const origin = server.origin;
+    const browser = await chromium.launch({executablePath: chromiumPath, headless: true, args: rootOnly});
     console.log(`Chromium ${browser.version()}, load average ${os.loadavg().map((v) => v.toFixed(2)).join(' ')}`);
     try {
-        await benchFirstWindow(browser, origin);
-        benchSizes();
+        await benchFirstPaint(browser, origin);
+        await benchTransfer(browser, server, requested);
         await benchClick(browser, origin);
     } finally {
         await browser.close();
+    }
+    try {
+        await benchLighthouse(origin);
+    } finally {
         server.close();
     }
 })().catch((error) => {
