@@ -11,21 +11,6 @@
         return;
     }
 
-    // The bundled faces and the program's .wasm, asked for now, beside the
-    // script that will need them rather than after it: the window is then
-    // laid out once, in its own fonts, and the .wasm is compiled as soon as
-    // the script asks for it. Nothing waits for them here.
-    function fetchAhead() {
-        document.fonts.load('11px "Liberation Sans"').catch(() => undefined);
-        document.fonts.load('13px "Liberation Mono"').catch(() => undefined);
-        const wasm = document.createElement('link');
-        wasm.rel = 'preload';
-        wasm.as = 'fetch';
-        wasm.crossOrigin = 'anonymous';
-        wasm.href = 'strumo.wasm';
-        document.head.appendChild(wasm);
-    }
-
     let started = false;
     let failed = false;
 
@@ -66,7 +51,17 @@
         watching.observe(document.body, {childList: true, subtree: true});
     }
 
+    // The fonts are on their way already, asked for by the document as soon
+    // as it was read. The program's .wasm is asked for beside its script,
+    // not once the script runs, and only here: a browser sent to
+    // unsupported.html never fetches the program.
     function loadProgram() {
+        const wasm = document.createElement('link');
+        wasm.rel = 'preload';
+        wasm.as = 'fetch';
+        wasm.crossOrigin = 'anonymous';
+        wasm.href = 'strumo.wasm';
+        document.head.appendChild(wasm);
         const program = document.createElement('script');
         program.src = 'strumo.js';
         program.addEventListener('error', () => showLoadFailure('strumo.js'));
@@ -94,7 +89,6 @@
     }
     const whenIdle = (then) => (window.requestIdleCallback ? requestIdleCallback(then) : setTimeout(then, 0));
 
-    fetchAhead();
     watchStart(() => whenIdle(keepForOffline));
     loadProgram();
 })();
