@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 # Draws Strumo's pictures from scratch:
 #   emblem.png / emblem.ico      48x48, 256 colours, opaque: a guitarist's portrait
+#   emblem-96.png                the same at 96x96, for the page on dense screens
 #   strumo-32.png / strumo-48.png 32x32 and 48x48, 256 colours, transparent: the egg icon
 #   strumo-16/24/64/128/256.png  the egg in full colour for the desktop's icon
 #                                theme (hicolor), with 32 and 48 above
@@ -497,6 +498,8 @@ def main():
     emblem = to_palette(render(48, emblem_shade, 6), keep_alpha=False)
     emblem.save(os.path.join(HERE, "emblem.png"), optimize=True)
     write_ico(os.path.join(HERE, "emblem.ico"), [(48, 48, dib_8bit(emblem))])
+    dense = to_palette(render(96, lambda x, y: emblem_shade(x / 2, y / 2), 3), keep_alpha=False)
+    dense.save(os.path.join(HERE, "emblem-96.png"), optimize=True)
 
     for size in (32, 48):
         icon = to_palette(render(size, egg_shade_for(size), 8), keep_alpha=True)

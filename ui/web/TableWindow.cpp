@@ -265,6 +265,8 @@ val TTableWindow::Build(const TControl &row)
     case TControlKind::Image:
         element = Dom::Make("img", id);
         element.set("src", "emblem.png");
+        // Twice as fine where a CSS pixel is two or more of the screen's.
+        element.set("srcset", "emblem-96.png 2x");
         element.set("alt", "");
         element.set("draggable", false);
         break;
