@@ -51,11 +51,14 @@
         watching.observe(document.body, {childList: true, subtree: true});
     }
 
-    // The fonts are on their way already, asked for by the document as soon
-    // as it was read. The program's .wasm is asked for beside its script,
-    // not once the script runs, and only here: a browser sent to
-    // unsupported.html never fetches the program.
+    // The fonts' files are on their way already, asked for by the document
+    // as soon as it was read; their faces are readied now, so that the
+    // window is laid out once, in its own fonts. The program's .wasm is
+    // asked for beside its script, not once the script runs, and only here:
+    // a browser sent to unsupported.html never fetches the program.
     function loadProgram() {
+        document.fonts.load('11px "Liberation Sans"').catch(() => undefined);
+        document.fonts.load('13px "Liberation Mono"').catch(() => undefined);
         const wasm = document.createElement('link');
         wasm.rel = 'preload';
         wasm.as = 'fetch';
