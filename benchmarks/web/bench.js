@@ -32,7 +32,8 @@ const {chromium} = require(require.resolve('playwright-core', {
     paths: [path.join(__dirname, '../../tests/web'), ...(process.env.NODE_PATH || '').split(':').filter(Boolean)],
 }));
 
-const [pageDir, strumoExe, clickBenchmarks, runsArgument, lighthouseCli] = process.argv.slice(2);
+const [pageDir, strumoExe, clickBenchmarks, runsArgument, lighthouseArgument] = process.argv.slice(2);
+const lighthouseCli = lighthouseArgument && path.resolve(lighthouseArgument);
 const runs = Number(runsArgument || 15);
 const chromiumPath = process.env.CHROME_PATH || '/usr/bin/chromium';
 // Chromium's sandbox refuses to run as root.
@@ -299,6 +300,8 @@ async function benchLighthouse(origin) {
     }
     try {
         await benchLighthouse(origin);
+    } catch (error) {
+        console.log(`Lighthouse did not finish: ${error.message}`);
     } finally {
         server.close();
     }
