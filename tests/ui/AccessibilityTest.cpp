@@ -6,6 +6,7 @@
 
 #include "editing/ChordPalette.h"
 #include "ui/qt/Accessibility.h"
+#include "ui/layout/PanelNames.h"
 #include "ui/layout/SpokenNames.h"
 #include "ui/qt/TextCodec.h"
 #include "ui/qt/Unit2.h"
@@ -225,6 +226,10 @@ void AccessibilityTest::panelsAreGroupsInAWindow()
                 QCOMPARE(Role(widget), QAccessible::Grouping);
         }
     }
+    // Each panel of the main window is heard by its name as the focus enters it.
+    for (const Layout::TSpokenName &panel : Layout::Form1PanelNames)
+        QCOMPARE(Text(Form->findChild<QWidget *>(NameOf(panel.Control)), QAccessible::Name),
+                 FromWindows1252(std::string(panel.Name)));
     QCOMPARE(Role(Notice()), QAccessible::Notification);
     QCOMPARE(Notice()->size(), QSize(0, 0)); // nobody sees it
 }

@@ -3,3 +3,4 @@
 #include "ui/layout/AboutBoxLayout.h"
 #include "ui/layout/MainWindowLayout.h"
 #include "ui/layout/SpokenNames.h"
+#include "ui/layout/PanelNames.h"

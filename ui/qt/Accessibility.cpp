@@ -3,6 +3,7 @@
 #include "ui/qt/Controls.h"
 #include "ui/qt/Look.h"
 #include "ui/qt/TextCodec.h"
+#include "ui/layout/PanelNames.h"
 #include "ui/layout/SpokenNames.h"
 
 #include <QAccessible>
@@ -142,6 +143,8 @@ void InstallAccessibility()
 void DescribeMainWindow(QWidget *form)
 {
     DescribeControls(form, Layout::Form1Controls, Layout::Form1SpokenNames);
+    for (const Layout::TSpokenName &panel : Layout::Form1PanelNames)
+        ControlNamed<QWidget>(form, panel.Control)->setAccessibleName(FromWindows1252(std::string(panel.Name)));
     new TStatusNotice(form);
     ForgetEarlyInterfaces(form);
 }

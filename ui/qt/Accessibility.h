@@ -16,7 +16,8 @@ void InstallAccessibility();
 
 // Names every text field, the emblem and each button whose caption reads
 // badly aloud ("! Ajouter", "C/B"), describes each chord button's fingering
-// (ui/layout/SpokenNames.h) and adds the status notice. Runs once every control of the window's table
+// (ui/layout/SpokenNames.h), names each panel (ui/layout/PanelNames.h) and
+// adds the status notice. Runs once every control of the window's table
 // exists; a missing one is a programming error (std::logic_error).
 void DescribeMainWindow(QWidget *form);
 
