@@ -81,6 +81,18 @@ Module['strumoPage'] = (() => {
     if (busy() && !replaying && !closed && !inModalBox(event.target)) event.preventDefault();
   }
 
+  // Out of sight, still in the accessibility tree.
+  function hideFromSight(element) {
+    Object.assign(element.style, {
+      position: 'absolute',
+      width: '1px',
+      height: '1px',
+      overflow: 'hidden',
+      clipPath: 'inset(50%)',
+      whiteSpace: 'nowrap',
+    });
+  }
+
   // ---- Boxes: modal dialogs of the page.
 
   function make(tag, id, text) {
@@ -92,9 +104,13 @@ Module['strumoPage'] = (() => {
 
   // A modal box `id` captioned `caption`, its text in `<id>-Text`, with
   // `buttons` ([id suffix, caption, answer]); the first is its default.
+  // A dialog, not an alert dialog: a screen reader speaks an alert as it
+  // appears, then the dialog the focus enters, then its heading, the same
+  // text three times; a dialog is spoken once, by its caption and text,
+  // with the focused button.
   function makeBox(id, caption, buttons) {
     const box = make('dialog', id);
-    box.setAttribute('role', 'alertdialog');
+    box.setAttribute('role', 'dialog');
     box.setAttribute('aria-modal', 'true');
     const heading = make('h2', `${id}-Caption`, caption);
     const text = make('p', `${id}-Text`);
@@ -429,28 +445,20 @@ Module['strumoPage'] = (() => {
       live = make('div', 'console-live');
       live.setAttribute('role', 'status');
       live.setAttribute('aria-live', 'polite');
-      Object.assign(live.style, {
-        position: 'absolute',
-        width: '1px',
-        height: '1px',
-        overflow: 'hidden',
-        clipPath: 'inset(50%)',
-        whiteSpace: 'nowrap',
-      });
+      hideFromSight(live);
       document.body.append(live);
       makeBox('Confirmation', 'Confirmation', [
         ['OK', 'OK', 'ok'],
         ['Cancel', 'Annuler', ''],
       ]);
       makeBox('ErrorBox', title, [['OK', 'OK', 'ok']]);
-      const prompt = makeBox('FilePrompt', title, [
+      makeBox('FilePrompt', title, [
         ['Open', 'Ouvrir un fichier...', 'open'],
         ['New', 'Nouveau fichier...', 'new'],
         ['Cancel', 'Annuler', ''],
       ]);
       // The prompt's first button stands for the start-up dialog.
       document.getElementById('FilePrompt-Open').id = 'OpenDialog1';
-      prompt.setAttribute('role', 'dialog');
       document.addEventListener('keydown', onKeyDown, true);
       document.addEventListener('mousedown', onMouseDown, true);
       document.addEventListener('click', onClick, true);
@@ -549,6 +557,16 @@ Module['strumoPage'] = (() => {
       bar.setAttribute('aria-hidden', 'true');
       box.style.overflow = 'visible';
       box.prepend(bar);
+    },
+
+    // The window's title as the page's heading, where a screen reader's
+    // list of headings finds it; the title bar it stands for is the
+    // browser's.
+    addTitle(win, caption) {
+      const heading = make('h1', '', caption);
+      hideFromSight(heading);
+      heading.style.margin = '0';
+      win.prepend(heading);
     },
 
     // The window's first control in tab order takes the focus.

@@ -118,7 +118,8 @@ void PublishLook()
 } // namespace
 
 TTableWindow::TTableWindow(const TWindow &window, std::span<const TControl> controls,
-                           std::span<const Layout::TSpokenName> names, val root, std::string prefix)
+                           std::span<const Layout::TSpokenName> names,
+                           std::span<const Layout::TSpokenName> panelNames, val root, std::string prefix)
     : Controls(controls), Names(names), Prefix(std::move(prefix)), WindowName(window.Name), Window(std::move(root))
 {
     PublishLook();
@@ -144,13 +145,20 @@ TTableWindow::TTableWindow(const TWindow &window, std::span<const TControl> cont
     // What screen readers say beyond each control's own text.
     for (const Layout::TScreenReaderText &spoken : Layout::ScreenReaderTexts(controls, names)) {
         val element = Element(spoken.Control);
-        if (element["tagName"].as<std::string>() == "LABEL")
+        const std::string tag = element["tagName"].as<std::string>();
+        if (tag == "LABEL")
             element = element.call<val>("querySelector", std::string("input"));
+        // A picture's name is its text alternative: an empty one says it is
+        // decoration, and a name beside it would say the opposite.
         if (!spoken.Name.empty())
-            element.call<void>("setAttribute", std::string("aria-label"), Dom::Text(spoken.Name));
+            element.call<void>("setAttribute", std::string(tag == "IMG" ? "alt" : "aria-label"),
+                               Dom::Text(spoken.Name));
         if (!spoken.Description.empty())
             element.call<void>("setAttribute", std::string("aria-description"), Dom::Text(spoken.Description));
     }
+    // Each panel is heard as the group of the controls in it.
+    for (const Layout::TSpokenName &panel : panelNames)
+        Element(panel.Control).call<void>("setAttribute", std::string("aria-label"), Dom::Text(panel.Name));
     // What Enter and the letters click, from each control and from the
     // window itself when no control has the focus.
     WriteKeyTargets(Window, nullptr);
@@ -215,6 +223,7 @@ val TTableWindow::Build(const TControl &row)
     switch (row.Kind) {
     case TControlKind::Panel:
         element = Dom::Make("div", id);
+        element.call<void>("setAttribute", std::string("role"), std::string("group"));
         Bevel(element);
         break;
     case TControlKind::Label: {

@@ -20,9 +20,10 @@ class TTableWindow {
 public:
     // Builds the controls of `controls` into `root`, the window's element,
     // already in the page, whose id becomes the window's name; the controls'
-    // ids begin with `prefix`.
+    // ids begin with `prefix`. Its panels are groups named by `panelNames`.
     TTableWindow(const TWindow &window, std::span<const TControl> controls,
-                 std::span<const Layout::TSpokenName> names, Dom::val root, std::string prefix);
+                 std::span<const Layout::TSpokenName> names, std::span<const Layout::TSpokenName> panelNames,
+                 Dom::val root, std::string prefix);
 
     const Dom::val &Root() const { return Window; }
     // The element of the control named `name`.

@@ -8,6 +8,7 @@
 #include "ui/layout/AboutBoxLayout.h"
 #include "ui/layout/ErrorLogLine.h"
 #include "ui/layout/MainWindowLayout.h"
+#include "ui/layout/PanelNames.h"
 #include "ui/layout/Placement.h"
 #include "ui/layout/SpokenNames.h"
 
@@ -28,7 +29,7 @@ val NewWindowElement(const char *tag)
 // ---- The About box
 
 TAboutWindow::TAboutWindow()
-    : Window(Layout::AboutBoxWindow, Layout::AboutBoxControls, Layout::AboutBoxSpokenNames,
+    : Window(Layout::AboutBoxWindow, Layout::AboutBoxControls, Layout::AboutBoxSpokenNames, {},
              NewWindowElement("dialog"), std::string(Layout::AboutBoxWindow.Name) + "-")
 {
     Dom::Page().call<void>("addCaption", Window.Root(), Dom::Text(TextOf(Layout::AboutBoxWindow)));
@@ -85,10 +86,13 @@ void TAboutWindow::GiveFocus(std::string_view control, bool selectAll)
 // ---- The main window
 
 TMainWindow::TMainWindow(TFileSystem &files)
-    : Window(Layout::Form1Window, Layout::Form1Controls, Layout::Form1SpokenNames, NewWindowElement("div"), {}),
+    // The page's one window is its main part, titled as the window.
+    : Window(Layout::Form1Window, Layout::Form1Controls, Layout::Form1SpokenNames, Layout::Form1PanelNames,
+             NewWindowElement("main"), {}),
       Behaviour(*this, files)
 {
     Dom::Document().set("title", Dom::Text(TextOf(Layout::Form1Window)));
+    Dom::Page().call<void>("addTitle", Window.Root(), Dom::Text(TextOf(Layout::Form1Window)));
     // The status field's changes are told by the page's live region.
     Dom::Page().call<void>("watchStatus", Window.Element(Layout::StatusField));
 }
