@@ -140,8 +140,11 @@ Module['strumoPage'] = (() => {
     Object.assign(box.style, { position: 'fixed', inset: 'auto', margin: '0', left: `${left}px`, top: `${top}px` });
   }
 
-  // Shows `box` until it is closed; its answer, '' for Escape.
+  // Shows `box` until it is closed; its answer, '' for Escape. The status
+  // told before goes: a modal box hides the rest of the page from screen
+  // readers, and the status would be told again as the page comes back.
   function runBox(box, focus) {
+    if (live) live.replaceChildren();
     return new Promise((resolve) => {
       box.returnValue = '';
       box.addEventListener('close', () => resolve(box.returnValue), { once: true });
