@@ -3,6 +3,7 @@
 //   title   <window title>
 //   stop    <object name> <name> <role: button, check or text> <description> <checked or unchecked>
 //           for every Tab stop, from the first focused control on
+//   group   <object name> <name of the panel the focus enters at that stop>
 //   status  <operation> <text console shows after it>
 //   confirm <caption> <question> of the confirmation box
 //   error   <text of the error box for a full disk>
@@ -46,8 +47,14 @@ QString RoleWord(QAccessible::Role role)
 void PrintStops(QTextStream &out, QWidget *first)
 {
     QWidget *control = first;
+    const QWidget *panel = nullptr;
     do {
         if (control->isVisible() && (control->focusPolicy() & Qt::TabFocus) && control->window() == first->window()) {
+            QAccessibleInterface *group = QAccessible::queryAccessibleInterface(control->parentWidget());
+            if (control->parentWidget() != panel && group->role() == QAccessible::Grouping &&
+                !group->text(QAccessible::Name).isEmpty())
+                out << "group\t" << control->objectName() << '\t' << Field(group, QAccessible::Name) << '\n';
+            panel = control->parentWidget();
             QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
             const QString state = accessible->role() == QAccessible::CheckBox
                                       ? (accessible->state().checked ? QStringLiteral("checked")

@@ -375,6 +375,21 @@ std::vector<std::string> TWebProbe::Stored() const
     return Driver().Run("stored");
 }
 
+std::vector<std::string> TWebProbe::Audit() const
+{
+    return Driver().Run("audit");
+}
+
+void TWebProbe::AuditEachBox()
+{
+    Driver().Run("auditboxes");
+}
+
+std::vector<std::string> TWebProbe::TakeBoxAudits()
+{
+    return Driver().Run("boxaudits");
+}
+
 std::unique_ptr<TWindowProbe> MakeWindowProbe()
 {
     return std::make_unique<TWebProbe>();

@@ -99,6 +99,13 @@ public:
     // What the page keeps in the browser besides its own folder:
     // "localStorage:<key>", "indexedDB:<name>", "opfs:<file>", "cache:<path>"...
     std::vector<std::string> Stored() const;
+    // What axe-core finds wrong in the page as it stands, by every rule it
+    // runs: "<rule> <element>" for each element a rule fails.
+    std::vector<std::string> Audit() const;
+    // Has each box the page shows from now on audited before it is answered;
+    // TakeBoxAudits gives "<box> <rule> <element>" for each violation found.
+    void AuditEachBox();
+    std::vector<std::string> TakeBoxAudits();
 
 private:
     // The driver that opened the page; throws when it has been replaced.

@@ -50,6 +50,8 @@ let requests = [];  // every request the page or its worker made (playwright's R
 let warnings = [];
 let duringWrite = []; // [kind, target, alt]: a person's inputs while the next write runs
 let consoleErrors = []; // the lines the page wrote with console.error
+let auditBoxes = false; // whether each box is audited before it is answered
+let boxAudits = [];     // [box id, violation] of the boxes audited
 
 // The page's modal boxes: the two of the program, and the prompt whose
 // buttons open the file pickers (the start-up dialog).
@@ -99,6 +101,8 @@ async function open(mode) {
     ({context, page, cdp} = made);
     answers = [];
     shownBoxes = [];
+    auditBoxes = false;
+    boxAudits = [];
     requests = [];
     duringWrite = [];
     consoleErrors = [];
@@ -210,6 +214,9 @@ async function settle() {
 }
 
 async function answerBox({box, caption, text}) {
+    if (auditBoxes)
+        for (const violation of await audit())
+            boxAudits.push([box, violation]);
     if (box === 'FilePrompt') {
         await answerFileDialog();
         return;
@@ -301,6 +308,21 @@ function visibleTextOf(id) {
     return shown;
 }
 
+// What axe-core finds wrong in the page as it stands, by every rule it runs
+// unless told otherwise: "<rule> <element>" for each element a rule fails.
+// The page's Content-Security-Policy allows no script of the test's: axe is
+// evaluated as the debugger evaluates, and once per page.
+const axeSource = await readFile(path.join(here, 'node_modules', 'axe-core', 'axe.min.js'), 'utf-8');
+async function audit() {
+    if (!(await page.evaluate(() => typeof window.axe === 'object')))
+        await page.evaluate(axeSource);
+    const found = await page.evaluate(async () => {
+        const results = await window.axe.run(document, {resultTypes: ['violations']});
+        return results.violations.flatMap((rule) => rule.nodes.map((node) => `${rule.id} ${node.target.join(' ')}`));
+    });
+    return found;
+}
+
 async function spoken(id) {
     const {root} = await cdp.send('DOM.getDocument', {depth: 0});
     // A check box's id is on the label around it; the reader speaks the box.
@@ -348,6 +370,17 @@ const commands = {
             return left;
         }
         return unanswered();
+    },
+
+    async audit() { return audit(); },
+    // From now on, each box of the page is audited before it is answered.
+    async auditboxes() {
+        auditBoxes = true;
+        return [];
+    },
+    // "<box id> <rule> <element>" for each violation found in the boxes audited.
+    async boxaudits() {
+        return boxAudits.splice(0).map(([box, violation]) => `${box} ${violation}`);
     },
 
     async settle() {

@@ -1,0 +1,198 @@
+#!/usr/bin/env bash
+# Runs the page under Orca in Debian's Chromium, as a blind guitarist would
+# open it, and checks what Orca says: each Tab stop of the main window speaks
+# its name (a chord button its fingering, a check box its state), the focus
+# entering a panel speaks the panel's name, each status is spoken once, and
+# the confirmation box's question once. The names are the program's own, as
+# the desktop window gives them (strumo_spoken_names).
+#
+# Usage: orca-page-test.sh <page folder> <strumo_spoken_names>
+# Exit 0 on success, 77 (skip) when the session cannot run here, 1 on failure.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/session.sh"
+source "$here/speech.sh"
+
+if [[ ${1-} != --inside ]]; then
+    (($# == 2)) || { echo "usage: $0 <page folder> <strumo_spoken_names>" >&2; exit 2; }
+    check_session_tools
+    [[ -x ${STRUMO_CHROMIUM:-/usr/bin/chromium} ]] || skip "no Chromium (bash scripts/deps.sh --tests installs it)"
+    [[ -f $1/strumo.js && -d $here/../web/node_modules/playwright-core ]] ||
+        fail "no page or no playwright-core: run bash tests/web/prepare.sh first"
+    work=$(mktemp -d)
+    group=
+    # STRUMO_KEEP_SESSION=1 keeps the logs for a look afterwards.
+    trap '[ -z "$group" ] || kill -- -"$group" 2>/dev/null || true
+          [ -n "${STRUMO_KEEP_SESSION-}" ] && echo "logs kept in $work" || rm -rf "$work"' EXIT
+    QT_QPA_PLATFORM=offscreen "$2" >"$work/expected.tsv" 2>/dev/null || fail "strumo_spoken_names failed"
+    set +e
+    setsid timeout -k 5 "${STRUMO_SESSION_LIMIT:-400}" dbus-run-session -- bash "$0" --inside "$1" "$work" &
+    group=$!
+    wait "$group"
+    status=$?
+    set -e
+    ((status != 124)) || echo "FAIL: the session took too long" >&2
+    exit "$status"
+fi
+
+page=$2
+work=$3
+export HOME=$work/home XDG_RUNTIME_DIR=$work/home/run XDG_CONFIG_HOME=$work/home/.config
+export XDG_DATA_HOME=$work/home/.local/share XDG_CACHE_HOME=$work/home/.cache
+export GSETTINGS_BACKEND=memory NO_AT_BRIDGE=0 LANG=fr_FR.UTF-8 LANGUAGE=fr LC_ALL=
+unset LC_ALL
+prepare_home "$HOME"
+trap end_session EXIT
+
+log=$work/orca.log
+start_display "$work"
+start_speech "$work"
+start_orca "$log" "$HOME/orca"
+read_table "$work/expected.tsv"
+
+# --- The browser ------------------------------------------------------------
+
+# The page's browser (page-browser.mjs) answers on a pipe of its own. Both
+# ends are held open here first, so that no opening waits for the other.
+mkfifo "$work/to-browser" "$work/from-browser"
+exec {to_browser}<>"$work/to-browser" {from_browser}<>"$work/from-browser"
+# Not through start: bash gives a command sent to the background /dev/null
+# as its input unless the command itself says otherwise.
+node "$here/page-browser.mjs" "$page" "$work/profile" <"$work/to-browser" >"$work/from-browser" 2>"$work/browser.err" &
+session_pids+=($!)
+
+# Sends the browser one command and waits for its "ok"; its values go into
+# the array `answered`.
+browser() {
+    local answer
+    echo "$*" >&"$to_browser"
+    read -r -t 60 -a answer <&"$from_browser" || fail "the browser did not answer \"$*\""
+    [[ ${answer[0]-} == ok ]] || { cat "$work/browser.err" >&2; fail "the browser, for \"$*\": ${answer[*]}"; }
+    answered=("${answer[@]:1}")
+}
+
+# --- What the page must make Orca say ---------------------------------------
+
+# Orca's own words, in French, for what the table names in English.
+declare -A role_word=([button]=bouton [check]='case à cocher' [text]='zone de saisie')
+declare -A state_word=([checked]=cochée [unchecked]='non cochée')
+
+# Until the names table names them in words, Orca's web script speaks the
+# one-letter chord buttons by their fingering alone: their names are not
+# checked. The list goes once the names have more than one letter.
+names_table_pending=(Button12 Button13 Button14 Button15 Button16 Button17 Button18)
+
+# The fragments Orca must say when stop $1 gets the focus: its name, role,
+# description and state, and the name of the panel it enters.
+stop_fragments() {
+    local i=$1 pending
+    for pending in "${names_table_pending[@]}"; do
+        if [[ ${stop_object[i]} == "$pending" ]]; then
+            ((${#stop_name[i]} == 1)) ||
+                fail "${stop_object[i]} is named \"${stop_name[i]}\": take it out of names_table_pending"
+            pending=skip
+            break
+        fi
+    done
+    [[ $pending == skip ]] || printf '%s\n' "${stop_name[i]}"
+    printf '%s\n' "${role_word[${stop_role[i]}]}" "${stop_description[i]}"
+    [ -z "${stop_state[i]}" ] || printf '%s\n' "${state_word[${stop_state[i]}]}"
+    ((check_groups == 0)) || [ -z "${group_of[${stop_object[i]}]-}" ] || printf '%s\n' "${group_of[${stop_object[i]}]}"
+}
+# Whether the panel's name is checked too. Once a box has been shown, Orca 43
+# at times takes the next panel for one it never left: only the first round
+# checks them.
+check_groups=1
+
+focus=0 # the stop that has the focus
+
+# Tab to the next stop and check what Orca says of it.
+tab_and_check() {
+    local next=$(((focus + 1) % ${#stop_name[@]}))
+    local fragments
+    mapfile -t fragments < <(stop_fragments "$next")
+    set_mark
+    xdotool key Tab
+    expect_said "Tab stop $next (${stop_object[next]})" "${fragments[@]}"
+    focus=$next
+}
+
+# Tabs on to the stop of the control named $1.
+tab_to() {
+    while [[ ${stop_object[focus]} != "$1" ]]; do
+        tab_and_check
+    done
+}
+
+# Presses the key $1 on the focused button once Orca is quiet (a box it
+# opens is then announced), from a new mark.
+press_quietly() {
+    wait_quiet "$log"
+    set_mark
+    xdotool key "$1"
+}
+
+# --- The session --------------------------------------------------------------
+
+# Chromium opens on the page. openbox leaves the window of a program that did
+# not ask for the focus inactive: a click into the page, on its background,
+# activates it and says the start prompt, which stands for the start-up
+# dialog. Tab then reaches its first button, "Ouvrir un fichier...", which
+# chooses the file.
+expect_said "the page, by its title" "$title"
+browser join
+xdotool search --sync --onlyvisible --name ' - Chromium$' windowactivate --sync >/dev/null ||
+    fail "no Chromium window to activate"
+wait_quiet "$log"
+set_mark
+xdotool mousemove "${answered[0]}" "${answered[1]}" click 1
+expect_said "the start prompt" "Selectionne le fichier"
+press_quietly Tab
+browser focused OpenDialog1
+browser pick tablatures.txt
+press_quietly Return
+
+# The main window: its first control in its panel, then the outcome of the
+# prompt, which names the file, once.
+expect_said "the main window" "$(stop_fragments 0 | head -1)" "tablatures.txt ouvert"
+wait_quiet "$log"
+said_once "tablatures.txt ouvert"
+
+# Every stop, all the way round to the first one again.
+for ((n = 0; n < ${#stop_name[@]}; n++)); do
+    tab_and_check
+done
+check_groups=0
+
+# A status change while the focus stays on "Nouvelle ligne...": spoken once.
+tab_to Button9
+press_quietly space
+expect_said "the status after a new line" "$status_newline"
+status_mark=$mark
+tab_and_check
+mark=$status_mark
+said_once "$status_newline"
+
+# "Quitter", then "Annuler": the box's question is spoken once.
+tab_to Button6
+press_quietly space
+expect_said "the confirmation box" "$confirm_caption" "$confirm_question" "OK"
+wait_quiet "$log"
+said_once "$confirm_question"
+# Back in the window, the focus is where it was. (Orca 43 does not say the
+# control again as Chromium gives it back: that is not checked.)
+press_quietly Escape
+wait_quiet "$log"
+browser focused "${stop_object[focus]}"
+
+# A write that fails as on a full disk: the error box, then the window.
+browser fail tablatures.txt write QuotaExceededError
+tab_to Button9
+press_quietly space
+expect_said "the error box" "$error_text"
+wait_quiet "$log"
+said_once "$error_text"
+press_quietly Return
+wait_quiet "$log"
+browser focused "${stop_object[focus]}"
+echo "Orca spoke all ${#stop_name[@]} Tab stops of the page, its panels, the statuses and both boxes."

@@ -1,0 +1,60 @@
+// The page as the accessibility engine of web developers judges it: axe-core,
+// every rule it runs, on the start prompt, the main window, the About box,
+// the confirmation box and the error box. A modal box makes the rest of the
+// page inert, so that axe then judges the box alone.
+#include "tests/web/PageTest.h"
+
+#include <set>
+
+namespace {
+
+// Rules that fail until the names table (ui/layout/SpokenNames.h) gives each
+// button a name that begins with its caption: the list is emptied then, and
+// the test says so when a rule of it no longer fails.
+const std::set<std::string, std::less<>> FixedByTheNamesTable = {
+    "label-content-name-mismatch",
+};
+
+class PageAudit : public PageTest {
+protected:
+    std::set<std::string, std::less<>> Pending; // the rules of FixedByTheNamesTable seen failing
+
+    // Fails for each violation, "<rule> <element>", not in FixedByTheNamesTable.
+    void ExpectNone(const std::vector<std::string> &violations, std::string_view where)
+    {
+        for (const std::string &violation : violations) {
+            const std::string rule = violation.substr(0, violation.find(' '));
+            if (FixedByTheNamesTable.contains(rule))
+                Pending.insert(rule);
+            else
+                ADD_FAILURE() << where << ": " << violation;
+        }
+    }
+};
+
+TEST_F(PageAudit, NoViolationInAnyWindowOrBox)
+{
+    ExpectNone(Page.Audit(), "the start prompt");
+    Page.Start("audit.txt");
+    ExpectNone(Page.Audit(), "the main window");
+    Click("Button7"); // "A propos de": the box is not modal, the window stays in view
+    ExpectNone(Page.Audit(), "the About box over the main window");
+    Page.Click(AboutWindow, "OKButton");
+
+    Page.AuditEachBox();
+    Page.AnswerNextConfirmation(false);
+    Click("Button6"); // "Quitter", with the file open: the confirmation box
+    Page.MakeFileFail("audit.txt", "write", "QuotaExceededError");
+    Click("Button9"); // "Nouvelle ligne...": the error box of a full disk
+    std::vector<std::string> boxes = Page.TakeBoxAudits();
+    ExpectNone(boxes, "a box");
+    const std::vector<TShownBox> shown = Page.TakeShownBoxes();
+    ASSERT_EQ(shown.size(), 2u) << "both boxes were shown, and audited";
+    EXPECT_EQ(shown[0].Kind, TShownBox::TKind::Confirmation);
+    EXPECT_EQ(shown[1].Kind, TShownBox::TKind::Error);
+
+    for (const std::string &rule : FixedByTheNamesTable)
+        EXPECT_TRUE(Pending.contains(rule)) << rule << " no longer fails: take it out of FixedByTheNamesTable";
+}
+
+} // namespace
