@@ -15,6 +15,7 @@ Module['strumoPage'] = (() => {
   let closed = false;
   let replaying = false; // a held input is being done again
   let handed = ''; // what the input being done again hands the program
+  let toldInCommand = false; // whether the running command has set a status
 
   // ---- Fields: which part of each new text stays in view.
 
@@ -52,6 +53,7 @@ Module['strumoPage'] = (() => {
     if (busy()) return false;
     const resolve = waiting;
     waiting = null;
+    toldInCommand = false;
     setBusy(true);
     resolve([input]);
     return true;
@@ -140,11 +142,12 @@ Module['strumoPage'] = (() => {
     Object.assign(box.style, { position: 'fixed', inset: 'auto', margin: '0', left: `${left}px`, top: `${top}px` });
   }
 
-  // Shows `box` until it is closed; its answer, '' for Escape. The status
-  // told before goes: a modal box hides the rest of the page from screen
-  // readers, and the status would be told again as the page comes back.
+  // Shows `box` until it is closed; its answer, '' for Escape. A modal box
+  // hides the rest of the page from screen readers, which tell the status
+  // as the page comes back: after the box, as on the desktop, when the
+  // running command set it; a status told before that command goes.
   function runBox(box, focus) {
-    if (live) live.replaceChildren();
+    if (live && !toldInCommand) live.replaceChildren();
     return new Promise((resolve) => {
       box.returnValue = '';
       box.addEventListener('close', () => resolve(box.returnValue), { once: true });
@@ -499,6 +502,7 @@ Module['strumoPage'] = (() => {
 
     // A new node each time, so that the same status twice is told twice.
     announce(text) {
+      toldInCommand = true;
       live.replaceChildren(make('p', '', text));
     },
 
@@ -641,6 +645,7 @@ Module['strumoPage'] = (() => {
       const again = held.get(number);
       held.delete(number);
       handed = '';
+      toldInCommand = false;
       replaying = true;
       try {
         if (again) again();
