@@ -185,14 +185,20 @@ press_quietly Escape
 wait_quiet "$log"
 browser focused "${stop_object[focus]}"
 
-# A write that fails as on a full disk: the error box, then the window.
+# A write that fails as on a full disk: the error box, then the window, and
+# the status the command set before the box, "Ecriture dans le fichier"
+# (output/FileCommands.cpp), once, after it.
 browser fail tablatures.txt write QuotaExceededError
 tab_to Button9
 press_quietly space
 expect_said "the error box" "$error_text"
 wait_quiet "$log"
 said_once "$error_text"
+error_mark=$mark
 press_quietly Return
+expect_said "the status after the error box" "Ecriture dans le fichier"
 wait_quiet "$log"
 browser focused "${stop_object[focus]}"
+mark=$error_mark
+said_once "Ecriture dans le fichier"
 echo "Orca spoke all ${#stop_name[@]} Tab stops of the page, its panels, the statuses and both boxes."
