@@ -179,11 +179,13 @@ press_quietly space
 expect_said "the confirmation box" "$confirm_caption" "$confirm_question" "OK"
 wait_quiet "$log"
 said_once "$confirm_question"
-# Back in the window, the focus is where it was. (Orca 43 does not say the
-# control again as Chromium gives it back: that is not checked.)
+# Back in the window, the focus is where it was, and the status of the
+# command before is not told again. (Orca 43 does not say the control again
+# as Chromium gives it back: that is not checked.)
 press_quietly Escape
 wait_quiet "$log"
 browser focused "${stop_object[focus]}"
+! said_all "$status_newline" || fail "\"$status_newline\" was told again after the box"
 
 # A write that fails as on a full disk: the error box, then the window, and
 # the status the command set before the box, "Ecriture dans le fichier"

@@ -34,7 +34,8 @@ const browserPath = process.env.STRUMO_CHROMIUM || '/usr/bin/chromium';
 // its Content-Security-Policy asks.
 const pickers = await readFile(path.join(here, '..', 'web', 'pickers.js'));
 const {origin, close: stopServing} = await serve(pageFolder, {
-    '/index.html': (body) => String(body).replace('<script src="start.js"', '<script src="test-pickers.js"></script>\n$&'),
+    '/index.html': (body) =>
+        String(body).replace('<script src="start.js"', '<script src="test-pickers.js"></script>\n$&'),
     '/test-pickers.js': () => pickers,
 });
 
@@ -61,7 +62,8 @@ const endpoint = new Promise((resolve, reject) => {
         if (found)
             resolve(found[1]);
     });
-    browserProcess.on("exit", (code, signal) => reject(new Error(`Chromium ended (${code ?? signal}): ${said.slice(-300)}`)));
+    browserProcess.on('exit', (code, signal) =>
+        reject(new Error(`Chromium ended (${code ?? signal}): ${said.slice(-300)}`)));
 });
 
 let browser = null;
@@ -94,7 +96,8 @@ const commands = {
         return [];
     },
     async fail(name, step, error) {
-        await page.evaluate(([n, s, e]) => window.__strumoTest.failures.set(n, {step: s, error: e}), [name, step, error]);
+        await page.evaluate(([n, s, e]) => window.__strumoTest.failures.set(n, {step: s, error: e}),
+                            [name, step, error]);
         return [];
     },
 };
