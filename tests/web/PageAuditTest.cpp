@@ -1,8 +1,11 @@
-// The page as the accessibility engine of web developers judges it: axe-core,
-// every rule it runs, on the start prompt, the main window, the About box,
-// the confirmation box and the error box. A modal box makes the rest of the
-// page inert, so that axe then judges the box alone.
+// The page as assistive technology meets it: its panels named as groups, and
+// axe-core, the accessibility engine of web developers, with every rule it
+// runs, on the start prompt, the main window, the About box, the
+// confirmation box and the error box. A modal box makes the rest of the page
+// inert, so that axe then judges the box alone.
 #include "tests/web/PageTest.h"
+
+#include "ui/layout/PanelNames.h"
 
 #include <set>
 
@@ -55,6 +58,15 @@ TEST_F(PageAudit, NoViolationInAnyWindowOrBox)
 
     for (const std::string &rule : FixedByTheNamesTable)
         EXPECT_TRUE(Pending.contains(rule)) << rule << " no longer fails: take it out of FixedByTheNamesTable";
+}
+
+// Each panel is a group named from the panel table, as on the desktop: a
+// screen reader entering the palette says "Accords prédéfinis".
+TEST_F(PageTest, PanelsAreHeardByTheirNames)
+{
+    Page.Start("");
+    for (const Layout::TSpokenName &panel : Layout::Form1PanelNames)
+        EXPECT_EQ(Page.SpokenName(MainWindow, panel.Control), panel.Name) << panel.Control;
 }
 
 } // namespace
