@@ -38,7 +38,8 @@ export async function policyOf(folder) {
 
 // Serves `folder` on 127.0.0.1:`port` (0: the system's choice). `options`:
 //   onRequest(url)          told of each request, in order;
-//   alter(name, body)       may answer a file otherwise: {status, body, headers} (tests).
+//   alter(name, body)       may answer a file otherwise: {status, body, headers} (tests);
+//                           body is null for a file the folder lacks.
 // Resolves to {origin, close}.
 export async function servePage(folder, port = 0, options = {}) {
     const root = path.resolve(folder);
@@ -74,16 +75,15 @@ export async function servePage(folder, port = 0, options = {}) {
             response.writeHead(403, common).end();
             return;
         }
-        let entry;
-        try {
-            entry = await load(file);
-        } catch {
+        // A test may answer a file the folder lacks: its body is then null.
+        const entry = await load(file).catch(() => null);
+        const extension = path.extname(file);
+        const altered = options.alter?.(path.relative(root, file), entry?.body ?? null);
+        const body = altered?.body ?? entry?.body;
+        if (body === undefined || body === null) {
             response.writeHead(404, common).end();
             return;
         }
-        const extension = path.extname(file);
-        const altered = options.alter?.(path.relative(root, file), entry.body);
-        const body = altered?.body ?? entry.body;
         const headers = {
             ...common,
             'Content-Type': types[extension] ?? 'application/octet-stream',

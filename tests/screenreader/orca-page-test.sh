@@ -6,7 +6,7 @@
 # the confirmation box's question once. The names are the program's own, as
 # the desktop window gives them (strumo_spoken_names).
 #
-# Usage: orca-page-test.sh <page folder> <strumo_spoken_names>
+# Usage: orca-page-test.sh <web driver folder> <page folder> <strumo_spoken_names>
 # Exit 0 on success, 77 (skip) when the session cannot run here, 1 on failure.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -14,19 +14,19 @@ source "$here/session.sh"
 source "$here/speech.sh"
 
 if [[ ${1-} != --inside ]]; then
-    (($# == 2)) || { echo "usage: $0 <page folder> <strumo_spoken_names>" >&2; exit 2; }
+    (($# == 3)) || { echo "usage: $0 <web driver folder> <page folder> <strumo_spoken_names>" >&2; exit 2; }
     check_session_tools
     [[ -x ${STRUMO_CHROMIUM:-/usr/bin/chromium} ]] || skip "no Chromium (bash scripts/deps.sh --tests installs it)"
-    [[ -f $1/strumo.js && -d $here/../web/node_modules/playwright-core ]] ||
-        fail "no page or no playwright-core: run bash tests/web/prepare.sh first"
+    [[ -f $2/strumo.js && -d $1/node_modules/playwright-core ]] ||
+        fail "no page in $2 or no playwright-core in $1: build, then bash tests/web/prepare.sh $1 $2"
     work=$(mktemp -d)
     group=
     # STRUMO_KEEP_SESSION=1 keeps the logs for a look afterwards.
     trap '[ -z "$group" ] || kill -- -"$group" 2>/dev/null || true
           [ -n "${STRUMO_KEEP_SESSION-}" ] && echo "logs kept in $work" || rm -rf "$work"' EXIT
-    QT_QPA_PLATFORM=offscreen "$2" >"$work/expected.tsv" 2>/dev/null || fail "strumo_spoken_names failed"
+    QT_QPA_PLATFORM=offscreen "$3" >"$work/expected.tsv" 2>/dev/null || fail "strumo_spoken_names failed"
     set +e
-    setsid timeout -k 5 "${STRUMO_SESSION_LIMIT:-400}" dbus-run-session -- bash "$0" --inside "$1" "$work" &
+    setsid timeout -k 5 "${STRUMO_SESSION_LIMIT:-400}" dbus-run-session -- bash "$0" --inside "$1" "$2" "$work" &
     group=$!
     wait "$group"
     status=$?
@@ -35,8 +35,9 @@ if [[ ${1-} != --inside ]]; then
     exit "$status"
 fi
 
-page=$2
-work=$3
+driver=$2
+page=$3
+work=$4
 export HOME=$work/home XDG_RUNTIME_DIR=$work/home/run XDG_CONFIG_HOME=$work/home/.config
 export XDG_DATA_HOME=$work/home/.local/share XDG_CACHE_HOME=$work/home/.cache
 export GSETTINGS_BACKEND=memory NO_AT_BRIDGE=0 LANG=fr_FR.UTF-8 LANGUAGE=fr LC_ALL=
@@ -58,7 +59,7 @@ mkfifo "$work/to-browser" "$work/from-browser"
 exec {to_browser}<>"$work/to-browser" {from_browser}<>"$work/from-browser"
 # Not through start: bash gives a command sent to the background /dev/null
 # as its input unless the command itself says otherwise.
-node "$here/page-browser.mjs" "$page" "$work/profile" <"$work/to-browser" >"$work/from-browser" 2>"$work/browser.err" &
+node "$here/page-browser.mjs" "$driver" "$page" "$work/profile" <"$work/to-browser" >"$work/from-browser" 2>"$work/browser.err" &
 session_pids+=($!)
 
 # Sends the browser one command and waits for its "ok"; its values go into

@@ -15,28 +15,33 @@
 // each with "ok" (and its values) on its standard output. It ends with its
 // standard input.
 //
-//   node page-browser.mjs <page folder> <profile folder>
-import {chromium} from '../web/node_modules/playwright-core/index.mjs';
-
+//   node page-browser.mjs <web driver folder> <page folder> <profile folder>
+// The web driver folder is the build's, where tests/web/prepare.sh installed
+// playwright-core: its server and pickers are those of the web tests.
 import {spawn} from 'node:child_process';
 import {mkdir, readFile, writeFile} from 'node:fs/promises';
 import {createInterface} from 'node:readline';
 import path from 'node:path';
-import {fileURLToPath} from 'node:url';
+import {pathToFileURL} from 'node:url';
 
-import {serve} from '../web/server.mjs';
-
-const here = path.dirname(fileURLToPath(import.meta.url));
-const [pageFolder, profile] = process.argv.slice(2).map((folder) => path.resolve(folder));
+const [driver, pageFolder, profile] = process.argv.slice(2).map((folder) => path.resolve(folder));
 const browserPath = process.env.STRUMO_CHROMIUM || '/usr/bin/chromium';
+const fromDriver = (name) => import(pathToFileURL(path.join(driver, name)).href);
+const {chromium} = await fromDriver('node_modules/playwright-core/index.mjs');
+const {serve} = await fromDriver('server.mjs');
 
-// The pickers come before the page's own scripts, from its own origin, as
-// its Content-Security-Policy asks.
-const pickers = await readFile(path.join(here, '..', 'web', 'pickers.js'));
+// The pickers come before the page's own scripts, from its own origin: the
+// page's Content-Security-Policy, sent as a header, runs scripts of 'self'
+// only.
+const pickers = await readFile(path.join(driver, 'pickers.js'));
+const start = '<script src="start.js"';
 const {origin, close: stopServing} = await serve(pageFolder, {
-    '/index.html': (body) =>
-        String(body).replace('<script src="start.js"', '<script src="test-pickers.js"></script>\n$&'),
-    '/test-pickers.js': () => pickers,
+    'index.html': (body) => {
+        if (!String(body).includes(start))
+            throw new Error(`the page's index.html has no ${start}>`);
+        return String(body).replace(start, '<script src="test-pickers.js"></script>\n$&');
+    },
+    'test-pickers.js': () => pickers,
 });
 
 // Chromium's English interface offers to translate a French page, in a bar
