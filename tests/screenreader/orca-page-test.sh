@@ -78,25 +78,11 @@ browser() {
 declare -A role_word=([button]=bouton [check]='case à cocher' [text]='zone de saisie')
 declare -A state_word=([checked]=cochée [unchecked]='non cochée')
 
-# Until the names table names them in words, Orca's web script speaks the
-# one-letter chord buttons by their fingering alone: their names are not
-# checked. The list goes once the names have more than one letter.
-names_table_pending=(Button12 Button13 Button14 Button15 Button16 Button17 Button18)
-
 # The fragments Orca must say when stop $1 gets the focus: its name, role,
 # description and state, and the name of the panel it enters.
 stop_fragments() {
-    local i=$1 pending
-    for pending in "${names_table_pending[@]}"; do
-        if [[ ${stop_object[i]} == "$pending" ]]; then
-            ((${#stop_name[i]} == 1)) ||
-                fail "${stop_object[i]} is named \"${stop_name[i]}\": take it out of names_table_pending"
-            pending=skip
-            break
-        fi
-    done
-    [[ $pending == skip ]] || printf '%s\n' "${stop_name[i]}"
-    printf '%s\n' "${role_word[${stop_role[i]}]}" "${stop_description[i]}"
+    local i=$1
+    printf '%s\n' "${stop_name[i]}" "${role_word[${stop_role[i]}]}" "${stop_description[i]}"
     [ -z "${stop_state[i]}" ] || printf '%s\n' "${state_word[${stop_state[i]}]}"
     ((check_groups == 0)) || [ -z "${group_of[${stop_object[i]}]-}" ] || printf '%s\n' "${group_of[${stop_object[i]}]}"
 }

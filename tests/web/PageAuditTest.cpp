@@ -7,35 +7,16 @@
 
 #include "ui/layout/PanelNames.h"
 
-#include <set>
-
 namespace {
 
-// Rules that fail until the names table (ui/layout/SpokenNames.h) gives each
-// button a name that begins with its caption: the list is emptied then, and
-// the test says so when a rule of it no longer fails.
-const std::set<std::string, std::less<>> FixedByTheNamesTable = {
-    "label-content-name-mismatch",
-};
+// Fails for each violation, "<rule> <element>", axe-core found.
+void ExpectNone(const std::vector<std::string> &violations, std::string_view where)
+{
+    for (const std::string &violation : violations)
+        ADD_FAILURE() << where << ": " << violation;
+}
 
-class PageAudit : public PageTest {
-protected:
-    std::set<std::string, std::less<>> Pending; // the rules of FixedByTheNamesTable seen failing
-
-    // Fails for each violation, "<rule> <element>", not in FixedByTheNamesTable.
-    void ExpectNone(const std::vector<std::string> &violations, std::string_view where)
-    {
-        for (const std::string &violation : violations) {
-            const std::string rule = violation.substr(0, violation.find(' '));
-            if (FixedByTheNamesTable.contains(rule))
-                Pending.insert(rule);
-            else
-                ADD_FAILURE() << where << ": " << violation;
-        }
-    }
-};
-
-TEST_F(PageAudit, NoViolationInAnyWindowOrBox)
+TEST_F(PageTest, NoViolationInAnyWindowOrBox)
 {
     ExpectNone(Page.Audit(), "the start prompt");
     Page.Start("audit.txt");
@@ -55,9 +36,6 @@ TEST_F(PageAudit, NoViolationInAnyWindowOrBox)
     ASSERT_EQ(shown.size(), 2u) << "both boxes were shown, and audited";
     EXPECT_EQ(shown[0].Kind, TShownBox::TKind::Confirmation);
     EXPECT_EQ(shown[1].Kind, TShownBox::TKind::Error);
-
-    for (const std::string &rule : FixedByTheNamesTable)
-        EXPECT_TRUE(Pending.contains(rule)) << rule << " no longer fails: take it out of FixedByTheNamesTable";
 }
 
 // Each panel is a group named from the panel table, as on the desktop: a
