@@ -12,6 +12,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/session.sh"
+source "$here/speech.sh"
 
 if [[ ${1-} != --inside ]]; then
     (($# == 2)) || { echo "usage: $0 <strumo> <strumo_spoken_names>" >&2; exit 2; }
@@ -49,72 +50,10 @@ start_display "$work"
 start_speech "$work"
 start_orca "$log" "$HOME/orca"
 
-# --- What Orca says -------------------------------------------------------
+# --- What Orca says, and the program's own table (speech.sh) --------------
 
-mark=0 # lines of the log already read
-
-# Everything Orca said since the mark, one utterance a line.
-said() {
-    tail -n +"$((mark + 1))" "$log" | sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' *{.*\$/\1/p"
-}
-
-set_mark() {
-    mark=$(wc -l <"$log")
-}
-
-# True when everything Orca said since the mark holds each of "$@".
-said_all() {
-    local spoken fragment
-    spoken=$(said | tr '\n' ' ')
-    for fragment in "$@"; do
-        [[ $spoken == *"$fragment"* ]] || return 1
-    done
-}
-
-# Waits for each of "$@" to be said; on failure shows what was said instead.
-expect_said() {
-    local what=$1
-    shift
-    local tries
-    for ((tries = 200; tries > 0; tries--)); do
-        said_all "$@" && return 0
-        sleep 0.1
-    done
-    echo "Orca said, for $what:" >&2
-    said | sed 's/^/    /' >&2
-    fail "$what: expected $(printf '"%s" ' "$@")"
-}
-
-# Fails unless exactly one utterance since the mark holds "$1".
-said_once() {
-    local times
-    times=$(said | grep -cF -- "$1" || true)
-    ((times == 1)) || fail "\"$1\" was said $times times"
-}
-
-# --- The program's own table ----------------------------------------------
-
-declare -a stop_object stop_name stop_role stop_description stop_state stop_said about_texts
-# Tabs made into unit separators: two tabs in a row stand for an empty field,
-# where read would take them for one.
-while IFS=$'\x1f' read -r kind a b c d e; do
-    case $kind in
-    title) title=$a ;;
-    stop)
-        stop_object+=("$a")
-        stop_name+=("$b")
-        stop_role+=("$c")
-        stop_description+=("$d")
-        stop_state+=("$e")
-        ;;
-    status) eval "status_$a=\$b" ;;
-    confirm) confirm_caption=$a confirm_question=$b ;;
-    error) error_text=$a ;;
-    about) about_texts+=("$a") ;;
-    aboutfield) about_field_name=$a about_field_text=$b ;;
-    esac
-done < <(tr '\t' '\037' <"$work/expected.tsv")
-((${#stop_name[@]} > 0)) || fail "no Tab stop in the program's table"
+declare -a stop_said
+read_table "$work/expected.tsv"
 
 # Orca's own words, in French, for what the table names in English.
 declare -A role_word=([button]=bouton [check]='case à cocher' [text]=texte)

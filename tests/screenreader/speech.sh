@@ -1,6 +1,7 @@
 # What Orca says, read from its debug log: the "SPEECH OUTPUT:" lines since a
 # mark, and the program's table of what it must say (strumo_spoken_names).
-# Sourced by orca-page-test.sh after session.sh; `log` names Orca's log.
+# Sourced by orca-test.sh and orca-page-test.sh after session.sh; `log` names
+# Orca's log.
 
 mark=0 # lines of the log already read
 
@@ -46,8 +47,9 @@ said_once() {
 # Reads the table $1 into stop_object, stop_name, stop_role,
 # stop_description, stop_state (one entry per Tab stop), group_of (the
 # panel's name by the stop where the focus enters it), title, status_*,
-# confirm_caption, confirm_question and error_text.
-declare -a stop_object stop_name stop_role stop_description stop_state
+# confirm_caption, confirm_question, error_text, about_texts (the About
+# box's texts), about_field_name and about_field_text.
+declare -a stop_object stop_name stop_role stop_description stop_state about_texts
 declare -A group_of
 read_table() {
     # Tabs made into unit separators: two tabs in a row stand for an empty
@@ -66,6 +68,8 @@ read_table() {
         status) eval "status_$a=\$b" ;;
         confirm) confirm_caption=$a confirm_question=$b ;;
         error) error_text=$a ;;
+        about) about_texts+=("$a") ;;
+        aboutfield) about_field_name=$a about_field_text=$b ;;
         esac
     done < <(tr '\t' '\037' <"$1")
     ((${#stop_name[@]} > 0)) || fail "no Tab stop in the program's table"
