@@ -131,28 +131,18 @@ Module['strumoPage'] = (() => {
     return box;
   }
 
-  // Centres the open message `box` over the main window, as the desktop
-  // centres its boxes on the screen the window stands on (the About box, a
-  // window of the tables, is placed by the program: windowFrame). The view's
-  // corner stops it, as the screen's does.
-  function placeOverWindow(box) {
-    const win = form.getBoundingClientRect();
-    const left = Math.max(0, Math.round(win.left + (win.width - box.offsetWidth) / 2));
-    const top = Math.max(0, Math.round(win.top + (win.height - box.offsetHeight) / 2));
-    Object.assign(box.style, { position: 'fixed', inset: 'auto', margin: '0', left: `${left}px`, top: `${top}px` });
-  }
-
   // Shows `box` until it is closed; its answer, '' for Escape. A modal box
   // hides the rest of the page from screen readers, which tell the status
   // as the page comes back: after the box, as on the desktop, when the
   // running command set it; a status told before that command goes.
+  // The box stands where the page's default puts it until the program
+  // places it (placeBox).
   function runBox(box, focus) {
     if (live && !toldInCommand) live.replaceChildren();
     return new Promise((resolve) => {
       box.returnValue = '';
       box.addEventListener('close', () => resolve(box.returnValue), { once: true });
       box.showModal();
-      if (form) placeOverWindow(box);
       document.getElementById(focus).focus();
     });
   }
@@ -506,6 +496,8 @@ Module['strumoPage'] = (() => {
       live.replaceChildren(make('p', '', text));
     },
 
+    // Each box opens at once, so that the program can place it (placeBox)
+    // before it waits for the answer.
     askOkCancel(caption, text) {
       document.getElementById('Confirmation-Caption').textContent = caption;
       document.getElementById('Confirmation-Text').textContent = text;
@@ -515,6 +507,23 @@ Module['strumoPage'] = (() => {
     showError(text) {
       document.getElementById('ErrorBox-Text').textContent = text;
       return runBox(document.getElementById('ErrorBox'), 'ErrorBox-OK').then(() => undefined);
+    },
+
+    // The open message box `id` and the main window it stands over, for the
+    // program to centre one on the other: [the window's left, top, width,
+    // height in the view, the box's width, height]; null before the window
+    // stands.
+    boxOverWindow(id) {
+      const box = document.getElementById(id);
+      if (!form || !box.open) return null;
+      const win = form.getBoundingClientRect();
+      return [win.left, win.top, win.width, win.height].map(Math.round).concat([box.offsetWidth, box.offsetHeight]);
+    },
+
+    // Puts the open message box `id` at (left, top) of the view.
+    placeBox(id, left, top) {
+      const box = document.getElementById(id);
+      Object.assign(box.style, { position: 'fixed', inset: 'auto', margin: '0', left: `${left}px`, top: `${top}px` });
     },
 
     logError(line) {

@@ -24,6 +24,21 @@ val NewWindowElement(const char *tag)
     return element;
 }
 
+// Centres the message box `id`, which the page has just opened, over Form1:
+// the desktop centres its boxes on the screen the window stands on, and
+// Form1's rectangle is the page's screen for them, as for the About box.
+// Before Form1 stands the box stays where the page put it.
+val PlacedOverWindow(val opened, const char *id)
+{
+    const val area = Dom::Page().call<val>("boxOverWindow", std::string(id));
+    if (!area.isNull()) {
+        const std::vector<int> at = emscripten::vecFromJSArray<int>(area);
+        const TCorner corner = CentredCorner(at.at(2), at.at(3), at.at(4), at.at(5));
+        Dom::Page().call<void>("placeBox", std::string(id), at.at(0) + corner.Left, at.at(1) + corner.Top);
+    }
+    return opened;
+}
+
 } // namespace
 
 // ---- The About box
@@ -150,7 +165,9 @@ void TMainWindow::Announce(const std::string &status)
 
 bool TMainWindow::AskOkCancel(const std::string &caption, const std::string &text)
 {
-    return Dom::Page().call<val>("askOkCancel", Dom::Text(caption), Dom::Text(text)).await().as<bool>();
+    return PlacedOverWindow(Dom::Page().call<val>("askOkCancel", Dom::Text(caption), Dom::Text(text)), "Confirmation")
+        .await()
+        .as<bool>();
 }
 
 void TMainWindow::ShowError(const TErrorReport &error)
@@ -160,7 +177,7 @@ void TMainWindow::ShowError(const TErrorReport &error)
     const TLogWords words{[](const std::string &text) { return text; },
                           [](int number) { return std::string(DomErrorName(number)); }};
     Dom::Page().call<void>("logError", Dom::Text(ErrorLogLine(error, words)));
-    Dom::Page().call<val>("showError", Dom::Text(error.BoxText)).await();
+    PlacedOverWindow(Dom::Page().call<val>("showError", Dom::Text(error.BoxText)), "ErrorBox").await();
 }
 
 void TMainWindow::ShowAboutBox()
@@ -171,7 +188,9 @@ void TMainWindow::ShowAboutBox()
 
 std::optional<TChosenFile> TMainWindow::RunFileDialog(const std::string &title, const TChosenFile &offered)
 {
-    const val answer = Dom::Page().call<val>("pickFile", Dom::Text(title), PickedFileKey(offered.Path)).await();
+    const val answer =
+        PlacedOverWindow(Dom::Page().call<val>("pickFile", Dom::Text(title), PickedFileKey(offered.Path)), "FilePrompt")
+            .await();
     if (answer.isNull())
         return std::nullopt;
     if (const std::string error = answer["error"].as<std::string>(); !error.empty()) {
