@@ -142,10 +142,21 @@ start_speech() {
 # Orca under script, its debug output on the terminal script gives it: Orca
 # then writes it line by line, and script copies it into the log at once. (A
 # debug file of Orca's own is written a few kilobytes at a time.)
+#
+# Orca will not start while another Orca of the same user runs: it looks for
+# one by name (pgrep -x orca), whatever its session, prints that another
+# instance runs and leaves. The Orca of the test before may still be ending,
+# so this waits for it; and this session's Orca is ended and waited for by
+# end_session, so that it never stops the next test's.
+other_orcas() { pgrep -u "$(id -u)" -x orca | tr '\n' ' '; }
 start_orca() {
     local log=$1 prefs=$2
+    wait_until "[ -z \"\$(other_orcas)\" ]" 30 ||
+        fail "another Orca of this user runs (pid $(other_orcas)), and Orca will not start beside it"
     start script -qfec "orca --user-prefs '$prefs' --debug-file /dev/stdout" "$log" >/dev/null
-    wait_until "grep -q 'SPEECH OUTPUT' '$log' 2>/dev/null" 60 || fail "Orca said nothing at start"
+    wait_until "grep -q 'SPEECH OUTPUT' '$log' 2>/dev/null" 60 ||
+        fail "Orca said nothing at start$(grep -m1 -i 'instance' "$log" 2>/dev/null | sed 's/^/: /')"
+    orca_pid=$(pgrep -u "$(id -u)" -x orca -n)
 }
 
 end_session() {
@@ -157,4 +168,10 @@ end_session() {
         wait "${session_pids[i]}" 2>/dev/null || true
     done
     session_pids=()
+    # Orca outlives the terminal script gives it by a moment, or for good.
+    if [[ -n ${orca_pid:-} ]]; then
+        kill "$orca_pid" 2>/dev/null || true
+        wait_until "! kill -0 $orca_pid 2>/dev/null" 10 || kill -9 "$orca_pid" 2>/dev/null || true
+        orca_pid=
+    fi
 }
