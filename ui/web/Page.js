@@ -15,7 +15,10 @@ Module['strumoPage'] = (() => {
   let closed = false;
   let replaying = false; // a held input is being done again
   let handed = ''; // what the input being done again hands the program
-  let toldInCommand = false; // whether the running command has set a status
+  // The status the running command set last, told once it gives the page
+  // back to the person: as it ends, or after the box it opens; null when
+  // there is none to tell.
+  let untold = null;
 
   // ---- Fields: which part of each new text stays in view.
 
@@ -53,7 +56,6 @@ Module['strumoPage'] = (() => {
     if (busy()) return false;
     const resolve = waiting;
     waiting = null;
-    toldInCommand = false;
     setBusy(true);
     resolve([input]);
     return true;
@@ -131,18 +133,30 @@ Module['strumoPage'] = (() => {
     return box;
   }
 
+  // What the status field shows, as a new node, so that the same status
+  // twice is told twice. A status set during a file call is not told then:
+  // the call may end in a box, and a status heard before its box was heard
+  // again after it.
+  function tellUntold() {
+    if (!live || untold === null) return;
+    live.replaceChildren(make('p', '', untold));
+    untold = null;
+  }
+
   // Shows `box` until it is closed; its answer, '' for Escape. A modal box
   // hides the rest of the page from screen readers, which tell the status
-  // as the page comes back: after the box, as on the desktop, when the
-  // running command set it; a status told before that command goes.
-  // The box stands where the page's default puts it until the program
-  // places it (placeBox).
+  // as the page comes back: the status the running command set goes into
+  // the live region once the box has made it inert, so that it is told
+  // once, after the box, as on the desktop; a status of an earlier command
+  // goes. The box stands where the page's default puts it until the
+  // program places it (placeBox).
   function runBox(box, focus) {
-    if (live && !toldInCommand) live.replaceChildren();
+    if (live) live.replaceChildren();
     return new Promise((resolve) => {
       box.returnValue = '';
       box.addEventListener('close', () => resolve(box.returnValue), { once: true });
       box.showModal();
+      tellUntold();
       document.getElementById(focus).focus();
     });
   }
@@ -490,10 +504,9 @@ Module['strumoPage'] = (() => {
       scrolls.set(field, atEnd);
     },
 
-    // A new node each time, so that the same status twice is told twice.
+    // Told once the command gives the page back (tellUntold).
     announce(text) {
-      toldInCommand = true;
-      live.replaceChildren(make('p', '', text));
+      untold = text;
     },
 
     // Each box opens at once, so that the program can place it (placeBox)
@@ -641,6 +654,7 @@ Module['strumoPage'] = (() => {
     // or field edit: a list of the program's inputs, a held one as '#' and
     // its number.
     nextInput() {
+      tellUntold();
       if (arrived.length > 0) return Promise.resolve(arrived.splice(0));
       return new Promise((resolve) => {
         waiting = resolve;
@@ -654,7 +668,6 @@ Module['strumoPage'] = (() => {
       const again = held.get(number);
       held.delete(number);
       handed = '';
-      toldInCommand = false;
       replaying = true;
       try {
         if (again) again();
