@@ -24,31 +24,12 @@ if [[ ${1-} != --inside ]]; then
     trap '[ -z "$group" ] || kill -- -"$group" 2>/dev/null || true
           [ -n "${STRUMO_KEEP_SESSION-}" ] && echo "logs kept in $work" || rm -rf "$work"' EXIT
     QT_QPA_PLATFORM=offscreen "$2" >"$work/expected.tsv" || fail "strumo_spoken_names failed"
-    # A process group of its own (setsid), a session bus of its own, and a
-    # bound on the whole run.
-    set +e
-    setsid timeout -k 5 "${STRUMO_SESSION_LIMIT:-400}" dbus-run-session -- bash "$0" --inside "$1" "$work" &
-    group=$!
-    wait "$group"
-    status=$?
-    set -e
-    ((status != 124)) || echo "FAIL: the session took too long" >&2
-    exit "$status"
+    run_inside_session "$1" "$work"
 fi
 
 strumo=$2
 work=$3
-export HOME=$work/home XDG_RUNTIME_DIR=$work/home/run XDG_CONFIG_HOME=$work/home/.config
-export XDG_DATA_HOME=$work/home/.local/share XDG_CACHE_HOME=$work/home/.cache
-export GSETTINGS_BACKEND=memory NO_AT_BRIDGE=0 LANG=fr_FR.UTF-8 LANGUAGE=fr LC_ALL=
-unset LC_ALL
-prepare_home "$HOME"
-trap end_session EXIT
-
-log=$work/orca.log
-start_display "$work"
-start_speech "$work"
-start_orca "$log" "$HOME/orca"
+open_session "$work"
 
 # --- What Orca says, and the program's own table (speech.sh) --------------
 

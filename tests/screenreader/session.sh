@@ -175,3 +175,36 @@ end_session() {
         orca_pid=
     fi
 }
+
+# Runs this script again inside a session of its own, `$0 --inside "$@"`: a
+# process group of its own (setsid; its id in `group`, for the caller's
+# trap), a session bus of its own, and a bound on the whole run. Leaves with
+# the session's status.
+run_inside_session() {
+    local status
+    set +e
+    setsid timeout -k 5 "${STRUMO_SESSION_LIMIT:-400}" dbus-run-session -- bash "$0" --inside "$@" &
+    group=$!
+    wait "$group"
+    status=$?
+    set -e
+    ((status != 124)) || echo "FAIL: the session took too long" >&2
+    exit "$status"
+}
+
+# Inside the session: a French home of its own in the work folder $1, then
+# the display, speech-dispatcher and Orca, whose log is `log`; all of it
+# ends with the script.
+open_session() {
+    local work=$1
+    export HOME=$work/home XDG_RUNTIME_DIR=$work/home/run XDG_CONFIG_HOME=$work/home/.config
+    export XDG_DATA_HOME=$work/home/.local/share XDG_CACHE_HOME=$work/home/.cache
+    export GSETTINGS_BACKEND=memory NO_AT_BRIDGE=0 LANG=fr_FR.UTF-8 LANGUAGE=fr LC_ALL=
+    unset LC_ALL
+    prepare_home "$HOME"
+    trap end_session EXIT
+    log=$work/orca.log
+    start_display "$work"
+    start_speech "$work"
+    start_orca "$log" "$HOME/orca"
+}
