@@ -18,11 +18,20 @@ import {fileURLToPath} from 'node:url';
 import {gzipSync} from 'node:zlib';
 
 const types = {
-    '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
-    '.mjs': 'text/javascript; charset=utf-8', '.css': 'text/css; charset=utf-8', '.wasm': 'application/wasm',
-    '.json': 'application/json', '.webmanifest': 'application/manifest+json', '.png': 'image/png',
-    '.svg': 'image/svg+xml', '.ico': 'image/x-icon', '.ttf': 'font/ttf', '.woff': 'font/woff',
-    '.woff2': 'font/woff2', '.txt': 'text/plain; charset=utf-8',
+    '.html': 'text/html; charset=utf-8',
+    '.js': 'text/javascript; charset=utf-8',
+    '.mjs': 'text/javascript; charset=utf-8',
+    '.css': 'text/css; charset=utf-8',
+    '.wasm': 'application/wasm',
+    '.json': 'application/json',
+    '.webmanifest': 'application/manifest+json',
+    '.png': 'image/png',
+    '.svg': 'image/svg+xml',
+    '.ico': 'image/x-icon',
+    '.ttf': 'font/ttf',
+    '.woff': 'font/woff',
+    '.woff2': 'font/woff2',
+    '.txt': 'text/plain; charset=utf-8',
 };
 // Already compressed: gzip would only add to them.
 export const packed = new Set(['.png', '.woff', '.woff2', '.ico']);
@@ -31,8 +40,7 @@ export const packed = new Set(['.png', '.woff', '.woff2', '.ico']);
 export async function policyOf(folder) {
     const index = await readFile(path.join(folder, 'index.html'), 'utf-8');
     const meta = index.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)"/);
-    if (!meta)
-        throw new Error(`${folder}/index.html has no Content-Security-Policy`);
+    if (!meta) throw new Error(`${folder}/index.html has no Content-Security-Policy`);
     return `${meta[1]}; frame-ancestors 'none'`;
 }
 
@@ -48,11 +56,14 @@ export async function servePage(folder, port = 0, options = {}) {
     const load = async (file) => {
         const about = await stat(file);
         const known = kept.get(file);
-        if (known && known.mtime === about.mtimeMs && known.size === about.size)
-            return known;
+        if (known && known.mtime === about.mtimeMs && known.size === about.size) return known;
         const body = await readFile(file);
-        const entry = {mtime: about.mtimeMs, size: about.size, body,
-                       etag: `"${createHash('sha256').update(body).digest('base64url').slice(0, 22)}"`};
+        const entry = {
+            mtime: about.mtimeMs,
+            size: about.size,
+            body,
+            etag: `"${createHash('sha256').update(body).digest('base64url').slice(0, 22)}"`,
+        };
         kept.set(file, entry);
         return entry;
     };
@@ -102,8 +113,7 @@ export async function servePage(folder, port = 0, options = {}) {
         if (!packed.has(extension)) {
             headers.Vary = 'Accept-Encoding';
             if (/\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
-                if (altered === undefined || altered === null)
-                    entry.gzipped ??= gzipSync(entry.body, {level: 9});
+                if (altered === undefined || altered === null) entry.gzipped ??= gzipSync(entry.body, {level: 9});
                 sent = altered ? gzipSync(body) : entry.gzipped;
                 headers['Content-Encoding'] = 'gzip';
             }

@@ -28,9 +28,11 @@ const zlib = require('zlib');
 
 const execFile = util.promisify(childProcess.execFile);
 
-const {chromium} = require(require.resolve('playwright-core', {
-    paths: [path.join(__dirname, '../../tests/web'), ...(process.env.NODE_PATH || '').split(':').filter(Boolean)],
-}));
+const {chromium} = require(
+    require.resolve('playwright-core', {
+        paths: [path.join(__dirname, '../../tests/web'), ...(process.env.NODE_PATH || '').split(':').filter(Boolean)],
+    })
+);
 
 const [pageDir, strumoExe, clickBenchmarks, runsArgument, lighthouseArgument] = process.argv.slice(2);
 const lighthouseCli = lighthouseArgument && path.resolve(lighthouseArgument);
@@ -47,10 +49,15 @@ async function serve(onRequest) {
     fs.cpSync(path.join(__dirname, 'bare'), path.join(folder, 'bare'), {recursive: true});
     const {servePage, packed} = await import(path.join(__dirname, '../../scripts/serve-web.mjs'));
     const {origin, close} = await servePage(folder, 0, {onRequest});
-    return {origin, folder, packed, close: () => {
-        close();
-        fs.rmSync(folder, {recursive: true});
-    }};
+    return {
+        origin,
+        folder,
+        packed,
+        close: () => {
+            close();
+            fs.rmSync(folder, {recursive: true});
+        },
+    };
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor((values.length - 1) / 2)];
@@ -64,8 +71,11 @@ const ratio = (a, b) => (a / b).toFixed(2);
 // the window is in the document and every font it asked for has loaded.
 function firstWindowProbe() {
     window.firstWindow = new Promise((resolve) => {
-        const shown = () => document.getElementById('Form1') && document.fonts.status === 'loaded' &&
-            document.fonts.check('11px "Liberation Sans"') && document.fonts.check('13px "Liberation Mono"');
+        const shown = () =>
+            document.getElementById('Form1') &&
+            document.fonts.status === 'loaded' &&
+            document.fonts.check('11px "Liberation Sans"') &&
+            document.fonts.check('13px "Liberation Mono"');
         const frame = () => (shown() ? resolve(performance.now()) : requestAnimationFrame(frame));
         requestAnimationFrame(frame);
     });
@@ -74,12 +84,14 @@ function firstWindowProbe() {
 async function visit(page, url) {
     await page.goto(url);
     const shown = await page.evaluate(() => window.firstWindow);
-    const contentful = await page.evaluate(() => new Promise((resolve) => {
-        new PerformanceObserver((entries) => {
-            for (const entry of entries.getEntriesByName('first-contentful-paint'))
-                resolve(entry.startTime);
-        }).observe({type: 'paint', buffered: true});
-    }));
+    const contentful = await page.evaluate(
+        () =>
+            new Promise((resolve) => {
+                new PerformanceObserver((entries) => {
+                    for (const entry of entries.getEntriesByName('first-contentful-paint')) resolve(entry.startTime);
+                }).observe({type: 'paint', buffered: true});
+            })
+    );
     return {shown, contentful};
 }
 
@@ -90,19 +102,18 @@ async function twoVisits(browser, url, worker) {
     const page = await context.newPage();
     await page.addInitScript(firstWindowProbe);
     const cold = await visit(page, url);
-    if (worker)
-        await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
-    else
-        await page.waitForLoadState('load');
+    if (worker) await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
+    else await page.waitForLoadState('load');
     const warm = await visit(page, url);
     if (worker && !(await page.evaluate(() => navigator.serviceWorker.controller !== null)))
-        throw new Error('the page\'s next visit was not served by its worker');
+        throw new Error("the page's next visit was not served by its worker");
     await context.close();
     return {cold, warm};
 }
 
 async function benchFirstPaint(browser, origin) {
-    const a = [], b = [];
+    const a = [],
+        b = [];
     await twoVisits(browser, `${origin}/`, true); // warms the browser and the disk, not counted
     await twoVisits(browser, `${origin}/bare/`, false);
     for (let run = 0; run < runs; ++run) {
@@ -111,13 +122,21 @@ async function benchFirstPaint(browser, origin) {
     }
     console.log(`== 1. first contentful paint, ${runs} pairs of visits each, in turns, each pair in a fresh context`);
     for (const visitKind of ['cold', 'warm']) {
-        const paintA = a.map((r) => r[visitKind].contentful), paintB = b.map((r) => r[visitKind].contentful);
-        const shownA = a.map((r) => r[visitKind].shown), shownB = b.map((r) => r[visitKind].shown);
-        console.log(`${visitKind}: A the page ${spread(paintA, 'ms')}, B the bare page ${spread(paintB, 'ms')};` +
-                    ` ratio of the medians ${ratio(median(paintA), median(paintB))}`);
-        console.log(`  runs in order, A/B: ${paintA.map((v, i) => `${v.toFixed(0)}/${paintB[i].toFixed(0)}`).join(' ')}`);
-        console.log(`  the window in its fonts: A ${spread(shownA, 'ms')}, B ${spread(shownB, 'ms')};` +
-                    ` ratio ${ratio(median(shownA), median(shownB))}`);
+        const paintA = a.map((r) => r[visitKind].contentful),
+            paintB = b.map((r) => r[visitKind].contentful);
+        const shownA = a.map((r) => r[visitKind].shown),
+            shownB = b.map((r) => r[visitKind].shown);
+        console.log(
+            `${visitKind}: A the page ${spread(paintA, 'ms')}, B the bare page ${spread(paintB, 'ms')};` +
+                ` ratio of the medians ${ratio(median(paintA), median(paintB))}`
+        );
+        console.log(
+            `  runs in order, A/B: ${paintA.map((v, i) => `${v.toFixed(0)}/${paintB[i].toFixed(0)}`).join(' ')}`
+        );
+        console.log(
+            `  the window in its fonts: A ${spread(shownA, 'ms')}, B ${spread(shownB, 'ms')};` +
+                ` ratio ${ratio(median(shownA), median(shownB))}`
+        );
     }
 }
 
@@ -149,13 +168,15 @@ async function benchTransfer(browser, server, requested) {
     const exe = fs.statSync(strumoExe).size;
     const exeGzip = zlib.gzipSync(fs.readFileSync(strumoExe), {level: 9}).length;
     const bytes = (n) => `${n.toLocaleString('en')} bytes`;
-    console.log('== 2. a first visit\'s transfer, each file once, as the server sends it (gzip -9 where it compresses)');
+    console.log("== 2. a first visit's transfer, each file once, as the server sends it (gzip -9 where it compresses)");
     console.log(`A everything, the worker's fetches included: ${bytes(total(all))} (${all.size} files)`);
     console.log(`  the page's own loads alone:              ${bytes(total(ownLoads))} (${ownLoads.size} files)`);
     console.log(`  by file: ${[...all].map((name) => `${name} ${sent(name)}`).join(', ')}`);
     console.log(`B strumo.exe: ${bytes(exe)} (${bytes(exeGzip)} gzip'd)`);
-    console.log(`ratio A/B: ${ratio(total(all), exe)} (page's own loads ${ratio(total(ownLoads), exe)});` +
-                ` against the gzip'd strumo.exe ${ratio(total(all), exeGzip)}`);
+    console.log(
+        `ratio A/B: ${ratio(total(all), exe)} (page's own loads ${ratio(total(ownLoads), exe)});` +
+            ` against the gzip'd strumo.exe ${ratio(total(all), exeGzip)}`
+    );
 }
 
 // The page with its file prompt cancelled and "Ajout Auto" ticked, as the
@@ -187,24 +208,24 @@ async function pageClicks(page, count) {
         const form = document.getElementById('Form1');
         const chord = document.getElementById('Button19');
         const row = document.getElementById('Edit2');
-        const handled = () => new Promise((resolve) => {
-            if (form.getAttribute('aria-busy') !== 'true')
-                return resolve();
-            const watch = new MutationObserver(() => {
-                if (form.getAttribute('aria-busy') !== 'true') {
-                    watch.disconnect();
-                    resolve();
-                }
+        const handled = () =>
+            new Promise((resolve) => {
+                if (form.getAttribute('aria-busy') !== 'true') return resolve();
+                const watch = new MutationObserver(() => {
+                    if (form.getAttribute('aria-busy') !== 'true') {
+                        watch.disconnect();
+                        resolve();
+                    }
+                });
+                watch.observe(form, {attributes: true, attributeFilter: ['aria-busy']});
             });
-            watch.observe(form, {attributes: true, attributeFilter: ['aria-busy']});
-        });
         const start = performance.now();
         for (let click = 0; click < count; ++click) {
             chord.click();
             await handled();
             void row.getBoundingClientRect().width;
         }
-        return (performance.now() - start) * 1000 / count;
+        return ((performance.now() - start) * 1000) / count;
     }, count);
 }
 
@@ -213,9 +234,16 @@ async function pageClicks(page, count) {
 function qtClick() {
     const out = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'click-')), 'click.json');
     // Its chatter on stderr shows only if it fails.
-    childProcess.execFileSync(clickBenchmarks, ['--benchmark_filter=^ChordClick/', '--benchmark_min_time=0.3',
-                                                `--benchmark_out=${out}`, '--benchmark_out_format=json'],
-                              {stdio: ['ignore', 'ignore', 'pipe']});
+    childProcess.execFileSync(
+        clickBenchmarks,
+        [
+            '--benchmark_filter=^ChordClick/',
+            '--benchmark_min_time=0.3',
+            `--benchmark_out=${out}`,
+            '--benchmark_out_format=json',
+        ],
+        {stdio: ['ignore', 'ignore', 'pipe']}
+    );
     const [result] = JSON.parse(fs.readFileSync(out, 'utf8')).benchmarks;
     fs.rmSync(path.dirname(out), {recursive: true});
     const scale = {ns: 1e-3, us: 1, ms: 1e3}[result.time_unit];
@@ -227,17 +255,21 @@ async function benchClick(browser, origin) {
     const clicks = 300;
     const {context, page} = await pageReadyToClick(browser, origin);
     await pageClicks(page, clicks); // warms the page's code, not counted
-    const a = [], b = [];
+    const a = [],
+        b = [];
     for (let round = 0; round < rounds; ++round) {
         a.push(await pageClicks(page, clicks));
         b.push(qtClick());
     }
     await context.close();
-    const real = b.map((r) => r.real), cpu = b.map((r) => r.cpu);
+    const real = b.map((r) => r.real),
+        cpu = b.map((r) => r.cpu);
     console.log(`== 3. one chord click "Am" with "Ajout Auto", ${rounds} rounds in turns`);
     console.log(`A the page (mean of ${clicks} clicks a round): ${spread(a, 'µs')}, click to the line laid out`);
-    console.log(`B the Qt window, offscreen:         ${spread(real, 'µs')} real, ${spread(cpu, 'µs')} processor,` +
-                ' click to the line repainted');
+    console.log(
+        `B the Qt window, offscreen:         ${spread(real, 'µs')} real, ${spread(cpu, 'µs')} processor,` +
+            ' click to the line repainted'
+    );
     console.log(`rounds in order, A/B: ${a.map((v, i) => `${v.toFixed(0)}/${real[i].toFixed(0)}`).join(' ')}`);
     console.log(`ratio of the medians A/B: ${ratio(median(a), median(real))}`);
 }
@@ -248,19 +280,37 @@ async function benchClick(browser, origin) {
 async function lighthouse(origin, profile) {
     const out = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'lighthouse-')), 'report.json');
     const flags = ['--headless=new', ...rootOnly].join(' ');
-    await execFile(process.execPath, [lighthouseCli, `${origin}/`, '--quiet', '--output=json',
-                                                 `--output-path=${out}`, `--chrome-flags=${flags}`,
-                                                 ...(profile === 'desktop' ? ['--preset=desktop'] : [])],
-                   {env: {...process.env, CHROME_PATH: chromiumPath}});
+    await execFile(
+        process.execPath,
+        [
+            lighthouseCli,
+            `${origin}/`,
+            '--quiet',
+            '--output=json',
+            `--output-path=${out}`,
+            `--chrome-flags=${flags}`,
+            ...(profile === 'desktop' ? ['--preset=desktop'] : []),
+        ],
+        {env: {...process.env, CHROME_PATH: chromiumPath}}
+    );
     const report = JSON.parse(fs.readFileSync(out, 'utf8'));
     fs.rmSync(path.dirname(out), {recursive: true});
-    const scores = Object.fromEntries(Object.entries(report.categories).map(([id, c]) => [id, Math.round(c.score * 100)]));
-    const short = Object.values(report.categories).flatMap((category) => category.auditRefs
-        .filter((ref) => ref.weight > 0 && report.audits[ref.id].score !== null && report.audits[ref.id].score < 1)
-        .map((ref) => `${ref.id} ${report.audits[ref.id].score}`));
+    const scores = Object.fromEntries(
+        Object.entries(report.categories).map(([id, c]) => [id, Math.round(c.score * 100)])
+    );
+    const short = Object.values(report.categories).flatMap((category) =>
+        category.auditRefs
+            .filter((ref) => ref.weight > 0 && report.audits[ref.id].score !== null && report.audits[ref.id].score < 1)
+            .map((ref) => `${ref.id} ${report.audits[ref.id].score}`)
+    );
     const unused = report.audits['unused-javascript']?.details?.overallSavingsBytes ?? 0;
-    return {scores, fcp: report.audits['first-contentful-paint'].numericValue,
-            lcp: report.audits['largest-contentful-paint'].numericValue, short, unused};
+    return {
+        scores,
+        fcp: report.audits['first-contentful-paint'].numericValue,
+        lcp: report.audits['largest-contentful-paint'].numericValue,
+        short,
+        unused,
+    };
 }
 
 async function benchLighthouse(origin) {
@@ -271,16 +321,30 @@ async function benchLighthouse(origin) {
     const rounds = Math.max(3, Math.round(runs / 5));
     const results = {mobile: [], desktop: []};
     for (let round = 0; round < rounds; ++round)
-        for (const profile of ['mobile', 'desktop'])
-            results[profile].push(await lighthouse(origin, profile));
+        for (const profile of ['mobile', 'desktop']) results[profile].push(await lighthouse(origin, profile));
     const version = require(path.join(path.dirname(lighthouseCli), '../package.json')).version;
     console.log(`== 4. Lighthouse ${version}, ${rounds} runs of each profile, in turns`);
     for (const [profile, list] of Object.entries(results)) {
         const categories = Object.keys(list[0].scores);
-        console.log(`${profile}: ${categories.map((c) => `${c} ${list.map((r) => r.scores[c]).join('/')}`).join(', ')}`);
-        console.log(`  first contentful paint ${spread(list.map((r) => r.fcp), 'ms', 0)},` +
-                    ` largest ${spread(list.map((r) => r.lcp), 'ms', 0)},` +
-                    ` unused script ${spread(list.map((r) => r.unused / 1024), 'KiB')}`);
+        console.log(
+            `${profile}: ${categories.map((c) => `${c} ${list.map((r) => r.scores[c]).join('/')}`).join(', ')}`
+        );
+        console.log(
+            `  first contentful paint ${spread(
+                list.map((r) => r.fcp),
+                'ms',
+                0
+            )},` +
+                ` largest ${spread(
+                    list.map((r) => r.lcp),
+                    'ms',
+                    0
+                )},` +
+                ` unused script ${spread(
+                    list.map((r) => r.unused / 1024),
+                    'KiB'
+                )}`
+        );
         console.log(`  short of full marks: ${[...new Set(list.flatMap((r) => r.short))].join(', ') || 'nothing'}`);
     }
 }
@@ -290,7 +354,12 @@ async function benchLighthouse(origin) {
     const server = await serve((url) => requested.push(url));
     const origin = server.origin;
     const browser = await chromium.launch({executablePath: chromiumPath, headless: true, args: rootOnly});
-    console.log(`Chromium ${browser.version()}, load average ${os.loadavg().map((v) => v.toFixed(2)).join(' ')}`);
+    console.log(
+        `Chromium ${browser.version()}, load average ${os
+            .loadavg()
+            .map((v) => v.toFixed(2))
+            .join(' ')}`
+    );
     try {
         await benchFirstPaint(browser, origin);
         await benchTransfer(browser, server, requested);

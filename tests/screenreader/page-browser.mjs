@@ -37,8 +37,7 @@ const pickers = await readFile(path.join(driver, 'pickers.js'));
 const start = '<script src="start.js"';
 const {origin, close: stopServing} = await serve(pageFolder, {
     'index.html': (body) => {
-        if (!String(body).includes(start))
-            throw new Error(`the page's index.html has no ${start}>`);
+        if (!String(body).includes(start)) throw new Error(`the page's index.html has no ${start}>`);
         return String(body).replace(start, '<script src="test-pickers.js"></script>\n$&');
     },
     'test-pickers.js': () => pickers,
@@ -54,21 +53,32 @@ await writeFile(path.join(profile, 'Default', 'Preferences'), JSON.stringify({tr
 // browser, nor of the keyboard. playwright only joins the page once it is
 // there. --test-type: no bar over the page warning of --no-sandbox, which
 // root needs.
-const browserProcess = spawn(browserPath, [
-    '--no-sandbox', '--test-type', '--no-first-run', '--no-default-browser-check', '--disable-features=Translate',
-    '--window-position=0,0', '--window-size=1000,720', `--user-data-dir=${profile}`, '--remote-debugging-port=0',
-    `${origin}/index.html`,
-], {stdio: ['ignore', 'ignore', 'pipe']});
+const browserProcess = spawn(
+    browserPath,
+    [
+        '--no-sandbox',
+        '--test-type',
+        '--no-first-run',
+        '--no-default-browser-check',
+        '--disable-features=Translate',
+        '--window-position=0,0',
+        '--window-size=1000,720',
+        `--user-data-dir=${profile}`,
+        '--remote-debugging-port=0',
+        `${origin}/index.html`,
+    ],
+    {stdio: ['ignore', 'ignore', 'pipe']}
+);
 const endpoint = new Promise((resolve, reject) => {
     let said = '';
     browserProcess.stderr.on('data', (chunk) => {
         said += chunk;
         const found = said.match(/DevTools listening on (ws:\S+)/);
-        if (found)
-            resolve(found[1]);
+        if (found) resolve(found[1]);
     });
     browserProcess.on('exit', (code, signal) =>
-        reject(new Error(`Chromium ended (${code ?? signal}): ${said.slice(-300)}`)));
+        reject(new Error(`Chromium ended (${code ?? signal}): ${said.slice(-300)}`))
+    );
 });
 
 let browser = null;
@@ -77,9 +87,11 @@ let page = null;
 const commands = {
     async join() {
         browser = await chromium.connectOverCDP(await endpoint);
-        page = browser.contexts()[0].pages().find((each) => each.url().startsWith(origin));
-        if (!page)
-            throw new Error('no page of the page folder');
+        page = browser
+            .contexts()[0]
+            .pages()
+            .find((each) => each.url().startsWith(origin));
+        if (!page) throw new Error('no page of the page folder');
         await page.locator('#OpenDialog1').waitFor({state: 'visible', timeout: 30000});
         await page.evaluate(() => document.fonts.ready);
         const spot = await page.evaluate(() => {
@@ -101,8 +113,10 @@ const commands = {
         return [];
     },
     async fail(name, step, error) {
-        await page.evaluate(([n, s, e]) => window.__strumoTest.failures.set(n, {step: s, error: e}),
-                            [name, step, error]);
+        await page.evaluate(
+            ([n, s, e]) => window.__strumoTest.failures.set(n, {step: s, error: e}),
+            [name, step, error]
+        );
         return [];
     },
 };
@@ -110,8 +124,7 @@ const commands = {
 for await (const line of createInterface({input: process.stdin})) {
     const [word, ...args] = line.trim().split(/\s+/);
     try {
-        if (!commands[word])
-            throw new Error(`no command ${word}`);
+        if (!commands[word]) throw new Error(`no command ${word}`);
         process.stdout.write(`${['ok', ...(await commands[word](...args))].join(' ')}\n`);
     } catch (error) {
         process.stdout.write(`error ${String(error?.message ?? error).split('\n')[0]}\n`);

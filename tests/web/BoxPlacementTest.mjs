@@ -14,10 +14,14 @@ import path from 'node:path';
 import {launch, openPage, settled} from './look.mjs';
 import {serve} from './server.mjs';
 
-const views = [[800, 600], [1280, 900], [1920, 1080], [2560, 1440]];
+const views = [
+    [800, 600],
+    [1280, 900],
+    [1920, 1080],
+    [2560, 1440],
+];
 const keep = process.env.STRUMO_LOOK_KEEP;
-if (keep)
-    mkdirSync(keep, {recursive: true});
+if (keep) mkdirSync(keep, {recursive: true});
 
 const server = await serve(path.resolve(process.argv[2]));
 const browser = await launch();
@@ -31,7 +35,9 @@ function measure(id) {
     // shadow draws round them.
     const rects = [box, document.getElementById(`${id}-Caption`)].filter(Boolean).map((e) => e.getBoundingClientRect());
     const shadow = getComputedStyle(box).boxShadow;
-    const spread = /\b(\d+)px rgb\(192, 192, 192\)/.test(shadow) ? Number(shadow.match(/ (\d+)px rgb\(192, 192, 192\)/)[1]) : 0;
+    const spread = /\b(\d+)px rgb\(192, 192, 192\)/.test(shadow)
+        ? Number(shadow.match(/ (\d+)px rgb\(192, 192, 192\)/)[1])
+        : 0;
     const outer = {
         left: Math.min(...rects.map((r) => r.left)) - spread,
         top: Math.min(...rects.map((r) => r.top)) - spread,
@@ -43,7 +49,11 @@ function measure(id) {
     const icon = text && getComputedStyle(text, '::before');
     const caption = document.getElementById(`${id}-Caption`);
     return {
-        over: outer.left >= form.left && outer.top >= form.top && outer.right <= form.right && outer.bottom <= form.bottom,
+        over:
+            outer.left >= form.left &&
+            outer.top >= form.top &&
+            outer.right <= form.right &&
+            outer.bottom <= form.bottom,
         outer: [outer.left, outer.top, outer.right, outer.bottom].map(Math.round),
         form: [form.left, form.top, form.right, form.bottom].map(Math.round),
         inFront: Boolean(middle && box.contains(middle)),
@@ -61,19 +71,21 @@ const boxCaption = () => {
 async function check(page, view, id, icon) {
     const seen = await page.evaluate(measure, id);
     const where = `${view.join(' x ')}: ${id}`;
-    if (!seen.over)
-        failures.push(`${where} spans [${seen.outer}], outside the window's [${seen.form}]`);
-    if (!seen.inFront)
-        failures.push(`${where} is not in front at its middle`);
-    if (icon && (!seen.icon || !seen.icon.content.includes(icon) || seen.icon.width !== '32px' || seen.icon.height !== '32px'))
-        failures.push(`${where} shows ${seen.icon ? `the icon ${JSON.stringify(seen.icon)}` : 'no icon'}, not "${icon}" in 32 x 32`);
+    if (!seen.over) failures.push(`${where} spans [${seen.outer}], outside the window's [${seen.form}]`);
+    if (!seen.inFront) failures.push(`${where} is not in front at its middle`);
+    if (
+        icon &&
+        (!seen.icon || !seen.icon.content.includes(icon) || seen.icon.width !== '32px' || seen.icon.height !== '32px')
+    )
+        failures.push(
+            `${where} shows ${seen.icon ? `the icon ${JSON.stringify(seen.icon)}` : 'no icon'}, not "${icon}" in 32 x 32`
+        );
     if (id === 'AboutBox') {
         const wanted = await page.evaluate(boxCaption);
         if (JSON.stringify(seen.caption) !== JSON.stringify(wanted))
             failures.push(`${where}'s caption is ${seen.caption}, the other boxes' ${wanted}`);
     }
-    if (keep)
-        await page.screenshot({path: path.join(keep, `${id}-${view.join('x')}.png`)});
+    if (keep) await page.screenshot({path: path.join(keep, `${id}-${view.join('x')}.png`)});
 }
 
 for (const view of views) {
@@ -105,8 +117,10 @@ for (const view of views) {
 await browser.close();
 server.close();
 
-for (const line of failures)
-    console.log(line);
-console.log(failures.length === 0 ? `every box stands over the window, at ${views.length} view sizes`
-                                  : `${failures.length} misplaced`);
+for (const line of failures) console.log(line);
+console.log(
+    failures.length === 0
+        ? `every box stands over the window, at ${views.length} view sizes`
+        : `${failures.length} misplaced`
+);
 process.exit(failures.length === 0 ? 0 : 1);

@@ -20,7 +20,8 @@ function overflows() {
     const context2d = document.createElement('canvas').getContext('2d');
     for (const control of document.querySelectorAll('#Form1 [id], #AboutBox [id]')) {
         const outer = control.getBoundingClientRect();
-        if (outer.width === 0) // a box not shown
+        if (outer.width === 0)
+            // a box not shown
             continue;
         if (control.tagName === 'INPUT') {
             // The field's text as drawn: its font and its letters' spacing.
@@ -35,22 +36,19 @@ function overflows() {
             const matrix = caption ? getComputedStyle(caption).transform.match(/^matrix\(([\d.]+)/) : null;
             const stretch = !fixed && matrix ? Number(matrix[1]) : 1;
             context2d.letterSpacing = '0px';
-            if (context2d.measureText(control.value).width * stretch > inside)
-                continue;
+            if (context2d.measureText(control.value).width * stretch > inside) continue;
             context2d.letterSpacing = style.letterSpacing === 'normal' ? '0px' : style.letterSpacing;
             const width = context2d.measureText(control.value).width;
             if (width > inside)
                 found.push(`${control.id}'s "${control.value}" is ${width.toFixed(1)} px wide in ${inside} px`);
             continue;
         }
-        if (!['SPAN', 'BUTTON', 'LABEL'].includes(control.tagName))
-            continue;
+        if (!['SPAN', 'BUTTON', 'LABEL'].includes(control.tagName)) continue;
         // The caption's text as drawn, narrowed or not; a check box's after its square.
         const range = document.createRange();
         range.selectNodeContents(control);
         const box = control.querySelector('input');
-        if (box)
-            range.setStartAfter(box);
+        if (box) range.setStartAfter(box);
         const text = range.getBoundingClientRect();
         // A button's caption stays inside its frame; a label's or a check
         // box's inside its rectangle.
@@ -61,8 +59,10 @@ function overflows() {
         // A glyph's advance passes its ink by its side bearing: less than a
         // pixel is no overflow a person sees.
         if (text.left < left - 1 || text.right > right + 1 || text.bottom > bottom + 1)
-            found.push(`${control.id}'s "${range.toString()}" spans ${text.left.toFixed(1)} to ${text.right.toFixed(1)}` +
-                       ` (bottom ${text.bottom.toFixed(1)}) in ${left} to ${right} (bottom ${bottom})`);
+            found.push(
+                `${control.id}'s "${range.toString()}" spans ${text.left.toFixed(1)} to ${text.right.toFixed(1)}` +
+                    ` (bottom ${text.bottom.toFixed(1)}) in ${left} to ${right} (bottom ${bottom})`
+            );
     }
     return found;
 }
@@ -77,21 +77,19 @@ const cases = [
 ];
 for (const {status, pick, acts} of cases) {
     const {context, page} = await openPage(browser, server.origin);
-    if (pick)
-        await page.evaluate((name) => window.__strumoTest.picks.push(name), pick);
+    if (pick) await page.evaluate((name) => window.__strumoTest.picks.push(name), pick);
     for (const act of acts) {
         await page.click(act);
         await settled(page);
     }
     const shown = await page.locator('#console').inputValue();
-    if (shown !== status)
-        failures.push(`after ${acts.join(', ')} the status is "${shown}", not "${status}"`);
-    failures.push(...await page.evaluate(overflows));
+    if (shown !== status) failures.push(`after ${acts.join(', ')} the status is "${shown}", not "${status}"`);
+    failures.push(...(await page.evaluate(overflows)));
     if (status === cases[0].status) {
         // The About box's captions and address, as the box opens.
         await page.click('#Button7');
         await settled(page);
-        failures.push(...await page.evaluate(overflows));
+        failures.push(...(await page.evaluate(overflows)));
     }
     await context.close();
 }
@@ -99,7 +97,6 @@ await browser.close();
 server.close();
 
 const unique = [...new Set(failures)];
-for (const line of unique)
-    console.log(line);
+for (const line of unique) console.log(line);
 console.log(unique.length === 0 ? 'every caption and status fits its control' : `${unique.length} overflow`);
 process.exit(unique.length === 0 ? 0 : 1);

@@ -24,8 +24,10 @@ const work = mkdtempSync(path.join(tmpdir(), 'strumo-look-'));
 // ---- The two windows' pictures, and the page's controls: the main window
 // with a line composed, then the About box opened over it.
 const desktop = (name, ...options) =>
-    execFileSync(screenshotTool, [...options, path.join(work, name)],
-                 {env: {...process.env, QT_QPA_PLATFORM: 'xcb'}, stdio: 'inherit'});
+    execFileSync(screenshotTool, [...options, path.join(work, name)], {
+        env: {...process.env, QT_QPA_PLATFORM: 'xcb'},
+        stdio: 'inherit',
+    });
 desktop('Form1-qt.png');
 desktop('AboutBox-qt.png', '--about');
 
@@ -35,8 +37,12 @@ function controlsOf(id) {
     return [...document.querySelectorAll(`#${id} [id]:not([aria-hidden="true"])`)].map((element) => {
         const r = element.getBoundingClientRect();
         const box = element.querySelector('input[type="checkbox"]');
-        return {id: element.id, tag: element.tagName, ticked: box ? box.checked : null,
-                rect: [r.left - win.left, r.top - win.top, r.width, r.height].map(Math.round)};
+        return {
+            id: element.id,
+            tag: element.tagName,
+            ticked: box ? box.checked : null,
+            rect: [r.left - win.left, r.top - win.top, r.width, r.height].map(Math.round),
+        };
     });
 }
 
@@ -50,22 +56,28 @@ await page.click('#Button7');
 await settled(page);
 await page.mouse.move(0, 0);
 await page.evaluate(() => document.activeElement?.blur());
-writeFileSync(path.join(work, 'AboutBox-page.png'),
-              await page.locator('#AboutBox').screenshot({animations: 'disabled', caret: 'hide'}));
+writeFileSync(
+    path.join(work, 'AboutBox-page.png'),
+    await page.locator('#AboutBox').screenshot({animations: 'disabled', caret: 'hide'})
+);
 controls.AboutBox = await page.evaluate(controlsOf, 'AboutBox');
 await browser.close();
 server.close();
 
 const pictures = {};
 for (const name of ['Form1', 'AboutBox'])
-    pictures[name] = [readPng(readFileSync(path.join(work, `${name}-qt.png`))),
-                      readPng(readFileSync(path.join(work, `${name}-page.png`)))];
+    pictures[name] = [
+        readPng(readFileSync(path.join(work, `${name}-qt.png`))),
+        readPng(readFileSync(path.join(work, `${name}-page.png`))),
+    ];
 if (process.env.STRUMO_LOOK_KEEP) {
     mkdirSync(process.env.STRUMO_LOOK_KEEP, {recursive: true});
     for (const name of ['Form1', 'AboutBox'])
         for (const side of ['qt', 'page'])
-            writeFileSync(path.join(process.env.STRUMO_LOOK_KEEP, `${name}-${side}.png`),
-                          readFileSync(path.join(work, `${name}-${side}.png`)));
+            writeFileSync(
+                path.join(process.env.STRUMO_LOOK_KEEP, `${name}-${side}.png`),
+                readFileSync(path.join(work, `${name}-${side}.png`))
+            );
 }
 rmSync(work, {recursive: true, force: true});
 let qt = null; // the pictures of the window compared now
@@ -98,10 +110,10 @@ function boxOf(image, [x, y, w, h], is) {
     let box = null;
     for (let j = y; j < y + h; ++j)
         for (let i = x; i < x + w; ++i) {
-            if (i < 0 || j < 0 || i >= image.width || j >= image.height || !is(image.at(i, j)))
-                continue;
-            box = box ? [Math.min(box[0], i), Math.min(box[1], j), Math.max(box[2], i), Math.max(box[3], j)]
-                      : [i, j, i, j];
+            if (i < 0 || j < 0 || i >= image.width || j >= image.height || !is(image.at(i, j))) continue;
+            box = box
+                ? [Math.min(box[0], i), Math.min(box[1], j), Math.max(box[2], i), Math.max(box[3], j)]
+                : [i, j, i, j];
         }
     return box;
 }
@@ -127,8 +139,7 @@ function inkOf(image, area) {
 const paper = ([r, g, b]) => Math.min(r, g, b) >= 230; // a check box's white square
 
 function sameBox(id, what, a, b, slack) {
-    if (a === null && b === null)
-        return;
+    if (a === null && b === null) return;
     if (a === null || b === null) {
         fail(id, `${what}: the desktop's ${a ? `at ${a}` : 'is none'}, the page's ${b ? `at ${b}` : 'is none'}`);
         return;
@@ -148,46 +159,47 @@ function sameEdges(id, rect) {
 }
 
 for (const name of ['Form1', 'AboutBox']) {
-[qt, web] = pictures[name];
-if (qt.width !== web.width || qt.height !== web.height)
-    fail(name, `the page's window is ${web.width} x ${web.height}, the desktop's ${qt.width} x ${qt.height}`);
-for (const {id, tag, rect, ticked} of controls[name]) {
-    if (tag === 'DIV') {
-        sameEdges(id, rect);
-    } else if (tag === 'INPUT') {
-        sameEdges(id, rect);
-        const inside = [rect[0] + 2, rect[1] + 2, rect[2] - 4, rect[3] - 4];
-        sameBox(id, 'its text', inkOf(qt, inside), inkOf(web, inside), 2);
-    } else if (tag === 'LABEL') {
-        // The square at the left, the caption right of it.
-        const square = [rect[0], rect[1], 20, rect[3]];
-        const a = boxOf(qt, square, paper);
-        const b = boxOf(web, square, paper);
-        sameBox(id, 'its square', a, b, 1);
-        if (a && b) {
-            const inside = ([l, t, r, bottom]) => [l, t, r - l + 1, bottom - t + 1];
-            const tickA = inkOf(qt, inside(a));
-            const tickB = inkOf(web, inside(b));
-            if (ticked !== (tickB !== null))
-                fail(id, `its tick is ${tickB ? 'drawn' : 'missing'} on a box ${ticked ? 'ticked' : 'clear'}`);
-            sameBox(id, 'its tick', tickA, tickB, 2);
+    [qt, web] = pictures[name];
+    if (qt.width !== web.width || qt.height !== web.height)
+        fail(name, `the page's window is ${web.width} x ${web.height}, the desktop's ${qt.width} x ${qt.height}`);
+    for (const {id, tag, rect, ticked} of controls[name]) {
+        if (tag === 'DIV') {
+            sameEdges(id, rect);
+        } else if (tag === 'INPUT') {
+            sameEdges(id, rect);
+            const inside = [rect[0] + 2, rect[1] + 2, rect[2] - 4, rect[3] - 4];
+            sameBox(id, 'its text', inkOf(qt, inside), inkOf(web, inside), 2);
+        } else if (tag === 'LABEL') {
+            // The square at the left, the caption right of it.
+            const square = [rect[0], rect[1], 20, rect[3]];
+            const a = boxOf(qt, square, paper);
+            const b = boxOf(web, square, paper);
+            sameBox(id, 'its square', a, b, 1);
+            if (a && b) {
+                const inside = ([l, t, r, bottom]) => [l, t, r - l + 1, bottom - t + 1];
+                const tickA = inkOf(qt, inside(a));
+                const tickB = inkOf(web, inside(b));
+                if (ticked !== (tickB !== null))
+                    fail(id, `its tick is ${tickB ? 'drawn' : 'missing'} on a box ${ticked ? 'ticked' : 'clear'}`);
+                sameBox(id, 'its tick', tickA, tickB, 2);
+            }
+            const caption = [rect[0] + 20, rect[1], rect[2] - 20, rect[3]];
+            sameBox(id, 'its caption', inkOf(qt, caption), inkOf(web, caption), 2);
+        } else if (tag === 'SPAN' || tag === 'BUTTON') {
+            // A little around the control, to see a caption that spills over.
+            const around = [rect[0] - 6, rect[1] - 2, rect[2] + 12, rect[3] + 4];
+            const inside = [rect[0] + 2, rect[1] + 2, rect[2] - 4, rect[3] - 4];
+            const area = tag === 'BUTTON' ? inside : around;
+            sameBox(id, 'its caption', inkOf(qt, area), inkOf(web, area), 2);
         }
-        const caption = [rect[0] + 20, rect[1], rect[2] - 20, rect[3]];
-        sameBox(id, 'its caption', inkOf(qt, caption), inkOf(web, caption), 2);
-    } else if (tag === 'SPAN' || tag === 'BUTTON') {
-        // A little around the control, to see a caption that spills over.
-        const around = [rect[0] - 6, rect[1] - 2, rect[2] + 12, rect[3] + 4];
-        const inside = [rect[0] + 2, rect[1] + 2, rect[2] - 4, rect[3] - 4];
-        const area = tag === 'BUTTON' ? inside : around;
-        sameBox(id, 'its caption', inkOf(qt, area), inkOf(web, area), 2);
     }
 }
 
-}
-
-for (const line of failures)
-    console.log(line);
+for (const line of failures) console.log(line);
 const compared = controls.Form1.length + controls.AboutBox.length;
-console.log(failures.length === 0 ? `the page's windows look as the desktop's, ${compared} controls compared`
-                                  : `${failures.length} differences`);
+console.log(
+    failures.length === 0
+        ? `the page's windows look as the desktop's, ${compared} controls compared`
+        : `${failures.length} differences`
+);
 process.exit(failures.length === 0 ? 0 : 1);

@@ -31,8 +31,11 @@ const {origin, served, alter, close: stopServing} = await serve(pageFolder);
 
 // Headed on the X display when asked (the real picker's test), else headless.
 const headed = process.env.STRUMO_WEB_HEADED === '1';
-const browser = await chromium.launch({executablePath: browserPath, headless: !headed,
-                                       args: ['--no-sandbox', ...(headed ? ['--lang=en-US'] : [])]});
+const browser = await chromium.launch({
+    executablePath: browserPath,
+    headless: !headed,
+    args: ['--no-sandbox', ...(headed ? ['--lang=en-US'] : [])],
+});
 const pickers = await readFile(path.join(here, 'pickers.js'), 'utf-8');
 
 // ---- The page under test: one at a time. Each test's page starts afresh on
@@ -44,14 +47,14 @@ let cdp = null;
 let shared = null; // the context and page reused from test to test, without worker
 let pageNumber = 0; // of the page open now; a test names its page by it
 const leftovers = new Map(); // page number -> what its test queued and nothing asked
-let answers = [];   // the queued answers to the next confirmations
+let answers = []; // the queued answers to the next confirmations
 let shownBoxes = []; // [kind, caption, text]
-let requests = [];  // every request the page or its worker made (playwright's Request)
+let requests = []; // every request the page or its worker made (playwright's Request)
 let warnings = [];
 let duringWrite = []; // [kind, target, alt]: a person's inputs while the next write runs
 let consoleErrors = []; // the lines the page wrote with console.error
 let auditBoxes = false; // whether each box is audited before it is answered
-let boxAudits = [];     // [box id, violation] of the boxes audited
+let boxAudits = []; // [box id, violation] of the boxes audited
 
 // The page's modal boxes: the two of the program, and the prompt whose
 // buttons open the file pickers (the start-up dialog).
@@ -73,8 +76,7 @@ async function newPage(mode) {
     made.page = await made.context.newPage();
     made.page.on('pageerror', (error) => warnings.push(`the page threw: ${error.message}`));
     made.page.on('console', (message) => {
-        if (message.type() === 'error')
-            consoleErrors.push(message.text());
+        if (message.type() === 'error') consoleErrors.push(message.text());
     });
     made.page.on('dialog', (dialog) => {
         warnings.push(`the page called ${dialog.type()}(): ${dialog.message()}`);
@@ -87,8 +89,7 @@ async function newPage(mode) {
 // Opens the page afresh; a browser without the file pickers keeps the
 // requests of its whole load, for the test to see what it fetched.
 async function open(mode) {
-    if (page !== null)
-        leftovers.set(pageNumber, await unanswered());
+    if (page !== null) leftovers.set(pageNumber, await unanswered());
     await close();
     ++pageNumber;
     let made;
@@ -114,8 +115,7 @@ async function open(mode) {
     }
     await page.evaluate(async () => {
         const root = await navigator.storage.getDirectory();
-        for await (const name of root.keys())
-            await root.removeEntry(name, {recursive: true});
+        for await (const name of root.keys()) await root.removeEntry(name, {recursive: true});
     });
     // Ready: the start prompt's button is there to be clicked.
     await page.locator('#OpenDialog1').waitFor({state: 'visible', timeout: 30000});
@@ -128,10 +128,8 @@ async function open(mode) {
 }
 
 async function close() {
-    if (context !== null && context !== shared?.context)
-        await context.close();
-    else if (page !== null)
-        await page.goto('about:blank'); // the page lets go of its file
+    if (context !== null && context !== shared?.context) await context.close();
+    else if (page !== null) await page.goto('about:blank'); // the page lets go of its file
     context = page = cdp = null;
 }
 
@@ -156,8 +154,11 @@ async function sendDuringWrite() {
             await page.click(byId(target), {timeout: 10000});
         } else if (kind === 'compose') {
             // An input method's text, composed where the focus is, then ended.
-            await cdp.send('Input.imeSetComposition',
-                           {text: target, selectionStart: target.length, selectionEnd: target.length});
+            await cdp.send('Input.imeSetComposition', {
+                text: target,
+                selectionStart: target.length,
+                selectionEnd: target.length,
+            });
             await cdp.send('Input.insertText', {text: target});
         } else {
             await page.keyboard.press(letterKey(target, alt));
@@ -170,42 +171,43 @@ async function sendDuringWrite() {
 // box it shows meanwhile, and sending what a person does during a slow write.
 async function settle() {
     for (;;) {
-        const state = await page.evaluate((boxIds) => new Promise((resolve) => {
-            const deadline = Date.now() + 30000;
-            const check = () => {
-                if (window.__strumoTest.writing) {
-                    resolve({box: null, writing: true});
-                    return;
-                }
-                for (const id of boxIds) {
-                    const box = document.getElementById(id);
-                    if (box && box.open) {
-                        const labelled = box.getAttribute('aria-labelledby');
-                        const caption = labelled ? document.getElementById(labelled)?.textContent
-                                                 : box.getAttribute('aria-label');
-                        const text = document.getElementById(`${id}-Text`)?.textContent ?? '';
-                        resolve({box: id, caption: caption ?? '', text});
-                        return;
-                    }
-                }
-                const form = document.getElementById('Form1');
-                if (form && form.getAttribute('aria-busy') === 'true' && Date.now() > deadline)
-                    resolve({box: null, stuck: true});
-                else if (form && form.getAttribute('aria-busy') === 'true')
-                    setTimeout(check, 2);
-                else
-                    requestAnimationFrame(() => setTimeout(() => resolve({box: null}), 0));
-            };
-            setTimeout(check, 0);
-        }), boxes);
-        if (state.stuck)
-            throw new Error('#Form1 is still aria-busy after 30 s, with no box open');
+        const state = await page.evaluate(
+            (boxIds) =>
+                new Promise((resolve) => {
+                    const deadline = Date.now() + 30000;
+                    const check = () => {
+                        if (window.__strumoTest.writing) {
+                            resolve({box: null, writing: true});
+                            return;
+                        }
+                        for (const id of boxIds) {
+                            const box = document.getElementById(id);
+                            if (box && box.open) {
+                                const labelled = box.getAttribute('aria-labelledby');
+                                const caption = labelled
+                                    ? document.getElementById(labelled)?.textContent
+                                    : box.getAttribute('aria-label');
+                                const text = document.getElementById(`${id}-Text`)?.textContent ?? '';
+                                resolve({box: id, caption: caption ?? '', text});
+                                return;
+                            }
+                        }
+                        const form = document.getElementById('Form1');
+                        if (form && form.getAttribute('aria-busy') === 'true' && Date.now() > deadline)
+                            resolve({box: null, stuck: true});
+                        else if (form && form.getAttribute('aria-busy') === 'true') setTimeout(check, 2);
+                        else requestAnimationFrame(() => setTimeout(() => resolve({box: null}), 0));
+                    };
+                    setTimeout(check, 0);
+                }),
+            boxes
+        );
+        if (state.stuck) throw new Error('#Form1 is still aria-busy after 30 s, with no box open');
         if (state.writing) {
             await sendDuringWrite();
             continue;
         }
-        if (state.box === null)
-            break;
+        if (state.box === null) break;
         await answerBox(state);
     }
     const unanswered = await page.evaluate(() => window.__strumoTest.unanswered.splice(0));
@@ -214,9 +216,7 @@ async function settle() {
 }
 
 async function answerBox({box, caption, text}) {
-    if (auditBoxes)
-        for (const violation of await audit())
-            boxAudits.push([box, violation]);
+    if (auditBoxes) for (const violation of await audit()) boxAudits.push([box, violation]);
     if (box === 'FilePrompt') {
         await answerFileDialog();
         return;
@@ -228,10 +228,8 @@ async function answerBox({box, caption, text}) {
     }
     shownBoxes.push(['confirmation', caption, text]);
     let ok = false;
-    if (answers.length === 0)
-        warnings.push(`a confirmation the test did not answer ("${text}"); answered Annuler`);
-    else
-        ok = answers.shift();
+    if (answers.length === 0) warnings.push(`a confirmation the test did not answer ("${text}"); answered Annuler`);
+    else ok = answers.shift();
     await page.click(ok ? '#Confirmation-OK' : '#Confirmation-Cancel');
 }
 
@@ -240,12 +238,13 @@ async function answerBox({box, caption, text}) {
 async function answerFileDialog() {
     const next = await page.evaluate(async () => {
         const picks = window.__strumoTest.picks;
-        if (picks.length === 0)
-            return {answered: false};
-        if (picks[0] === '')
-            return {answered: true, exists: true};
+        if (picks.length === 0) return {answered: false};
+        if (picks[0] === '') return {answered: true, exists: true};
         const root = await navigator.storage.getDirectory();
-        const exists = await root.getFileHandle(picks[0]).then(() => true, () => false);
+        const exists = await root.getFileHandle(picks[0]).then(
+            () => true,
+            () => false
+        );
         return {answered: true, exists};
     });
     if (!next.answered) {
@@ -258,29 +257,31 @@ async function answerFileDialog() {
 
 const byId = (id) => `[id="${id}"]`;
 const keyNames = {
-    tab: 'Tab', shifttab: 'Shift+Tab', enter: 'Enter', space: ' ', escape: 'Escape',
-    left: 'ArrowLeft', right: 'ArrowRight', up: 'ArrowUp', down: 'ArrowDown',
+    tab: 'Tab',
+    shifttab: 'Shift+Tab',
+    enter: 'Enter',
+    space: ' ',
+    escape: 'Escape',
+    left: 'ArrowLeft',
+    right: 'ArrowRight',
+    up: 'ArrowUp',
+    down: 'ArrowDown',
 };
 
 // What a control shows as its text, with '&' before the letter its caption
 // marks for the keyboard.
 function captionOf(id) {
     const element = document.getElementById(id);
-    if (element === null)
-        throw new Error(`no element #${id}`);
-    if (element instanceof HTMLInputElement || element instanceof HTMLTextAreaElement)
-        return element.value;
+    if (element === null) throw new Error(`no element #${id}`);
+    if (element instanceof HTMLInputElement || element instanceof HTMLTextAreaElement) return element.value;
     const caption = element.querySelector('[data-caption]') ?? element;
     const parts = [];
     const walk = (node) => {
         for (const child of node.childNodes) {
-            if (child.nodeType === Node.TEXT_NODE)
-                parts.push(child.textContent);
+            if (child.nodeType === Node.TEXT_NODE) parts.push(child.textContent);
             else if (child.nodeType === Node.ELEMENT_NODE) {
-                if (child.matches('input, [aria-hidden="true"]'))
-                    continue;
-                if (child.matches('u, .accelerator'))
-                    parts.push('&');
+                if (child.matches('input, [aria-hidden="true"]')) continue;
+                if (child.matches('u, .accelerator')) parts.push('&');
                 walk(child);
             }
         }
@@ -302,9 +303,7 @@ function visibleTextOf(id) {
     const inside = field.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
     const left = field.scrollLeft;
     let shown = '';
-    for (let i = 0; i < text.length; ++i)
-        if (width(i + 1) > left && width(i) < left + inside)
-            shown += text[i];
+    for (let i = 0; i < text.length; ++i) if (width(i + 1) > left && width(i) < left + inside) shown += text[i];
     return shown;
 }
 
@@ -314,8 +313,7 @@ function visibleTextOf(id) {
 // evaluated as the debugger evaluates, and once per page.
 const axeSource = await readFile(path.join(here, 'node_modules', 'axe-core', 'axe.min.js'), 'utf-8');
 async function audit() {
-    if (!(await page.evaluate(() => typeof window.axe === 'object')))
-        await page.evaluate(axeSource);
+    if (!(await page.evaluate(() => typeof window.axe === 'object'))) await page.evaluate(axeSource);
     const found = await page.evaluate(async () => {
         const results = await window.axe.run(document, {resultTypes: ['violations']});
         return results.violations.flatMap((rule) => rule.nodes.map((node) => `${rule.id} ${node.target.join(' ')}`));
@@ -327,10 +325,8 @@ async function spoken(id) {
     const {root} = await cdp.send('DOM.getDocument', {depth: 0});
     // A check box's id is on the label around it; the reader speaks the box.
     const box = await cdp.send('DOM.querySelector', {nodeId: root.nodeId, selector: `label${byId(id)} > input`});
-    const {nodeId} = box.nodeId ? box
-        : await cdp.send('DOM.querySelector', {nodeId: root.nodeId, selector: byId(id)});
-    if (!nodeId)
-        throw new Error(`no element #${id}`);
+    const {nodeId} = box.nodeId ? box : await cdp.send('DOM.querySelector', {nodeId: root.nodeId, selector: byId(id)});
+    if (!nodeId) throw new Error(`no element #${id}`);
     const {nodes} = await cdp.send('Accessibility.getPartialAXTree', {nodeId, fetchRelatives: false});
     const node = nodes[0] ?? {};
     return [node.name?.value ?? '', node.description?.value ?? ''];
@@ -343,8 +339,7 @@ const commands = {
     },
     // Closes the page `number`, unless another has taken its place.
     async close(number) {
-        if (Number(decode(number)) === pageNumber)
-            await close();
+        if (Number(decode(number)) === pageNumber) await close();
         return [];
     },
 
@@ -352,7 +347,10 @@ const commands = {
         await page.evaluate((n) => window.__strumoTest.picks.push(n), decode(name, 'utf-8'));
         return [];
     },
-    async answer(ok) { answers.push(decode(ok) === '1'); return []; },
+    async answer(ok) {
+        answers.push(decode(ok) === '1');
+        return [];
+    },
     // The name the last file picker was offered, UTF-8 as file names are.
     async offered() {
         const name = await page.evaluate(() => window.__strumoTest.offered);
@@ -372,7 +370,9 @@ const commands = {
         return unanswered();
     },
 
-    async audit() { return audit(); },
+    async audit() {
+        return audit();
+    },
     // From now on, each box of the page is audited before it is answered.
     async auditboxes() {
         auditBoxes = true;
@@ -394,36 +394,37 @@ const commands = {
     },
     async paste(id, text, encoding) {
         // As a person does: select the field's text, paste, and go back where the focus was.
-        await page.evaluate(async ([target, pasted]) => {
-            const previous = document.activeElement;
-            const field = document.getElementById(target);
-            await navigator.clipboard.writeText(pasted);
-            field.focus();
-            field.select();
-            window.__strumoTest.previousFocus = previous;
-        }, [decode(id), decode(text, encoding && decode(encoding))]);
+        await page.evaluate(
+            async ([target, pasted]) => {
+                const previous = document.activeElement;
+                const field = document.getElementById(target);
+                await navigator.clipboard.writeText(pasted);
+                field.focus();
+                field.select();
+                window.__strumoTest.previousFocus = previous;
+            },
+            [decode(id), decode(text, encoding && decode(encoding))]
+        );
         await page.keyboard.press('Control+V');
         await settle();
         await page.evaluate(() => {
             const previous = window.__strumoTest.previousFocus;
-            if (previous && previous !== document.body && previous.isConnected)
-                previous.focus();
-            else
-                document.activeElement?.blur();
+            if (previous && previous !== document.body && previous.isConnected) previous.focus();
+            else document.activeElement?.blur();
         });
         return [];
     },
     async type(text) {
         // One character (code point) at a time, as an input method commits it.
-        for (const character of decode(text, 'utf-8'))
-            await page.keyboard.insertText(character);
+        for (const character of decode(text, 'utf-8')) await page.keyboard.insertText(character);
         await settle();
         return [];
     },
     async focus(id) {
         await page.evaluate((target) => {
             let element = document.getElementById(target);
-            if (element.tagName === 'LABEL') // a check box: the label carries its id
+            if (element.tagName === 'LABEL')
+                // a check box: the label carries its id
                 element = element.querySelector('input');
             element.focus();
             if (element instanceof HTMLInputElement && element.type === 'text')
@@ -448,7 +449,9 @@ const commands = {
     async during(kind, target, alt) {
         const how = decode(kind);
         duringWrite.push([how, decode(target, how === 'compose' ? 'utf-8' : undefined), decode(alt)]);
-        await page.evaluate(() => { window.__strumoTest.slowNextWrite = true; });
+        await page.evaluate(() => {
+            window.__strumoTest.slowNextWrite = true;
+        });
         return [];
     },
 
@@ -456,26 +459,30 @@ const commands = {
         return [(await page.locator(byId(decode(id))).isVisible()) ? '1' : '0'];
     },
     async active() {
-        return [await page.evaluate(() => {
-            const focused = document.activeElement;
-            for (const name of ['AboutBox', 'Form1'])
-                if (focused && document.getElementById(name)?.contains(focused))
-                    return name;
-            return '';
-        })];
+        return [
+            await page.evaluate(() => {
+                const focused = document.activeElement;
+                for (const name of ['AboutBox', 'Form1'])
+                    if (focused && document.getElementById(name)?.contains(focused)) return name;
+                return '';
+            }),
+        ];
     },
     // The element's rectangle from the top-left corner of its parent: of a
     // window's client area, inside its frame; of a panel's outer edge, its
     // bevel being inside the panel as on the desktop.
     async rect(id, parent, parentIsWindow) {
-        const r = await page.evaluate(([child, of, inside]) => {
-            const a = document.getElementById(child).getBoundingClientRect();
-            const element = document.getElementById(of);
-            const b = element.getBoundingClientRect();
-            const left = b.left + (inside ? element.clientLeft : 0);
-            const top = b.top + (inside ? element.clientTop : 0);
-            return [a.left - left, a.top - top, a.width, a.height].map(Math.round);
-        }, [decode(id), decode(parent), decode(parentIsWindow) === '1']);
+        const r = await page.evaluate(
+            ([child, of, inside]) => {
+                const a = document.getElementById(child).getBoundingClientRect();
+                const element = document.getElementById(of);
+                const b = element.getBoundingClientRect();
+                const left = b.left + (inside ? element.clientLeft : 0);
+                const top = b.top + (inside ? element.clientTop : 0);
+                return [a.left - left, a.top - top, a.width, a.height].map(Math.round);
+            },
+            [decode(id), decode(parent), decode(parentIsWindow) === '1']
+        );
         return r.map(String);
     },
     // A window's outer rectangle in the page's view: the box and the caption
@@ -498,35 +505,53 @@ const commands = {
         });
         return r.map(String);
     },
-    async text(id) { return [await page.evaluate(captionOf, decode(id))]; },
-    async fieldtext(id) { // UTF-16LE, as the field holds it
+    async text(id) {
+        return [await page.evaluate(captionOf, decode(id))];
+    },
+    async fieldtext(id) {
+        // UTF-16LE, as the field holds it
         const value = await page.evaluate((target) => document.getElementById(target).value, decode(id));
         return [{bytes: Buffer.from(value, 'utf16le')}];
     },
     async ticked(id) {
-        return [(await page.evaluate((target) => {
-            const element = document.getElementById(target);
-            const box = element instanceof HTMLInputElement ? element : element.querySelector('input');
-            return box.checked;
-        }, decode(id))) ? '1' : '0'];
+        return [
+            (await page.evaluate((target) => {
+                const element = document.getElementById(target);
+                const box = element instanceof HTMLInputElement ? element : element.querySelector('input');
+                return box.checked;
+            }, decode(id)))
+                ? '1'
+                : '0',
+        ];
     },
     async focused() {
         return [await page.evaluate(() => document.activeElement?.closest('[id]')?.id ?? '')];
     },
     async selected(id) {
-        return [await page.evaluate((target) => {
-            const field = document.getElementById(target);
-            return field.value.slice(field.selectionStart, field.selectionEnd);
-        }, decode(id))];
+        return [
+            await page.evaluate((target) => {
+                const field = document.getElementById(target);
+                return field.value.slice(field.selectionStart, field.selectionEnd);
+            }, decode(id)),
+        ];
     },
-    async visible(id) { return [await page.evaluate(visibleTextOf, decode(id))]; },
-    async spoken(id) { return spoken(decode(id)); },
+    async visible(id) {
+        return [await page.evaluate(visibleTextOf, decode(id))];
+    },
+    async spoken(id) {
+        return spoken(decode(id));
+    },
     async busycalls() {
         return (await page.evaluate(() => window.__strumoTest.busyAtCalls.splice(0))).map((b) => (b ? '1' : '0'));
     },
     async pointerbusy() {
-        return [(await page.evaluate(() => ['progress', 'wait'].includes(
-            getComputedStyle(document.getElementById('Form1')).cursor))) ? '1' : '0'];
+        return [
+            (await page.evaluate(() =>
+                ['progress', 'wait'].includes(getComputedStyle(document.getElementById('Form1')).cursor)
+            ))
+                ? '1'
+                : '0',
+        ];
     },
     // The mouse pointer over the element, as its computed CSS cursor.
     async pointer(id) {
@@ -534,8 +559,10 @@ const commands = {
     },
     // The background colour as red, green, blue and alpha (0 to 255).
     async colour(id) {
-        const colour = await page.evaluate((target) => getComputedStyle(document.getElementById(target)).backgroundColor,
-                                           decode(id));
+        const colour = await page.evaluate(
+            (target) => getComputedStyle(document.getElementById(target)).backgroundColor,
+            decode(id)
+        );
         const parts = colour.match(/[\d.]+/g).map(Number);
         return [...parts.slice(0, 3), Math.round(255 * (parts[3] ?? 1))].map(String);
     },
@@ -546,7 +573,9 @@ const commands = {
             const style = getComputedStyle(document.getElementById(target));
             const unquoted = (name) => name.trim().replace(/^["']|["']$/g, '');
             const family = unquoted(style.fontFamily.split(',')[0]);
-            const bundled = [...document.fonts].some((face) => unquoted(face.family) === family && face.status === 'loaded');
+            const bundled = [...document.fonts].some(
+                (face) => unquoted(face.family) === family && face.status === 'loaded'
+            );
             const context2d = document.createElement('canvas').getContext('2d');
             context2d.font = `${style.fontSize} "${family}"`;
             const fixed = context2d.measureText('iiiiiiii').width === context2d.measureText('MMMMMMMM').width;
@@ -558,15 +587,20 @@ const commands = {
         return page.evaluate(() => [location.pathname, document.documentElement.lang, document.body.innerText]);
     },
     // The text an element of the page shows.
-    async elementtext(id) { return [await page.evaluate(captionOf, decode(id))]; },
+    async elementtext(id) {
+        return [await page.evaluate(captionOf, decode(id))];
+    },
     // How the status reaches a screen reader: the aria-live of the status
     // field, and of the region it names (aria-controls) with that region's text.
     async status() {
         return page.evaluate(() => {
             const field = document.getElementById('console');
             const region = document.getElementById(field.getAttribute('aria-controls') ?? '');
-            return [field.getAttribute('aria-live') ?? 'off', region?.getAttribute('aria-live') ?? 'off',
-                    region?.textContent ?? ''];
+            return [
+                field.getAttribute('aria-live') ?? 'off',
+                region?.getAttribute('aria-live') ?? 'off',
+                region?.textContent ?? '',
+            ];
         });
     },
     // Whatever the page keeps in the browser: its storage, its databases, its
@@ -574,14 +608,14 @@ const commands = {
     async stored() {
         const kept = await page.evaluate(async () => {
             const found = [];
-            for (const [kind, storage] of [['localStorage', localStorage], ['sessionStorage', sessionStorage]])
-                for (let i = 0; i < storage.length; ++i)
-                    found.push(`${kind}:${storage.key(i)}`);
-            for (const database of await indexedDB.databases())
-                found.push(`indexedDB:${database.name}`);
+            for (const [kind, storage] of [
+                ['localStorage', localStorage],
+                ['sessionStorage', sessionStorage],
+            ])
+                for (let i = 0; i < storage.length; ++i) found.push(`${kind}:${storage.key(i)}`);
+            for (const database of await indexedDB.databases()) found.push(`indexedDB:${database.name}`);
             const root = await navigator.storage.getDirectory();
-            for await (const name of root.keys())
-                found.push(`opfs:${name}`);
+            for await (const name of root.keys()) found.push(`opfs:${name}`);
             const cached = [];
             for (const name of await caches.keys())
                 for (const request of await (await caches.open(name)).keys())
@@ -590,7 +624,12 @@ const commands = {
         });
         for (const cached of kept.cached) {
             const file = path.join(pageFolder, cached.endsWith('/') ? `${cached}index.html` : cached);
-            if (!(await readFile(file).then(() => true, () => false)))
+            if (
+                !(await readFile(file).then(
+                    () => true,
+                    () => false
+                ))
+            )
                 kept.found.push(`cache:${cached}`);
         }
         return kept.found;
@@ -603,40 +642,49 @@ const commands = {
     },
     // The whole file of the page's origin-private file system, in hex.
     async file(name) {
-        const bytes = await page.evaluate(async (n) => {
-            try {
-                const root = await navigator.storage.getDirectory();
-                const file = await (await root.getFileHandle(n)).getFile();
-                return Array.from(new Uint8Array(await file.arrayBuffer()));
-            } catch {
-                return [];
-            }
-        }, decode(name, 'utf-8'));
+        const bytes = await page.evaluate(
+            async (n) => {
+                try {
+                    const root = await navigator.storage.getDirectory();
+                    const file = await (await root.getFileHandle(n)).getFile();
+                    return Array.from(new Uint8Array(await file.arrayBuffer()));
+                } catch {
+                    return [];
+                }
+            },
+            decode(name, 'utf-8')
+        );
         return [{bytes}];
     },
     // Writes `bytes` over the origin-private file `name`, as another program
     // saving it would.
     async setfile(name, bytes) {
-        await page.evaluate(async ([n, b]) => {
-            const root = await navigator.storage.getDirectory();
-            const stream = await (await root.getFileHandle(n, {create: true})).createWritable();
-            await stream.write(Uint8Array.from(b));
-            await stream.close();
-        }, [decode(name, 'utf-8'), Array.from(Buffer.from(bytes === '-' ? '' : bytes, 'hex'))]);
+        await page.evaluate(
+            async ([n, b]) => {
+                const root = await navigator.storage.getDirectory();
+                const stream = await (await root.getFileHandle(n, {create: true})).createWritable();
+                await stream.write(Uint8Array.from(b));
+                await stream.close();
+            },
+            [decode(name, 'utf-8'), Array.from(Buffer.from(bytes === '-' ? '' : bytes, 'hex'))]
+        );
         return [];
     },
     // Makes every `step` (createWritable, write, close...) on the file `name`
     // fail with the DOMException named `error`; no step heals it.
     async fail(name, step, error) {
-        await page.evaluate(([n, s, e]) => {
-            if (s === '')
-                window.__strumoTest.failures.delete(n);
-            else
-                window.__strumoTest.failures.set(n, {step: s, error: e});
-        }, [decode(name, 'utf-8'), decode(step), decode(error)]);
+        await page.evaluate(
+            ([n, s, e]) => {
+                if (s === '') window.__strumoTest.failures.delete(n);
+                else window.__strumoTest.failures.set(n, {step: s, error: e});
+            },
+            [decode(name, 'utf-8'), decode(step), decode(error)]
+        );
         return [];
     },
-    async consoleerrors() { return consoleErrors.splice(0); },
+    async consoleerrors() {
+        return consoleErrors.splice(0);
+    },
     // A request of the page its worker answered is not one the network saw:
     // what the worker asked the network for is a request of its own.
     async requests() {
@@ -645,8 +693,7 @@ const commands = {
         const network = [];
         for (const request of made) {
             const response = request.serviceWorker() ? null : await request.response().catch(() => null);
-            if (!response?.fromServiceWorker())
-                network.push(request.url());
+            if (!response?.fromServiceWorker()) network.push(request.url());
         }
         const seen = [...network, ...served.map((url) => `${origin}${url} (served)`)];
         requests = [];
@@ -664,11 +711,9 @@ for await (const line of lines) {
     const [word, ...args] = line.trim().split(/\s+/);
     try {
         const command = commands[word];
-        if (command === undefined)
-            throw new Error(`no command ${word}`);
+        if (command === undefined) throw new Error(`no command ${word}`);
         const values = await command(...args);
-        for (const warning of warnings.splice(0))
-            say(`warn ${hexOf(warning)}`);
+        for (const warning of warnings.splice(0)) say(`warn ${hexOf(warning)}`);
         say(['ok', ...values.map((value) => (value.bytes ? hexOfBytes(value.bytes) : hexOf(value)))].join(' '));
     } catch (error) {
         warnings = [];

@@ -20,14 +20,19 @@ export function launch() {
 // CSS pixel, its start-up prompt open; the test's pickers stand in for the
 // browser's.
 export async function openPage(browser, origin, width = 1024, height = 768) {
-    const context = await browser.newContext({viewport: {width, height}, deviceScaleFactor: 1, serviceWorkers: 'block'});
+    const context = await browser.newContext({
+        viewport: {width, height},
+        deviceScaleFactor: 1,
+        serviceWorkers: 'block',
+    });
     await context.addInitScript({content: pickers});
     const page = await context.newPage();
     await page.goto(`${origin}/index.html`, {waitUntil: 'load'});
     await page.locator('#OpenDialog1').waitFor({state: 'visible', timeout: 30000});
     // Both faces in, now that the window uses them.
-    await page.evaluate(() => Promise.all([document.fonts.load('11px "Liberation Sans"'),
-                                           document.fonts.load('13px "Liberation Mono"')]));
+    await page.evaluate(() =>
+        Promise.all([document.fonts.load('11px "Liberation Sans"'), document.fonts.load('13px "Liberation Mono"')])
+    );
     return {context, page};
 }
 
@@ -41,14 +46,26 @@ export async function openWindow(browser, origin, width = 1024, height = 768) {
 
 // Once the page has handled the last act, or waits on a box for the next.
 export async function settled(page) {
-    await page.waitForFunction(() => document.getElementById('Form1')?.getAttribute('aria-busy') === 'false' ||
-                                     document.querySelector('dialog[open][aria-modal="true"]'));
+    await page.waitForFunction(
+        () =>
+            document.getElementById('Form1')?.getAttribute('aria-busy') === 'false' ||
+            document.querySelector('dialog[open][aria-modal="true"]')
+    );
 }
 
 // The clicks of the desktop's screenshot: Am with its name, a blank, an
 // arpeggio of G, a bar, then C placed in the entry zone.
-const screenshotClicks = ['Button19', 'Button2', 'Button3', 'CheckBox5', 'Button18', 'Button2', 'Button8',
-                          'CheckBox5', 'Button14'];
+const screenshotClicks = [
+    'Button19',
+    'Button2',
+    'Button3',
+    'CheckBox5',
+    'Button18',
+    'Button2',
+    'Button8',
+    'CheckBox5',
+    'Button14',
+];
 
 export async function composeScreenshotLine(page) {
     for (const id of screenshotClicks) {

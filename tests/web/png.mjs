@@ -4,8 +4,7 @@ import {inflateSync} from 'node:zlib';
 
 // {width, height, at(x, y) -> [r, g, b]} of the PNG file's bytes.
 export function readPng(bytes) {
-    if (bytes.readUInt32BE(0) !== 0x89504e47)
-        throw new Error('not a PNG file');
+    if (bytes.readUInt32BE(0) !== 0x89504e47) throw new Error('not a PNG file');
     let offset = 8;
     let header = null;
     const data = [];
@@ -14,10 +13,14 @@ export function readPng(bytes) {
         const type = bytes.toString('latin1', offset + 4, offset + 8);
         const body = bytes.subarray(offset + 8, offset + 8 + length);
         if (type === 'IHDR')
-            header = {width: body.readUInt32BE(0), height: body.readUInt32BE(4), depth: body[8], colour: body[9],
-                      interlace: body[12]};
-        else if (type === 'IDAT')
-            data.push(body);
+            header = {
+                width: body.readUInt32BE(0),
+                height: body.readUInt32BE(4),
+                depth: body[8],
+                colour: body[9],
+                interlace: body[12],
+            };
+        else if (type === 'IDAT') data.push(body);
         offset += 12 + length;
     }
     const channels = {2: 3, 6: 4}[header?.colour];

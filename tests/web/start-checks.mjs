@@ -13,14 +13,13 @@ const half = (body) => body.subarray(0, Math.floor(body.length / 2));
 // The same length, a stretch of the middle overwritten, as a bad copy leaves it.
 const garbled = (body) => {
     const copy = Buffer.from(body);
-    for (let i = Math.floor(copy.length / 3); i < Math.floor((2 * copy.length) / 3); ++i)
-        copy[i] = (i * 151) & 0xff;
+    for (let i = Math.floor(copy.length / 3); i < Math.floor((2 * copy.length) / 3); ++i) copy[i] = (i * 151) & 0xff;
     return copy;
 };
 
 // How a start breaks: the file the server answers otherwise, and how.
 const breakages = (policy) => ({
-    'intact': {file: null},
+    intact: {file: null},
     'start-missing': {file: 'start.js', answer: () => ({status: 404, body: Buffer.alloc(0)})},
     'script-missing': {file: 'strumo.js', answer: () => ({status: 404, body: Buffer.alloc(0)})},
     'script-cut': {file: 'strumo.js', answer: (body) => ({body: half(body)})},
@@ -40,17 +39,19 @@ const breakages = (policy) => ({
 // headers and body (gunzipped).
 function get(origin, path, headers = {}) {
     return new Promise((resolve, reject) => {
-        const asked = httpRequest(`${origin}/${path}`, {headers: {'Accept-Encoding': 'gzip, deflate, br', ...headers}},
-                                  (response) => {
-                                      const parts = [];
-                                      response.on('data', (part) => parts.push(part));
-                                      response.on('end', () => {
-                                          let body = Buffer.concat(parts);
-                                          if (response.headers['content-encoding'] === 'gzip')
-                                              body = gunzipSync(body);
-                                          resolve({status: response.statusCode, headers: response.headers, body});
-                                      });
-                                  });
+        const asked = httpRequest(
+            `${origin}/${path}`,
+            {headers: {'Accept-Encoding': 'gzip, deflate, br', ...headers}},
+            (response) => {
+                const parts = [];
+                response.on('data', (part) => parts.push(part));
+                response.on('end', () => {
+                    let body = Buffer.concat(parts);
+                    if (response.headers['content-encoding'] === 'gzip') body = gunzipSync(body);
+                    resolve({status: response.statusCode, headers: response.headers, body});
+                });
+            }
+        );
         asked.on('error', reject);
         asked.end();
     });
@@ -60,7 +61,8 @@ function get(origin, path, headers = {}) {
 // another origin, answering every request with `html`.
 async function otherSite(html) {
     const server = createServer((request, response) =>
-        response.writeHead(200, {'Content-Type': 'text/html; charset=utf-8'}).end(html));
+        response.writeHead(200, {'Content-Type': 'text/html; charset=utf-8'}).end(html)
+    );
     await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
     return {address: `http://127.0.0.1:${server.address().port}/`, close: () => server.close()};
 }
@@ -78,7 +80,8 @@ export function startCommands({browser, origin, served, alter, pageFolder}) {
 
     // The browser's own file picker, a window of its own on the X display
     // (a headed browser only), found as the window that takes the focus.
-    const xdotool = (...args) => execFileSync('xdotool', args, {encoding: 'utf-8', stdio: ['ignore', 'pipe', 'ignore']}).trim();
+    const xdotool = (...args) =>
+        execFileSync('xdotool', args, {encoding: 'utf-8', stdio: ['ignore', 'pipe', 'ignore']}).trim();
     const focusedWindow = () => {
         try {
             const id = xdotool('getwindowfocus');
@@ -101,8 +104,7 @@ export function startCommands({browser, origin, served, alter, pageFolder}) {
     async function untilFocusLeaves(left, ms, isWanted = () => true) {
         for (let wait = ms; wait > 0; wait -= 50) {
             const now = focusedWindow();
-            if (now.id !== '' && !left.has(now.id) && now.name !== '' && isWanted(now))
-                return now;
+            if (now.id !== '' && !left.has(now.id) && now.name !== '' && isWanted(now)) return now;
             await pause(50);
         }
         return null;
@@ -123,8 +125,7 @@ export function startCommands({browser, origin, served, alter, pageFolder}) {
                 // Not the browser's window, which openbox may give the focus
                 // only now.
                 const picker = await untilFocusLeaves(ownWindows, 30000, (now) => !browserWindows().has(now.id));
-                if (picker === null)
-                    throw new Error('no file picker took the focus');
+                if (picker === null) throw new Error('no file picker took the focus');
                 xdotool('type', '--delay', '20', decode(file, 'utf-8'));
                 xdotool('key', 'Return');
                 const pickerOnly = new Set([picker.id]);
@@ -136,12 +137,16 @@ export function startCommands({browser, origin, served, alter, pageFolder}) {
                     if ((await untilFocusLeaves(pickerOnly, 30000)) === null)
                         throw new Error(`the picker "${picker.name}" stayed open`);
                 }
-                await page.waitForFunction(() => /ouvert$/.test(document.getElementById('console')?.value ?? ''),
-                                           null, {timeout: 30000})
+                await page
+                    .waitForFunction(() => /ouvert$/.test(document.getElementById('console')?.value ?? ''), null, {
+                        timeout: 30000,
+                    })
                     .catch(async () => {
                         const status = await page.evaluate(() => document.getElementById('console')?.value);
-                        throw new Error(`after "${picker.name}" (Enter ${enterSaved ? 'saved' : 'did not'}), ` +
-                                        `the status reads "${status}"`);
+                        throw new Error(
+                            `after "${picker.name}" (Enter ${enterSaved ? 'saved' : 'did not'}), ` +
+                                `the status reads "${status}"`
+                        );
                     });
                 const status = await page.evaluate(() => document.getElementById('console').value);
                 await page.click('#Button6'); // "Quitter"
@@ -156,14 +161,16 @@ export function startCommands({browser, origin, served, alter, pageFolder}) {
         async brokenstart(how) {
             const policy = await policyOf(pageFolder);
             const breakage = breakages(policy)[decode(how)];
-            if (breakage === undefined)
-                throw new Error(`no breakage ${decode(how)}`);
+            if (breakage === undefined) throw new Error(`no breakage ${decode(how)}`);
             alter.answer = (name, body) => (name === breakage.file ? breakage.answer(body) : undefined);
             try {
                 return await withContext({serviceWorkers: 'block'}, async (context, page) => {
                     await page.goto(`${origin}/index.html`, {waitUntil: 'load'});
                     const failure = page.locator('#LoadFailure');
-                    await page.locator('#LoadFailure, #OpenDialog1').first().waitFor({state: 'visible', timeout: 30000});
+                    await page
+                        .locator('#LoadFailure, #OpenDialog1')
+                        .first()
+                        .waitFor({state: 'visible', timeout: 30000});
                     const words = (await failure.isVisible()) ? await failure.innerText() : '';
                     const form = (await page.locator('#Form1').count()) > 0 ? '1' : '0';
                     return [words.replace(/\s+/g, ' ').trim(), form];
@@ -178,10 +185,19 @@ export function startCommands({browser, origin, served, alter, pageFolder}) {
         async headers(path) {
             const first = await get(origin, decode(path));
             const again = await get(origin, decode(path), {'If-None-Match': first.headers.etag ?? ''});
-            const named = ['content-type', 'content-security-policy', 'x-content-type-options', 'cache-control',
-                           'content-encoding', 'etag'];
-            return [String(first.status), ...named.map((name) => `${name}=${first.headers[name] ?? ''}`),
-                    String(again.status)];
+            const named = [
+                'content-type',
+                'content-security-policy',
+                'x-content-type-options',
+                'cache-control',
+                'content-encoding',
+                'etag',
+            ];
+            return [
+                String(first.status),
+                ...named.map((name) => `${name}=${first.headers[name] ?? ''}`),
+                String(again.status),
+            ];
         },
 
         // Another site's page framing this one: whether the page came to the
@@ -189,18 +205,27 @@ export function startCommands({browser, origin, served, alter, pageFolder}) {
         // `header` '0' the server sends no policy header, as before.
         async framed(header) {
             const ownPolicy = (await policyOf(pageFolder)).replace("; frame-ancestors 'none'", '');
-            alter.answer = decode(header) === '1' ? null : (name) => (name === 'index.html'
-                ? {headers: {'Content-Security-Policy': ownPolicy}} : undefined);
+            alter.answer =
+                decode(header) === '1'
+                    ? null
+                    : (name) => (name === 'index.html' ? {headers: {'Content-Security-Policy': ownPolicy}} : undefined);
             served.length = 0;
-            const other = await otherSite(`<!DOCTYPE html><title>autre site</title><iframe src="${origin}/index.html"></iframe>`);
+            const other = await otherSite(
+                `<!DOCTYPE html><title>autre site</title><iframe src="${origin}/index.html"></iframe>`
+            );
             try {
                 return await withContext({serviceWorkers: 'block'}, async (context, page) => {
                     await page.goto(other.address, {waitUntil: 'load'});
                     const frame = page.frames().find((f) => f !== page.mainFrame());
                     let shown = '0';
                     if (frame && frame.url().startsWith(origin)) {
-                        shown = await frame.locator('#Form1, #LoadFailure').count()
-                            .then((count) => (count > 0 ? '1' : '0'), () => '0');
+                        shown = await frame
+                            .locator('#Form1, #LoadFailure')
+                            .count()
+                            .then(
+                                (count) => (count > 0 ? '1' : '0'),
+                                () => '0'
+                            );
                     }
                     const asked = served.some((url) => url === '/index.html') ? '1' : '0';
                     return [shown, asked];

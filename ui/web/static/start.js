@@ -4,7 +4,9 @@
 // the file the user picked: without the file pickers it would keep the
 // tablature nowhere, so it does not start at all.
 (function () {
-    const canWriteFiles = window.isSecureContext && typeof window.showOpenFilePicker === 'function' &&
+    const canWriteFiles =
+        window.isSecureContext &&
+        typeof window.showOpenFilePicker === 'function' &&
         typeof window.showSaveFilePicker === 'function';
     if (!canWriteFiles) {
         location.replace('unsupported.html');
@@ -22,10 +24,9 @@
     const failure = document.getElementById('LoadFailure');
     failure?.remove();
     function showLoadFailure(why) {
-        if (started || failed)
-            return;
+        if (started || failed) return;
         failed = true;
-        console.error('Strumo n\'a pas pu se charger :', why);
+        console.error("Strumo n'a pas pu se charger :", why);
         failure.classList.remove('before-start');
         document.body.replaceChildren(failure);
     }
@@ -39,8 +40,7 @@
         window.addEventListener('error', onError);
         window.addEventListener('unhandledrejection', onRejection);
         const done = () => {
-            if (failed || document.getElementById('Form1') === null)
-                return false;
+            if (failed || document.getElementById('Form1') === null) return false;
             started = true;
             window.removeEventListener('error', onError);
             window.removeEventListener('unhandledrejection', onRejection);
@@ -78,14 +78,14 @@
     // browser that refuses it, or a download that fails, leaves Strumo
     // running, online only.
     function keepForOffline() {
-        if (!('serviceWorker' in navigator))
-            return;
-        navigator.serviceWorker.register('sw.js', {scope: './', updateViaCache: 'none'})
+        if (!('serviceWorker' in navigator)) return;
+        navigator.serviceWorker
+            .register('sw.js', {scope: './', updateViaCache: 'none'})
             .then((registration) => {
                 const worker = registration.installing;
                 worker?.addEventListener('statechange', () => {
                     if (worker.state === 'redundant')
-                        console.warn('Strumo ne pourra pas démarrer hors ligne : sa copie n\'a pas pu être faite.');
+                        console.warn("Strumo ne pourra pas démarrer hors ligne : sa copie n'a pas pu être faite.");
                 });
             })
             .catch((error) => console.warn('Strumo ne pourra pas démarrer hors ligne :', error));
