@@ -5,7 +5,7 @@
 set -eu
 prefix=$1
 shift
-# A Wine session keeps to the display it started on, and a window test to
+# A Wine (8.0) session keeps to the display it started on, and a window test to
 # its display: a test given a display gets a prefix of its own for it, where
 # no other test's program runs meanwhile.
 . "$(dirname "$0")/test-display.sh"
@@ -33,7 +33,7 @@ mkdir -p "$prefix"
     if [ -d "$fonts" ] && [ ! -e "$fonts/sserife.fon" ] && [ -e /usr/share/wine/fonts/sserife.fon ]; then
         cp /usr/share/wine/fonts/sserife.fon "$fonts/"
     fi
-    # A test display has no window manager, and Wine would wait two seconds
+    # A test display has no window manager, and Wine 8.0 would wait two seconds
     # for one at each window it hides (each scenario's end); its windows go
     # unmanaged there. Placement is checked under openbox, in prefixes of its own.
     if [ -n "$test_display" ] && [ ! -e "$prefix/unmanaged" ]; then

@@ -18,9 +18,8 @@ configure() { cmake --preset "$1" >/dev/null; }
 # counts on time loses the processor to it and it takes what the first lane
 # leaves: the tests wait much of their time (for the screen reader's speech
 # above all). It builds the Windows build, whose tests end the run, then the
-# core under the sanitizers, whose tests count on no time. (Beside the
-# Windows build, even at the lowest priority, the sanitizers held it back and
-# the run was longer.)
+# core under the sanitizers, whose tests count on no time: after it, not
+# beside it, since even at the lowest priority they would hold it back.
 work=$(mktemp -d)
 (
     nice -n 10 bash scripts/test-windows.sh --build

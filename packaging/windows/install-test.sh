@@ -30,7 +30,7 @@ mkdir -p "$HOME" "$WINEPREFIX"
 wineserver -p120 >/dev/null 2>&1 || true
 wine wineboot --init >/dev/null 2>&1
 # The display has no window manager, so the test gives the focus itself
-# (`press`). By default Wine takes the focus only from a window manager's
+# (`press`). By default Wine 8.0 takes the focus only from a window manager's
 # request and leaves its own active window as it was: a key then goes to
 # whichever window Wine still holds active, and Enter never reaches the
 # installer (seen with another window of the session active). Here Wine

@@ -110,7 +110,7 @@ for ((i = 1; i <= showings; i++)); do
     rect=$(settled_rect "$window")
     # A box found off-centre is read again, a second apart, up to five
     # times: a busy machine may hold a step of its showing for a while (Wine
-    # once showed a box at its place but at a first, larger size for over a
+    # 8.0 may show a box at its place but at a first, larger size for over a
     # second), but a box placed wrong stays where it opened.
     first=$rect
     for ((again = 5; again > 0; again--)); do
@@ -128,7 +128,7 @@ for ((i = 1; i <= showings; i++)); do
     fi
     # The answer, again while the box stays (a key sent while openbox still
     # hands the focus over may be lost). The focus is asked of openbox, as a
-    # person's click asks it: Wine takes it only from the window manager, and
+    # person's click asks it: Wine 8.0 takes it only from the window manager, and
     # a focus set behind its back leaves the key to whichever window Wine
     # still holds active.
     for _ in $(seq 20); do

@@ -48,9 +48,9 @@ const {origin, close: stopServing} = await serve(pageFolder, {
 await mkdir(path.join(profile, 'Default'), {recursive: true});
 await writeFile(path.join(profile, 'Default', 'Preferences'), JSON.stringify({translate: {enabled: false}}));
 
-// Started as a person starts it, on the page's address: under playwright's
-// own start, or its loading of the page, Orca heard nothing more of the
-// browser, nor of the keyboard. playwright only joins the page once it is
+// Started as a person starts it, on the page's address: when playwright-core
+// 1.65 starts Chromium 156 itself, or loads the page itself, Orca 43 hears
+// nothing more of the browser, nor of the keyboard. playwright only joins the page once it is
 // there. --test-type: no bar over the page warning of --no-sandbox, which
 // root needs.
 const browserProcess = spawn(

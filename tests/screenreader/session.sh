@@ -60,7 +60,7 @@ wait_until() {
 }
 
 # Waits, up to 20 seconds, until the file $1 has not grown for a second and a
-# half: Orca has said all it had queued. Orca drops events it has fallen
+# half: Orca has said all it had queued. Orca 43 drops events it has fallen
 # behind on, so a box that opens while it still echoes typed keys may go
 # unannounced; a key that opens one is pressed only once Orca is quiet.
 wait_quiet() {
@@ -107,8 +107,9 @@ stop_last() {
 }
 
 # Starts openbox on DISPLAY; fails when it does not come up. Ready once its
-# event loop answers: openbox announces itself before the end of its start,
-# and a window mapped in between was at times never managed, so never shown.
+# event loop answers: openbox 3.6 announces itself before the end of its
+# start, and a window mapped in between is at times never managed, so never
+# shown.
 # Going to the second desktop and back takes a round through that loop.
 start_openbox() {
     start openbox --sm-disable
@@ -141,7 +142,7 @@ start_speech() {
 
 # Orca under script, its debug output on the terminal script gives it: Orca
 # then writes it line by line, and script copies it into the log at once. (A
-# debug file of Orca's own is written a few kilobytes at a time.)
+# debug file of Orca 43's own is written a few kilobytes at a time.)
 #
 # Orca will not start while another Orca of the same user runs: it looks for
 # one by name (pgrep -x orca), whatever its session, prints that another

@@ -30,9 +30,9 @@ bool NameTooLong(const QString &path)
 // "Oui" / "Non" question over the file dialog; true only for "Oui".
 bool AskToCreate(QWidget *parent, const QString &caption, const QString &path);
 
-// The create prompt: Qt's own dialog takes a missing name without asking.
+// The create prompt: Qt 6.4's own dialog takes a missing name without asking.
 // The name typed is the file, exactly: Qt's own reading takes quoted text for
-// a list of names ("a" "b"), so that the title Song "live".txt opened live.
+// a list of names ("a" "b"), and would open the title Song "live".txt as live.
 class TCreatePromptDialog : public QFileDialog {
 public:
     TCreatePromptDialog(QWidget *parent, const QString &title, bool createPrompt)
@@ -56,7 +56,7 @@ public:
             field->clear();
             return;
         }
-        // Qt's own accept() silently ignores a name the file system cannot
+        // Qt 6.4's own accept() silently ignores a name the file system cannot
         // hold; handing it on makes the opening say "Nom de fichier incorrect."
         if (CreatePrompt && !NameTooLong(chosen) && !QFileInfo::exists(chosen) &&
             !AskToCreate(this, windowTitle(), chosen))

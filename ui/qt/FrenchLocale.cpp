@@ -13,7 +13,7 @@ namespace {
 
 const QLocale French(QLocale::French, QLocale::France);
 
-// Texts that Qt's French translation does not hold: the file dialog's type
+// Texts that Qt 6.4's French translation does not hold: the file dialog's type
 // names for a folder, a drive, a link and any other entry.
 class TMissingQtFrench : public QTranslator {
 public:

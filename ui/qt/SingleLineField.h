@@ -11,9 +11,10 @@ class QLineEdit;
 // by a person past FieldLimit characters, refused whole, `refused` running
 // once the edit is over to say why. It acts after every change of the text,
 // so typing, pasting (Ctrl+V, Shift+Insert, the context menu, a middle
-// click), dropping, input methods and setText are all covered. Qt lays out
-// and paints the whole text of a field, so ten megabytes once froze the
-// window for 24 s. The program's own texts are only cut at a line end, and
+// click), dropping, input methods and setText are all covered. Qt 6.4 lays
+// out and paints the whole text of a field, however little of it shows, in
+// time and memory that grow with its length: the limit keeps a field small
+// enough for that. The program's own texts are only cut at a line end, and
 // may go one character past the limit.
 void KeepToOneLine(QLineEdit *field, std::function<void()> refused);
 

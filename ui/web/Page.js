@@ -5,8 +5,8 @@
 // The program builds the windows from its tables; what the elements do is
 // written on them as data-* attributes, read here. Every asynchronous call
 // resolves, never rejects: the program waits for it with Asyncify.
-// Written for the build's JavaScript optimiser, which mangles destructuring,
-// '??' and object spread: none of them here.
+// Written for the JavaScript optimiser of emscripten 3.1.6, which mangles
+// destructuring, '??' and object spread: none of them here.
 Module['strumoPage'] = (() => {
     let form = null; // Form1, the first window the program places
     let live = null; // the status's live region

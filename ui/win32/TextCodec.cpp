@@ -112,9 +112,9 @@ bool StartsAFreshComposition(wchar_t c)
                        [c](const auto &range) { return range.first <= c && c <= range.second; });
 }
 
-// NFC, piece by piece. Wine's NormalizeString takes time that grows with the
-// square of the length of a text with characters to compose (64 K characters
-// took 4 s); pieces of bounded length keep the cost linear. Text below U+0300,
+// NFC, piece by piece. Wine 8.0's NormalizeString takes time that grows with
+// the square of the length of a text with characters to compose (4 s for 64 K
+// characters); pieces of bounded length keep the cost linear. Text below U+0300,
 // which NFC leaves as it is, is copied without a call.
 std::wstring Composed(std::wstring_view text)
 {

@@ -76,7 +76,7 @@ TEST_F(OutputTest, RealOpeningFailuresGiveTheirMessages)
     }
 }
 
-// Windows refuses GENERIC_WRITE on a read-only file. Wine keeps the
+// Windows refuses GENERIC_WRITE on a read-only file. Wine 8.0 keeps the
 // attribute as the Unix file's permissions, which root ignores: there the
 // case cannot be made, and the test says so.
 TEST_F(OutputTest, AReadOnlyFileIsRefusedAndKeptAsItIs)
@@ -97,7 +97,7 @@ TEST_F(OutputTest, AReadOnlyFileIsRefusedAndKeptAsItIs)
 }
 
 // On Windows the read-only mark of a folder only says that it is
-// customised: files are created in it all the same, and Wine does the same
+// customised: files are created in it all the same, and Wine 8.0 does so too
 // (it ignores the mark on a folder). A folder closed by its access rights
 // is refused as any file is ("Acc\xE8s au fichier refus\xE9"); Wine has no
 // such rights to test with.

@@ -37,7 +37,7 @@ void RunOnHost(const std::filesystem::path &script, const std::filesystem::path 
     PROCESS_INFORMATION process{};
     if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
         throw std::runtime_error("cannot start /bin/sh under Wine");
-    // Wine gives no handle of a Linux process to wait on: the script names
+    // Wine 8.0 gives no handle of a Linux process to wait on: the script names
     // its output only once it is whole, and that is what is waited for.
     if (process.hProcess != nullptr)
         CloseHandle(process.hProcess);
