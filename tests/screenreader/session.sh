@@ -144,7 +144,7 @@ start_speech() {
 # then writes it line by line, and script copies it into the log at once. (A
 # debug file of Orca 43's own is written a few kilobytes at a time.)
 #
-# Orca will not start while another Orca of the same user runs: it looks for
+# Orca 43 will not start while another Orca of the same user runs: it looks for
 # one by name (pgrep -x orca), whatever its session, prints that another
 # instance runs and leaves. The Orca of the test before may still be ending,
 # so this waits for it; and this session's Orca is ended and waited for by
