@@ -23,8 +23,8 @@ namespace {
 
 constexpr std::string_view PickedPrefix = "picked-file:";
 
-// The page's file calls (WebFiles.js); each asynchronous one resolves, never
-// rejects, and says a failure by the error's name.
+// The page's file calls (WebFiles.js), typed in ui/web/protocol.d.ts
+// (StrumoFiles).
 val Files()
 {
     return val::module_property("strumoFiles");

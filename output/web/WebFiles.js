@@ -1,11 +1,16 @@
+// @ts-check
 // The output file's calls in the browser (WebFileSystem.cpp awaits them).
 // The files the user picked and the ones open for writing live here, each
 // under a small integer the program names it by. Every asynchronous call
 // resolves, never rejects: a failure is the DOMException's name, which the
-// program maps to its codes; '' is success.
+// program maps to its codes; '' is success. The calls are typed in
+// ui/web/protocol.d.ts.
 Module['strumoFiles'] = (() => {
-    const picked = new Map(); // key -> FileSystemFileHandle
-    const open = new Map(); // handle -> { file, size, lastModified, writeEnd }
+    /** @typedef {{file: FileSystemFileHandle, size: number, lastModified: number, writeEnd: number}} OpenFile */
+    /** @type {Map<number, FileSystemFileHandle>} */
+    const picked = new Map(); // key -> the file
+    /** @type {Map<number, OpenFile>} */
+    const open = new Map(); // handle -> the file, as this program's last write left it
     let nextNumber = 1;
 
     // Exclusive: a second writer of the file in this browser (another tab) is

@@ -12,7 +12,8 @@ namespace Dom {
 
 using emscripten::val;
 
-// The page's calls (Page.js).
+// The page's calls (Page.js): each one's arguments and answer are typed in
+// ui/web/protocol.d.ts (StrumoPage).
 val Page();
 val Document();
 // The element whose id is `id`; it must exist.

@@ -1,3 +1,4 @@
+// @ts-check
 // The page's side of Strumo's window (Windows.cpp, TableWindow.cpp): the
 // field rule's calls, the boxes, the prompt for the output file, the live
 // region, and the input handed to the program's event loop one at a time,
@@ -6,7 +7,8 @@
 // written on them as data-* attributes, read here. Every asynchronous call
 // resolves, never rejects: the program waits for it with Asyncify.
 // Written for the JavaScript optimiser of emscripten 3.1.6, which mangles
-// destructuring, '??' and object spread: none of them here.
+// destructuring, '??' and object spread: none of them here. The calls
+// between the program and the page are typed in protocol.d.ts.
 Module['strumoPage'] = (() => {
     let form = null; // Form1, the first window the program places
     let live = null; // the status's live region
@@ -63,7 +65,7 @@ Module['strumoPage'] = (() => {
 
     const held = new Map(); // number -> what the input does, done again
     let heldCount = 0;
-    let arrived = []; // '#' and the number of each input held since the event loop last waited
+    const arrived = []; // '#' and the number of each input held since the event loop last waited
 
     // A box of the program's own has the page's input while it is open.
     const inModalBox = (target) => Boolean(target && target.closest && target.closest('dialog[aria-modal="true"]'));
@@ -168,6 +170,7 @@ Module['strumoPage'] = (() => {
     // name until another is typed. A browser's picker takes no preset path.
     async function pick(how, offeredKey) {
         // Looked up now, so that a test page may stand its own in.
+        /** @type {(options: FilePickerOptions) => Promise<FileSystemFileHandle | FileSystemFileHandle[]>} */
         const picker = how === 'new' ? window.showSaveFilePicker : window.showOpenFilePicker;
         if (typeof picker !== 'function') return {error: 'NotSupportedError'};
         try {
@@ -198,11 +201,12 @@ Module['strumoPage'] = (() => {
 
     // The window that holds `element`: the About box while open, else Form1.
     function windowOf(element) {
-        const about = document.getElementById('AboutBox');
+        const about = /** @type {HTMLDialogElement} */ (document.getElementById('AboutBox'));
         if (about && about.open && element && about.contains(element)) return about;
         return form;
     }
 
+    /** @returns {element is HTMLInputElement} */
     const isField = (element) => element && element.tagName === 'INPUT' && element.type === 'text';
 
     function focusable(id) {
@@ -531,12 +535,11 @@ Module['strumoPage'] = (() => {
         // height in the view, the box's width, height]; null before the window
         // stands.
         boxOverWindow(id) {
-            const box = document.getElementById(id);
+            const box = /** @type {HTMLDialogElement} */ (document.getElementById(id));
             if (!form || !box.open) return null;
             const win = form.getBoundingClientRect();
-            return [win.left, win.top, win.width, win.height]
-                .map(Math.round)
-                .concat([box.offsetWidth, box.offsetHeight]);
+            const area = [win.left, win.top, win.width, win.height].map(Math.round);
+            return /** @type {WindowAndBox} */ (area.concat([box.offsetWidth, box.offsetHeight]));
         },
 
         // Puts the open message box `id` at (left, top) of the view.
@@ -562,7 +565,9 @@ Module['strumoPage'] = (() => {
         // page's boxes stand over its window, their screen.
         windowFrame() {
             const win = form.getBoundingClientRect();
-            return [win.left, win.top, win.width, win.height].map(Math.round).concat([3, 23, 3, 3]);
+            return /** @type {WindowFrame} */ (
+                [win.left, win.top, win.width, win.height].map(Math.round).concat([3, 23, 3, 3])
+            );
         },
 
         // Puts the window's outer corner, its frame's, at (left, top) of the view.

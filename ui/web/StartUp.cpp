@@ -7,10 +7,9 @@ using Dom::val;
 
 namespace {
 
-// What the page's code hands over besides a click: a person's edit of a
-// field, for the field rule.
+// The page's inputs besides a click (ProgramInput in ui/web/protocol.d.ts):
+// a person's edit of a field, and an input held while a command ran.
 constexpr std::string_view FieldEditInput = "!FieldEdit";
-// An input the page held while a command ran: '#' and its number.
 constexpr char HeldInput = '#';
 
 // The page's inputs: what it handed over since the program last waited, or

@@ -24,7 +24,8 @@ val NewWindowElement(const char *tag)
     return element;
 }
 
-// Centres the message box `id`, which the page has just opened, over Form1:
+// Centres the message box `id`, which the page has just opened, over Form1
+// (boxOverWindow's WindowAndBox, ui/web/protocol.d.ts):
 // the desktop centres its boxes on the screen the window stands on, and
 // Form1's rectangle is the page's screen for them, as for the About box.
 // Before Form1 stands the box stays where the page put it.
@@ -63,7 +64,8 @@ void TAboutWindow::CentreOnScreen()
 {
     // The desktop centres the box on the screen Form1 stands on, so that it
     // stands over the window: the page's screen for it is Form1's rectangle.
-    // Its outer size counts the frame the page draws round it.
+    // Its outer size counts the frame the page draws round it (WindowFrame in
+    // ui/web/protocol.d.ts).
     const std::vector<int> area = emscripten::vecFromJSArray<int>(Dom::Page().call<val>("windowFrame"));
     const TCorner corner = CentredCorner(area.at(2), area.at(3),
                                          Layout::AboutBoxWindow.ClientWidth + area.at(4) + area.at(6),
@@ -139,6 +141,7 @@ void TMainWindow::SetText(std::string_view control, const std::string &text, TSh
                            shown == TShownPart::End);
 }
 
+// The edit is a FieldEdit (ui/web/protocol.d.ts).
 void TMainWindow::FieldEdited()
 {
     const val edit = Dom::Page().call<val>("takeFieldEdit");
@@ -186,6 +189,7 @@ void TMainWindow::ShowAboutBox()
         AboutBox->ShowInFront();
 }
 
+// The answer is a PickedFile or null (ui/web/protocol.d.ts).
 std::optional<TChosenFile> TMainWindow::RunFileDialog(const std::string &title, const TChosenFile &offered)
 {
     const val answer =
