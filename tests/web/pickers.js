@@ -1,3 +1,4 @@
+'use strict';
 // Loaded into every test page before the page's own scripts: the browser's
 // file pickers, which no test can drive in a headless browser, replaced by
 // functions that hand out files of the page's origin-private file system, as

@@ -7,12 +7,7 @@
 set -euo pipefail
 driver=$1
 page=${STRUMO_WEB_PAGE:-$2}
-[[ -f $driver/package-lock.json ]] || { echo "$driver has no package-lock.json: build first" >&2; exit 1; }
 [[ -f $page/strumo.wasm && -f $page/sw.js ]] ||
     { echo "$page holds no page: build it first (cmake --build --preset default)" >&2; exit 1; }
-# npm ci wipes and reinstalls: only when the lock file is not the one installed.
-if ! cmp -s "$driver/package-lock.json" "$driver/node_modules/.strumo-lock" 2>/dev/null; then
-    npm ci --prefix "$driver" --no-audit --no-fund
-    cp "$driver/package-lock.json" "$driver/node_modules/.strumo-lock"
-fi
+bash "$(dirname "$0")/install-packages.sh" "$driver"
 [[ -x ${STRUMO_CHROMIUM:-/usr/bin/chromium} ]] || { echo "No Chromium: bash scripts/deps.sh --tests installs Debian's" >&2; exit 1; }
