@@ -8,8 +8,7 @@
 // cross at Dom::Text and Dom::Bytes (ui/web/Dom.h). Numbers are JavaScript
 // numbers, which the program sends and reads as int or double. A call that
 // answers a Promise is awaited by the program with Asyncify: the promise
-// resolves, never rejects, since a rejection would throw into C++ that
-// cannot catch it.
+// resolves, never rejects, and a failure is in what it resolves to.
 
 // One of the program's inputs, as the event loop hands them over: a clicked
 // button's id (its element's id in the page), '!FieldEdit' for a person's
