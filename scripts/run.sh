@@ -9,6 +9,6 @@ source scripts/deps.sh
 
 cmake --preset program >/dev/null
 cmake --build --preset program
-program=$PWD/build/ui/qt/strumo
+program=$PWD/build-program/ui/qt/strumo
 cd "$HOME"
 exec "$program"
