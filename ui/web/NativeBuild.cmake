@@ -11,7 +11,7 @@ if(NOT EXISTS ${emscripten_toolchain})
                         "(or configure with -DSTRUMO_BUILD_PAGE=OFF)")
 endif()
 
-set(STRUMO_PAGE_DIR ${PROJECT_BINARY_DIR}/web/page CACHE INTERNAL "The folder of the finished page")
+set(page_dir ${PROJECT_BINARY_DIR}/web/page)
 
 # Every setting the program carries; the version is the project's, the same
 # source's. The link step's JavaScript optimiser needs Debian's node modules.
@@ -30,7 +30,9 @@ ExternalProject_Add(strumo_web
     CONFIGURE_HANDLED_BY_BUILD TRUE
     BUILD_COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${CMAKE_COMMAND} --build <BINARY_DIR>
     BUILD_ALWAYS TRUE
-    BUILD_BYPRODUCTS ${STRUMO_PAGE_DIR}/strumo.wasm ${STRUMO_PAGE_DIR}/sw.js
+    BUILD_BYPRODUCTS ${page_dir}/strumo.wasm ${page_dir}/sw.js
     INSTALL_COMMAND ""
     USES_TERMINAL_BUILD TRUE
     STEP_TARGETS build)
+# The folder of the finished page, for the tests that load it.
+set_target_properties(strumo_web PROPERTIES STRUMO_PAGE_DIR ${page_dir})
