@@ -1,3 +1,4 @@
+# shellcheck shell=sh
 # Sourced by wine-run.sh and on-test-display.sh. ctest runs the window tests
 # side by side when scripts/test-windows.sh gives it X displays as resources
 # ("displays", one slot each): a test that was given one finds its number in

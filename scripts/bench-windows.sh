@@ -49,7 +49,8 @@ median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
 # "median ms (min-max)" of the numbers given.
 summary()
 {
-    local sorted=($(printf '%s\n' "$@" | sort -n))
+    local sorted
+    mapfile -t sorted < <(printf '%s\n' "$@" | sort -n)
     echo "$(median "$@") ms (${sorted[0]}-${sorted[-1]})"
 }
 

@@ -25,8 +25,8 @@ test_packages=(
     g++-mingw-w64-x86-64-posix wine wine64
     # Its window tests: Wine's "MS Sans Serif"; the installer's build and its zip twin.
     fonts-wine nsis zip
-    # The layout check of the sources against .clang-format.
-    clang-format
+    # The layout check of the sources against .clang-format, and the check of every shell script.
+    clang-format shellcheck
     # The page: the core compiled to WebAssembly, its fonts cut to WOFF2 (fonttools, brotli), and the browser its
     # tests drive.
     emscripten fonttools python3-fonttools python3-brotli chromium

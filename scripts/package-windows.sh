@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-dist}")
-build=build-windows-release
+build="build-windows-release"
 source scripts/deps.sh g++-mingw-w64-x86-64-posix nsis zip
 
 cmake --preset windows-release >/dev/null

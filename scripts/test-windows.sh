@@ -73,7 +73,8 @@ start_displays()
     local IFS=,
     echo "{\"version\": {\"major\": 1, \"minor\": 0}, \"local\": [{\"displays\": [${ids[*]}]}]}" >"$work/displays.json"
     # The tests that need no display of their own still find one.
-    export DISPLAY=:$(head -n1 "$work/display-0")
+    DISPLAY=:$(head -n1 "$work/display-0")
+    export DISPLAY
 }
 start_displays
 # The preset's folder wins over --test-dir: another folder gets the preset's

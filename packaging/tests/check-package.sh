@@ -152,5 +152,7 @@ check_deb_installs() {
     rm -f "$log"
 }
 
-[ $# -eq 1 ] && declare -F "check_$1" >/dev/null || fail "usage: $0 <check>"
+if [ $# -ne 1 ] || ! declare -F "check_$1" >/dev/null; then
+    fail "usage: $0 <check>"
+fi
 "check_$1"

@@ -36,7 +36,13 @@ wine wineboot --init >/dev/null 2>&1
 # installer (seen with another window of the session active). Here Wine
 # follows the focus given.
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v UseTakeFocus /d N /f >/dev/null 2>&1
-user=$(ls "$WINEPREFIX/drive_c/users" | grep -vx Public | head -n1)
+# The user wineboot made: the one folder of drive_c/users besides Public.
+user=
+for entry in "$WINEPREFIX"/drive_c/users/*/; do
+    entry=$(basename "$entry")
+    [[ $entry == Public || $entry == '*' ]] || { user=$entry; break; }
+done
+[[ -n $user ]] || fail "wineboot made no user folder in $WINEPREFIX/drive_c/users"
 home=$WINEPREFIX/drive_c/users/$user
 documents=$home/Documents
 folder=$home/AppData/Local/Programs/$product

@@ -137,11 +137,11 @@ check_groups=0
 # A status change while the focus stays on "Nouvelle ligne...": spoken once.
 tab_to Button9
 press_quietly space
-expect_said "the status after a new line" "$status_newline"
+expect_said "the status after a new line" "${status_of[newline]}"
 status_mark=$mark
 tab_and_check
 mark=$status_mark
-said_once "$status_newline"
+said_once "${status_of[newline]}"
 
 # "Quitter", then "Annuler": the box's question is spoken once.
 tab_to Button6
@@ -155,7 +155,7 @@ said_once "$confirm_question"
 press_quietly Escape
 wait_quiet "$log"
 browser focused "${stop_object[focus]}"
-! said_all "$status_newline" || fail "\"$status_newline\" was told again after the box"
+! said_all "${status_of[newline]}" || fail "\"${status_of[newline]}\" was told again after the box"
 
 # A write that fails as on a full disk: the error box, then the window, and
 # the status the command set before the box, "Ecriture dans le fichier"

@@ -110,7 +110,7 @@ for ((n = 0; n < ${#stop_name[@]}; n++)); do
         [[ -z ${part_heard[$sound]-} ]] ||
             fail "in the fingering of ${stop_object[n]}, \"$part\" sounds as \"${part_heard[$sound]}\": /$sound/"
         part_heard[$sound]=$part
-    done < <(sed 's/, /\n/g' <<<"${stop_description[n]}")
+    done <<<"${stop_description[n]//, /$'\n'}"
     unset part_heard
 done
 
@@ -118,11 +118,11 @@ done
 tab_to Button9
 set_mark
 xdotool key space
-expect_said "the status after a new line" "$status_newline"
+expect_said "the status after a new line" "${status_of[newline]}"
 status_mark=$mark
 tab_and_check
 mark=$status_mark
-said_once "$status_newline"
+said_once "${status_of[newline]}"
 
 # The About box: every text once.
 tab_to Button7
@@ -165,13 +165,13 @@ xdotool key Return
 expect_said "the error box" "$error_text"
 set_mark
 xdotool key Return
-expect_said "the status after the failed opening" "$status_nofile"
+expect_said "the status after the failed opening" "${status_of[nofile]}"
 status_mark=$mark
 tab_and_check # anything said twice would come before the next stop's name
 mark=$status_mark
-said_once "$status_nofile"
+said_once "${status_of[nofile]}"
 
 # The window's own close: the program ends.
 xdotool key alt+F4
-wait_until "! kill -0 $strumo_pid 2>/dev/null" 20 || fail "Strumo did not end on Alt+F4"
+wait_until 20 gone "$strumo_pid" || fail "Strumo did not end on Alt+F4"
 echo "Orca spoke all ${#stop_name[@]} Tab stops, the status changes and both boxes."

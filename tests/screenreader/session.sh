@@ -49,15 +49,20 @@ start() {
     session_pids+=($!)
 }
 
-# Waits up to $2 seconds for the command $1 to succeed.
+# Waits up to $1 seconds for the command "${@:2}" to succeed; its output is
+# not shown.
 wait_until() {
-    local condition=$1 seconds=$2 tries
+    local seconds=$1 tries
+    shift
     for ((tries = seconds * 10; tries > 0; tries--)); do
-        eval "$condition" && return 0
+        "$@" >/dev/null 2>&1 && return 0
         sleep 0.1
     done
     return 1
 }
+
+# True once the process $1 has ended.
+gone() { ! kill -0 "$1" 2>/dev/null; }
 
 # Waits, up to 20 seconds, until the file $1 has not grown for a second and a
 # half: Orca has said all it had queued. Orca 43 drops events it has fallen
@@ -86,10 +91,10 @@ start_xvfb() {
     for ((tries = 3; tries > 0; tries--)); do
         : >"$file"
         start Xvfb -displayfd 7 -screen 0 "$2x24" -dpi 96 -nolisten tcp 7>"$file"
-        if wait_until "grep -q '^[0-9]' '$file'" 20; then
+        if wait_until 20 grep -q '^[0-9]' "$file"; then
             number=$(head -n 1 "$file")
             # The server answering must be ours, still running.
-            wait_until "xprop -display ':$number' -root >/dev/null 2>&1" 5 &&
+            wait_until 5 xprop -display ":$number" -root &&
                 kill -0 "${session_pids[-1]}" 2>/dev/null && break
         fi
         stop_last
@@ -106,6 +111,11 @@ stop_last() {
     unset 'session_pids[-1]'
 }
 
+# True when the window manager shows the desktop $1; go_to_desktop asks it to
+# first.
+on_desktop() { [ "$(xdotool get_desktop 2>/dev/null)" = "$1" ]; }
+go_to_desktop() { xdotool set_desktop "$1" 2>/dev/null && on_desktop "$1"; }
+
 # Starts openbox on DISPLAY; fails when it does not come up. Ready once its
 # event loop answers: openbox 3.6 announces itself before the end of its
 # start, and a window mapped in between is at times never managed, so never
@@ -113,9 +123,7 @@ stop_last() {
 # Going to the second desktop and back takes a round through that loop.
 start_openbox() {
     start openbox --sm-disable
-    wait_until 'xdotool set_desktop 1 2>/dev/null && [ "$(xdotool get_desktop 2>/dev/null)" = 1 ]' 20 &&
-        xdotool set_desktop 0 &&
-        wait_until '[ "$(xdotool get_desktop 2>/dev/null)" = 0 ]' 20
+    wait_until 20 go_to_desktop 1 && xdotool set_desktop 0 && wait_until 20 on_desktop 0
 }
 
 # A free display of a new Xvfb with openbox on it; the screen is $2 (width x
@@ -136,7 +144,7 @@ start_display() {
 
 start_speech() {
     start speech-dispatcher --run-single --timeout 0 --log-dir "$1"
-    wait_until "[ -S '$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock' ]" 20 ||
+    wait_until 20 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ||
         fail "speech-dispatcher did not open its socket"
 }
 
@@ -150,12 +158,13 @@ start_speech() {
 # so this waits for it; and this session's Orca is ended and waited for by
 # end_session, so that it never stops the next test's.
 other_orcas() { pgrep -u "$(id -u)" -x orca | tr '\n' ' '; }
+no_other_orca() { [ -z "$(other_orcas)" ]; }
 start_orca() {
     local log=$1 prefs=$2
-    wait_until "[ -z \"\$(other_orcas)\" ]" 30 ||
+    wait_until 30 no_other_orca ||
         fail "another Orca of this user runs (pid $(other_orcas)), and Orca will not start beside it"
     start script -qfec "orca --user-prefs '$prefs' --debug-file /dev/stdout" "$log" >/dev/null
-    wait_until "grep -q 'SPEECH OUTPUT' '$log' 2>/dev/null" 60 ||
+    wait_until 60 grep -q 'SPEECH OUTPUT' "$log" ||
         fail "Orca said nothing at start$(grep -m1 -i 'instance' "$log" 2>/dev/null | sed 's/^/: /')"
     orca_pid=$(pgrep -u "$(id -u)" -x orca -n)
 }
@@ -172,7 +181,7 @@ end_session() {
     # Orca outlives the terminal script gives it by a moment, or for good.
     if [[ -n ${orca_pid:-} ]]; then
         kill "$orca_pid" 2>/dev/null || true
-        wait_until "! kill -0 $orca_pid 2>/dev/null" 10 || kill -9 "$orca_pid" 2>/dev/null || true
+        wait_until 10 gone "$orca_pid" || kill -9 "$orca_pid" 2>/dev/null || true
         orca_pid=
     fi
 }

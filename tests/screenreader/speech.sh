@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What Orca says, read from its debug log: the "SPEECH OUTPUT:" lines since a
 # mark, and the program's table of what it must say (strumo_spoken_names).
 # Sourced by orca-test.sh and orca-page-test.sh after session.sh; `log` names
@@ -6,6 +7,7 @@
 mark=0 # lines of the log already read
 
 # Everything Orca said since the mark, one utterance a line.
+# shellcheck disable=SC2154 # log is set by session.sh's run_inside_session
 said() {
     tail -n +"$((mark + 1))" "$log" | sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' *{.*\$/\1/p"
 }
@@ -46,11 +48,13 @@ said_once() {
 
 # Reads the table $1 into stop_object, stop_name, stop_role,
 # stop_description, stop_state (one entry per Tab stop), group_of (the
-# panel's name by the stop where the focus enters it), title, status_*,
-# confirm_caption, confirm_question, error_text, about_texts (the About
-# box's texts), about_field_name and about_field_text.
+# panel's name by the stop where the focus enters it), title, status_of (each
+# status text by its name), confirm_caption, confirm_question, error_text,
+# about_texts (the About box's texts), about_field_name and about_field_text:
+# the sourcing script reads them.
 declare -a stop_object stop_name stop_role stop_description stop_state about_texts
-declare -A group_of
+declare -A group_of status_of
+# shellcheck disable=SC2034
 read_table() {
     # Tabs made into unit separators: two tabs in a row stand for an empty
     # field, where read would take them for one.
@@ -65,7 +69,7 @@ read_table() {
             stop_state+=("$e")
             ;;
         group) group_of[$a]=$b ;;
-        status) eval "status_$a=\$b" ;;
+        status) status_of[$a]=$b ;;
         confirm) confirm_caption=$a confirm_question=$b ;;
         error) error_text=$a ;;
         about) about_texts+=("$a") ;;

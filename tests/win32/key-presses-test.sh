@@ -42,7 +42,9 @@ done
 [ -n "$before" ] || { echo "FAIL: no press reached the window" >&2; exit 1; }
 sleep 1
 before=$(columns_once 1 20)
-xdotool key --delay 20 $(printf 'alt+b %.0s' $(seq 60))
+presses=()
+for ((i = 0; i < 60; i++)); do presses+=(alt+b); done
+xdotool key --delay 20 "${presses[@]}"
 row=$(columns_once $((${#before} + 60)) 300)
 row=${row:${#before}}
 # Alt+Q quits, and the window goes before the keys are let go: sent to it,
