@@ -21,6 +21,10 @@ configure() { cmake --preset "$1" >/dev/null; }
 # core under the sanitizers, whose tests count on no time: after it, not
 # beside it, since even at the lowest priority they would hold it back.
 work=$(mktemp -d)
+# The lane runs in a process group of its own (job control, set -m, for
+# just this one start), so that ending it ends everything it started: its
+# builds, its tests and their servers, not only its own shell.
+set -m
 (
     nice -n 10 bash scripts/test-windows.sh --build
     touch "$work/windows-built"
@@ -28,12 +32,14 @@ work=$(mktemp -d)
     phase "Sanitizers: configure" configure sanitize
     phase "Sanitizers: build" nice -n 10 cmake --build --preset sanitize -j "$jobs"
     phase "Sanitizers: tests" nice -n 10 ctest --preset sanitize -j "$jobs"
-) >"$work/second-lane.log" 2>&1 &
+) </dev/null >"$work/second-lane.log" 2>&1 &
 second_lane=$!
+set +m
 # The second lane's output shows once it is done, or as soon as this script
 # stops on a failure.
 show_second_lane() { echo "== the second lane: the Windows build, the sanitizers"; cat "$work/second-lane.log"; }
-trap 'kill "$second_lane" 2>/dev/null || true; show_second_lane; rm -rf "$work"' EXIT
+end_second_lane() { kill -- -"$second_lane" 2>/dev/null || true; wait "$second_lane" 2>/dev/null || true; }
+trap 'end_second_lane; show_second_lane; rm -rf "$work"' EXIT
 # Waits for the second lane to have built what `$1` marks. A lane that ended
 # without it failed: its status stops this script.
 until_built() {
