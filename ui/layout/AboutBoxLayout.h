@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/layout/LayoutChecks.h"
-#include "ui/layout/Rows.h"
+#include "ui/layout/ControlShorthands.h"
 
 #include <array>
 
