@@ -9,7 +9,7 @@
 
 namespace {
 
-std::string_view Row(const std::array<std::string_view, RowCount> &fields, int row)
+std::string_view FieldOfRow(const std::array<std::string_view, RowCount> &fields, int row)
 {
     return fields.at(static_cast<std::size_t>(row));
 }
@@ -67,22 +67,22 @@ void TMainWindowBehaviour::FieldFull()
 
 std::string TMainWindowBehaviour::LineViewText(int row) const
 {
-    return Access.Text(Row(Layout::LineViewFields, row));
+    return Access.Text(FieldOfRow(Layout::LineViewFields, row));
 }
 
 void TMainWindowBehaviour::SetLineViewText(int row, const std::string &text)
 {
-    Access.SetText(Row(Layout::LineViewFields, row), text, TShownPart::Start);
+    Access.SetText(FieldOfRow(Layout::LineViewFields, row), text, TShownPart::Start);
 }
 
 std::string TMainWindowBehaviour::EditZoneText(int row) const
 {
-    return Access.Text(Row(Layout::EditZoneFields, row));
+    return Access.Text(FieldOfRow(Layout::EditZoneFields, row));
 }
 
 void TMainWindowBehaviour::SetEditZoneText(int row, const std::string &text)
 {
-    Access.SetText(Row(Layout::EditZoneFields, row), text, TShownPart::Start);
+    Access.SetText(FieldOfRow(Layout::EditZoneFields, row), text, TShownPart::Start);
 }
 
 bool TMainWindowBehaviour::OptionTicked(TOption option) const

@@ -116,7 +116,7 @@ void TForm1::FormCreate()
 namespace {
 
 // The row of the button `name`, found while compiling.
-consteval const TControl &Row(std::string_view name)
+consteval const TControl &Form1Control(std::string_view name)
 {
     return Layout::Form1Controls.at(IndexOf(Layout::Form1Controls, name));
 }
@@ -187,52 +187,52 @@ void TForm1::ConnectHandler(QPushButton *button, const TControl &row)
 }
 
 // Each handler runs the command of its button's row.
-void TForm1::Button1Click() { Behaviour.Clicked(Row("Button1")); }
-void TForm1::Button2Click() { Behaviour.Clicked(Row("Button2")); }
-void TForm1::Button3Click() { Behaviour.Clicked(Row("Button3")); }
-void TForm1::Button4Click() { Behaviour.Clicked(Row("Button4")); }
-void TForm1::Button5Click() { Behaviour.Clicked(Row("Button5")); }
-void TForm1::Button6Click() { Behaviour.Clicked(Row("Button6")); }
-void TForm1::Button7Click() { Behaviour.Clicked(Row("Button7")); }
-void TForm1::Button8Click() { Behaviour.Clicked(Row("Button8")); }
-void TForm1::Button9Click() { Behaviour.Clicked(Row("Button9")); }
-void TForm1::Button10Click() { Behaviour.Clicked(Row("Button10")); }
-void TForm1::Button11Click() { Behaviour.Clicked(Row("Button11")); }
-void TForm1::Button12Click() { Behaviour.Clicked(Row("Button12")); }
-void TForm1::Button13Click() { Behaviour.Clicked(Row("Button13")); }
-void TForm1::Button14Click() { Behaviour.Clicked(Row("Button14")); }
-void TForm1::Button15Click() { Behaviour.Clicked(Row("Button15")); }
-void TForm1::Button16Click() { Behaviour.Clicked(Row("Button16")); }
-void TForm1::Button17Click() { Behaviour.Clicked(Row("Button17")); }
-void TForm1::Button18Click() { Behaviour.Clicked(Row("Button18")); }
-void TForm1::Button19Click() { Behaviour.Clicked(Row("Button19")); }
-void TForm1::Button20Click() { Behaviour.Clicked(Row("Button20")); }
-void TForm1::Button21Click() { Behaviour.Clicked(Row("Button21")); }
-void TForm1::Button22Click() { Behaviour.Clicked(Row("Button22")); }
-void TForm1::Button23Click() { Behaviour.Clicked(Row("Button23")); }
-void TForm1::Button24Click() { Behaviour.Clicked(Row("Button24")); }
-void TForm1::Button25Click() { Behaviour.Clicked(Row("Button25")); }
-void TForm1::Button26Click() { Behaviour.Clicked(Row("Button26")); }
-void TForm1::Button27Click() { Behaviour.Clicked(Row("Button27")); }
-void TForm1::Button28Click() { Behaviour.Clicked(Row("Button28")); }
-void TForm1::Button29Click() { Behaviour.Clicked(Row("Button29")); }
-void TForm1::Button30Click() { Behaviour.Clicked(Row("Button30")); }
-void TForm1::Button31Click() { Behaviour.Clicked(Row("Button31")); }
-void TForm1::Button32Click() { Behaviour.Clicked(Row("Button32")); }
-void TForm1::Button33Click() { Behaviour.Clicked(Row("Button33")); }
-void TForm1::Button34Click() { Behaviour.Clicked(Row("Button34")); }
-void TForm1::Button35Click() { Behaviour.Clicked(Row("Button35")); }
-void TForm1::Button36Click() { Behaviour.Clicked(Row("Button36")); }
-void TForm1::Button37Click() { Behaviour.Clicked(Row("Button37")); }
-void TForm1::Button38Click() { Behaviour.Clicked(Row("Button38")); }
-void TForm1::Button39Click() { Behaviour.Clicked(Row("Button39")); }
-void TForm1::Button40Click() { Behaviour.Clicked(Row("Button40")); }
-void TForm1::Button41Click() { Behaviour.Clicked(Row("Button41")); }
-void TForm1::Button42Click() { Behaviour.Clicked(Row("Button42")); }
-void TForm1::Button43Click() { Behaviour.Clicked(Row("Button43")); }
-void TForm1::Button44Click() { Behaviour.Clicked(Row("Button44")); }
-void TForm1::Button45Click() { Behaviour.Clicked(Row("Button45")); }
-void TForm1::Button46Click() { Behaviour.Clicked(Row("Button46")); }
+void TForm1::Button1Click() { Behaviour.Clicked(Form1Control("Button1")); }
+void TForm1::Button2Click() { Behaviour.Clicked(Form1Control("Button2")); }
+void TForm1::Button3Click() { Behaviour.Clicked(Form1Control("Button3")); }
+void TForm1::Button4Click() { Behaviour.Clicked(Form1Control("Button4")); }
+void TForm1::Button5Click() { Behaviour.Clicked(Form1Control("Button5")); }
+void TForm1::Button6Click() { Behaviour.Clicked(Form1Control("Button6")); }
+void TForm1::Button7Click() { Behaviour.Clicked(Form1Control("Button7")); }
+void TForm1::Button8Click() { Behaviour.Clicked(Form1Control("Button8")); }
+void TForm1::Button9Click() { Behaviour.Clicked(Form1Control("Button9")); }
+void TForm1::Button10Click() { Behaviour.Clicked(Form1Control("Button10")); }
+void TForm1::Button11Click() { Behaviour.Clicked(Form1Control("Button11")); }
+void TForm1::Button12Click() { Behaviour.Clicked(Form1Control("Button12")); }
+void TForm1::Button13Click() { Behaviour.Clicked(Form1Control("Button13")); }
+void TForm1::Button14Click() { Behaviour.Clicked(Form1Control("Button14")); }
+void TForm1::Button15Click() { Behaviour.Clicked(Form1Control("Button15")); }
+void TForm1::Button16Click() { Behaviour.Clicked(Form1Control("Button16")); }
+void TForm1::Button17Click() { Behaviour.Clicked(Form1Control("Button17")); }
+void TForm1::Button18Click() { Behaviour.Clicked(Form1Control("Button18")); }
+void TForm1::Button19Click() { Behaviour.Clicked(Form1Control("Button19")); }
+void TForm1::Button20Click() { Behaviour.Clicked(Form1Control("Button20")); }
+void TForm1::Button21Click() { Behaviour.Clicked(Form1Control("Button21")); }
+void TForm1::Button22Click() { Behaviour.Clicked(Form1Control("Button22")); }
+void TForm1::Button23Click() { Behaviour.Clicked(Form1Control("Button23")); }
+void TForm1::Button24Click() { Behaviour.Clicked(Form1Control("Button24")); }
+void TForm1::Button25Click() { Behaviour.Clicked(Form1Control("Button25")); }
+void TForm1::Button26Click() { Behaviour.Clicked(Form1Control("Button26")); }
+void TForm1::Button27Click() { Behaviour.Clicked(Form1Control("Button27")); }
+void TForm1::Button28Click() { Behaviour.Clicked(Form1Control("Button28")); }
+void TForm1::Button29Click() { Behaviour.Clicked(Form1Control("Button29")); }
+void TForm1::Button30Click() { Behaviour.Clicked(Form1Control("Button30")); }
+void TForm1::Button31Click() { Behaviour.Clicked(Form1Control("Button31")); }
+void TForm1::Button32Click() { Behaviour.Clicked(Form1Control("Button32")); }
+void TForm1::Button33Click() { Behaviour.Clicked(Form1Control("Button33")); }
+void TForm1::Button34Click() { Behaviour.Clicked(Form1Control("Button34")); }
+void TForm1::Button35Click() { Behaviour.Clicked(Form1Control("Button35")); }
+void TForm1::Button36Click() { Behaviour.Clicked(Form1Control("Button36")); }
+void TForm1::Button37Click() { Behaviour.Clicked(Form1Control("Button37")); }
+void TForm1::Button38Click() { Behaviour.Clicked(Form1Control("Button38")); }
+void TForm1::Button39Click() { Behaviour.Clicked(Form1Control("Button39")); }
+void TForm1::Button40Click() { Behaviour.Clicked(Form1Control("Button40")); }
+void TForm1::Button41Click() { Behaviour.Clicked(Form1Control("Button41")); }
+void TForm1::Button42Click() { Behaviour.Clicked(Form1Control("Button42")); }
+void TForm1::Button43Click() { Behaviour.Clicked(Form1Control("Button43")); }
+void TForm1::Button44Click() { Behaviour.Clicked(Form1Control("Button44")); }
+void TForm1::Button45Click() { Behaviour.Clicked(Form1Control("Button45")); }
+void TForm1::Button46Click() { Behaviour.Clicked(Form1Control("Button46")); }
 
 QWidget *TForm1::Widget(std::string_view control) const
 {
