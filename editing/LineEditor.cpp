@@ -1,6 +1,6 @@
 #include "editing/LineEditor.h"
 
-TLineEditor::TLineEditor(TEditingView &view, TLineFlusher &flusher)
+TLineEditor::TLineEditor(TLineEditorView &view, TLineFlusher &flusher)
     : View(view), Flusher(flusher)
 {
 }

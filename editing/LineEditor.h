@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editing/ChordPalette.h"
-#include "editing/EditingView.h"
+#include "editing/LineEditorView.h"
 #include "editing/StaffLine.h"
 
 // Where a full line goes. The output layer implements it; the editor calls it
@@ -18,7 +18,7 @@ public:
 // propagate its exceptions with the line as it was.
 class TLineEditor {
 public:
-    TLineEditor(TEditingView &view, TLineFlusher &flusher);
+    TLineEditor(TLineEditorView &view, TLineFlusher &flusher);
 
     // The pending line (editing/LineEditor.cpp)
     void AppendColumn(TStaffColumn &column);
@@ -40,7 +40,7 @@ public:
     const TStaffLine &Line() const { return StaffLine; }
 
 private:
-    TEditingView &View;
+    TLineEditorView &View;
     TLineFlusher &Flusher;
     TStaffLine StaffLine;
 };

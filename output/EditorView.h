@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editing/EditingView.h"
+#include "editing/LineEditorView.h"
 
 #include <optional>
 #include <string>
@@ -15,7 +15,7 @@ struct TChosenFile {
 
 // The whole of the main window as the core sees it: the fields and options of
 // the line editor, plus the dialogs and the closing that the file commands need.
-class TEditorView : public TEditingView {
+class TEditorView : public TLineEditorView {
 public:
     // Modal; nullopt when the user cancels.
     virtual std::optional<TChosenFile> RunOpenDialog() = 0;

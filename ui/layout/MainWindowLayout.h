@@ -3,7 +3,7 @@
 #include "ui/layout/LayoutChecks.h"
 #include "ui/layout/ControlShorthands.h"
 
-#include "editing/EditingView.h"
+#include "editing/LineEditorView.h"
 
 #include <array>
 

@@ -14,9 +14,9 @@ enum class TOption {
     Arpeggio,    // "Arpege"
 };
 
-class TEditingView {
+class TLineEditorView {
 public:
-    virtual ~TEditingView() = default;
+    virtual ~TLineEditorView() = default;
 
     virtual std::string LineViewText(int row) const = 0;
     virtual void SetLineViewText(int row, const std::string &text) = 0;
