@@ -5,7 +5,7 @@
 // The editing and file state of one main window, wired together: the line
 // editor flushes into the file commands, which empty the line it holds.
 struct TEditor {
-    explicit TEditor(TEditorView &view, TFileSystem &system = RealFileSystem())
+    explicit TEditor(TMainWindowView &view, TFileSystem &system = RealFileSystem())
         : Output(view, Editing, system), Editing(view, Output)
     {
     }

@@ -13,13 +13,13 @@ constexpr const char *NoFileMessage = "attention, pas de fichier !";
 // medium that stopped answering, that can be long.
 class TBusyWhile {
 public:
-    explicit TBusyWhile(TEditorView &view) : View(view) { View.ShowBusy(true); }
+    explicit TBusyWhile(TMainWindowView &view) : View(view) { View.ShowBusy(true); }
     ~TBusyWhile() { View.ShowBusy(false); }
     TBusyWhile(const TBusyWhile &) = delete;
     TBusyWhile &operator=(const TBusyWhile &) = delete;
 
 private:
-    TEditorView &View;
+    TMainWindowView &View;
 };
 
 } // namespace
@@ -31,7 +31,7 @@ std::string TornBlockNotice(std::int64_t bytes)
            std::to_string(bytes) + " octets) a \xE9t\xE9 retir\xE9, et tous les blocs du fichier sont entiers.";
 }
 
-TFileCommands::TFileCommands(TEditorView &view, TLineEditor &editing, TFileSystem &system)
+TFileCommands::TFileCommands(TMainWindowView &view, TLineEditor &editing, TFileSystem &system)
     : View(view), Editing(editing), OutputFile(system)
 {
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editing/LineEditor.h"
-#include "output/EditorView.h"
+#include "output/MainWindowView.h"
 #include "output/OutputFile.h"
 
 // The output file and the commands around it: choosing, flushing the pending
@@ -13,7 +13,7 @@ std::string TornBlockNotice(std::int64_t bytes);
 
 class TFileCommands : public TLineFlusher {
 public:
-    TFileCommands(TEditorView &view, TLineEditor &editing, TFileSystem &system);
+    TFileCommands(TMainWindowView &view, TLineEditor &editing, TFileSystem &system);
 
     // Closes the open file (asking first), then opens the one the user picks
     // and writes its banner; a box says so when the opening cut a torn block
@@ -46,7 +46,7 @@ private:
     // The box after an opening that cut a torn block.
     void TellOfTornBlock();
 
-    TEditorView &View;
+    TMainWindowView &View;
     TLineEditor &Editing;
     TOutputFile OutputFile;
 };

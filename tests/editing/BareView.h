@@ -10,7 +10,7 @@
 // through and to hold steady memory over a long run: fields are plain strings, console keeps only its last text and a
 // count, the file dialog picks the one path it was given (or cancels) and
 // every question is answered "OK".
-class TBareView : public TEditorView {
+class TBareView : public TMainWindowView {
 public:
     std::array<std::string, RowCount> LineView;
     std::array<std::string, RowCount> EditZone;

@@ -9,7 +9,7 @@
 
 // A window with no display: fields are plain strings, dialogs answer from
 // queues the test fills, and every console message is kept in order.
-class TFakeView : public TEditorView {
+class TFakeView : public TMainWindowView {
 public:
     std::array<std::string, RowCount> LineView;
     std::array<std::string, RowCount> EditZone;

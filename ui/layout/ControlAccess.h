@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/EditorView.h"
+#include "output/MainWindowView.h"
 
 #include <optional>
 #include <string>

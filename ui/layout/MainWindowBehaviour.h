@@ -12,7 +12,7 @@
 // box, the status field showing its end, the busy pointer around each call on
 // the file, and the start-up prompt. A front-end gives it its controls through
 // TControlAccess and hands it the clicks.
-class TMainWindowBehaviour final : public TEditorView {
+class TMainWindowBehaviour final : public TMainWindowView {
 public:
     explicit TMainWindowBehaviour(TControlAccess &access, TFileSystem &files = RealFileSystem());
 
@@ -28,7 +28,7 @@ public:
 
     TEditor &Editor() { return State; }
 
-    // TEditorView
+    // TMainWindowView
     std::string LineViewText(int row) const override;
     void SetLineViewText(int row, const std::string &text) override;
     std::string EditZoneText(int row) const override;

@@ -15,7 +15,7 @@ struct TChosenFile {
 
 // The whole of the main window as the core sees it: the fields and options of
 // the line editor, plus the dialogs and the closing that the file commands need.
-class TEditorView : public TLineEditorView {
+class TMainWindowView : public TLineEditorView {
 public:
     // Modal; nullopt when the user cancels.
     virtual std::optional<TChosenFile> RunOpenDialog() = 0;
