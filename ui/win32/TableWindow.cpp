@@ -171,7 +171,9 @@ TTableWindow::~TTableWindow()
 HWND TTableWindow::Control(std::string_view name) const
 {
     const std::size_t row = IndexOf(Table, name);
-    return row < Controls.size() ? Controls[row] : nullptr;
+    if (row >= Controls.size())
+        throw std::logic_error("no control named " + std::string(name));
+    return Controls[row];
 }
 
 const TControl *TTableWindow::RowOf(HWND control) const

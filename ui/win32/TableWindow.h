@@ -25,7 +25,9 @@ public:
     TTableWindow &operator=(const TTableWindow &) = delete;
 
     HWND Handle() const { return Window; }
-    // The control of the row named `name`; nullptr when it has none (the dialog).
+    // The control of the row named `name`; nullptr for the row that has none
+    // (the dialog). A name the table lacks is a programming error
+    // (std::logic_error).
     HWND Control(std::string_view name) const;
     // The row `control` was built from; nullptr for a window of no row.
     const TControl *RowOf(HWND control) const;

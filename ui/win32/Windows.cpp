@@ -75,22 +75,14 @@ HWND TMainWindow::Owner() const
     return IsWindowVisible(Handle()) ? Handle() : nullptr;
 }
 
-HWND TMainWindow::Named(std::string_view name) const
-{
-    const HWND control = Control(name);
-    if (control == nullptr)
-        throw std::logic_error("no control " + std::string(name));
-    return control;
-}
-
 std::string TMainWindow::Text(std::string_view control) const
 {
-    return ToWindows1252(WindowText(Named(control)));
+    return ToWindows1252(WindowText(Control(control)));
 }
 
 void TMainWindow::SetText(std::string_view control, const std::string &text, TShownPart shown)
 {
-    const HWND field = Named(control);
+    const HWND field = Control(control);
     SetWindowTextW(field, FromWindows1252(text).c_str());
     // The caret at the part to show, and the field scrolled to it.
     const WPARAM at = shown == TShownPart::End ? static_cast<WPARAM>(GetWindowTextLengthW(field)) : 0;
@@ -100,7 +92,7 @@ void TMainWindow::SetText(std::string_view control, const std::string &text, TSh
 
 bool TMainWindow::Ticked(std::string_view control) const
 {
-    return SendMessageW(Named(control), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    return SendMessageW(Control(control), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 void TMainWindow::Announce(const std::string &)

@@ -62,8 +62,6 @@ protected:
 
 private:
     HWND Owner() const;
-    // The control of the row `name`, which must have one.
-    HWND Named(std::string_view name) const;
 
     TDialogs &Dialogs;
     TAboutWindow *AboutBox = nullptr;
