@@ -89,7 +89,7 @@ public:
     TRect GeometryOf(std::string_view window, std::string_view control) const override
     {
         const TTableWindow &table = Window(window);
-        const HWND handle = Control(window, control);
+        const HWND handle = ControlNamed(window, control);
         RECT r;
         GetWindowRect(handle, &r);
         MapWindowPoints(HWND_DESKTOP, GetParent(handle), reinterpret_cast<POINT *>(&r), 2);
@@ -121,24 +121,24 @@ public:
 
     std::string TextOf(std::string_view window, std::string_view control) const override
     {
-        return ToWindows1252(WindowText(Control(window, control)));
+        return ToWindows1252(WindowText(ControlNamed(window, control)));
     }
 
     std::u16string ShownText(std::string_view window, std::string_view control) const override
     {
-        const std::wstring text = WindowText(Control(window, control));
+        const std::wstring text = WindowText(ControlNamed(window, control));
         return {text.begin(), text.end()};
     }
 
     bool IsTicked(std::string_view window, std::string_view control) const override
     {
-        return SendMessageW(Control(window, control), BM_GETCHECK, 0, 0) == BST_CHECKED;
+        return SendMessageW(ControlNamed(window, control), BM_GETCHECK, 0, 0) == BST_CHECKED;
     }
 
     void PasteUnicode(std::string_view window, std::string_view control, std::u16string_view text) override
     {
         // The focus stays where it is, as with a paste from the context menu.
-        const HWND field = Control(window, control);
+        const HWND field = ControlNamed(window, control);
         SendMessageW(field, EM_SETSEL, 0, -1);
         PutOnClipboard(std::wstring(text.begin(), text.end()));
         SendMessageW(field, WM_PASTE, 0, 0);
@@ -147,7 +147,7 @@ public:
 
     void Click(std::string_view window, std::string_view control) override
     {
-        SendMessageW(Control(window, control), BM_CLICK, 0, 0);
+        SendMessageW(ControlNamed(window, control), BM_CLICK, 0, 0);
         // A person's input sent meanwhile (ClickDuringNextWrite) is in the
         // system's queue: the program's loop takes it now.
         PumpThroughProgram();
@@ -162,7 +162,7 @@ public:
     void Focus(std::string_view window, std::string_view control) override
     {
         // As a click at the end of a field's text: the caret there, nothing selected.
-        const HWND target = Control(window, control);
+        const HWND target = ControlNamed(window, control);
         SetFocus(target);
         if (Window(window).RowOf(target)->Kind == TControlKind::Edit) {
             const int end = GetWindowTextLengthW(target);
@@ -229,7 +229,7 @@ public:
 
     std::string SelectedText(std::string_view window, std::string_view control) const override
     {
-        const HWND field = Control(window, control);
+        const HWND field = ControlNamed(window, control);
         DWORD start = 0;
         DWORD end = 0;
         SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
@@ -240,7 +240,7 @@ public:
     // window takes them once the write has returned to its loop.
     void ClickDuringNextWrite(std::string_view window, std::string_view control) override
     {
-        const HWND target = Control(window, control);
+        const HWND target = ControlNamed(window, control);
         DuringWrite([target] { SendClick(target); });
     }
 
@@ -258,7 +258,7 @@ public:
     {
         // For a one-line field the "first visible line" is its first visible
         // character; the last is the one under its right edge.
-        const HWND field = Control(window, control);
+        const HWND field = ControlNamed(window, control);
         const auto first = static_cast<std::size_t>(SendMessageW(field, EM_GETFIRSTVISIBLELINE, 0, 0));
         RECT inside;
         SendMessageW(field, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&inside));
@@ -273,12 +273,12 @@ public:
 
     std::string SpokenName(std::string_view window, std::string_view control) const override
     {
-        return Spoken(Control(window, control), &IAccessible::get_accName);
+        return Spoken(ControlNamed(window, control), &IAccessible::get_accName);
     }
 
     std::string SpokenDescription(std::string_view window, std::string_view control) const override
     {
-        return Spoken(Control(window, control), &IAccessible::get_accDescription);
+        return Spoken(ControlNamed(window, control), &IAccessible::get_accDescription);
     }
 
     std::vector<bool> TakeBusyAtFileCalls() override { return Files.TakeBusyAtCalls(); }
@@ -295,9 +295,9 @@ private:
         throw std::logic_error("no window " + std::string(window));
     }
 
-    HWND Control(std::string_view window, std::string_view control) const
+    HWND ControlNamed(std::string_view window, std::string_view control) const
     {
-        const HWND handle = Window(window).Control(control);
+        const HWND handle = Window(window).ControlNamed(control);
         if (handle == nullptr)
             throw std::logic_error("no control " + std::string(control) + " in " + std::string(window));
         return handle;

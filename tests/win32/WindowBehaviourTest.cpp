@@ -23,7 +23,7 @@ void Press(const TWindows &windows, WPARAM key)
 
 void Click(const TWindows &windows, std::string_view name)
 {
-    SendMessageW(windows.Control(name), BM_CLICK, 0, 0);
+    SendMessageW(windows.ControlNamed(name), BM_CLICK, 0, 0);
     PumpMessages();
 }
 
@@ -32,14 +32,14 @@ TEST(WindowBehaviour, StartUpAsksForTheFileBeforeTheWindowShowsAndReportsTheCanc
     TWindows windows;
     ASSERT_EQ(windows.Dialogs.Titles.size(), 1u);
     EXPECT_EQ(windows.Dialogs.Titles[0], L"Selectionne le fichier o\u00F9 mettre les tablatures");
-    EXPECT_EQ(WindowText(windows.Control("console")), L"attention, pas de fichier !");
+    EXPECT_EQ(WindowText(windows.ControlNamed("console")), L"attention, pas de fichier !");
     EXPECT_FALSE(IsWindowVisible(windows.About->Handle()));
 }
 
 TEST(WindowBehaviour, APastedLineBreakOrNulNeverReachesAField)
 {
     TWindows windows;
-    const HWND field = windows.Control("Edit8");
+    const HWND field = windows.ControlNamed("Edit8");
     SetFocus(field);
     PutOnClipboard(L"x|\r\n|y");
     SendMessageW(field, WM_PASTE, 0, 0);
@@ -65,7 +65,7 @@ TEST(WindowBehaviour, AboutBoxOpensCentredOnceAndEnterClosesItButEscapeDoesNot)
     GetWindowRect(box, &outer);
     EXPECT_EQ(outer.left, (GetSystemMetrics(SM_CXSCREEN) - (outer.right - outer.left)) / 2);
     EXPECT_EQ(outer.top, (GetSystemMetrics(SM_CYSCREEN) - (outer.bottom - outer.top)) / 2);
-    SetFocus(windows.About->Control("Edit1"));
+    SetFocus(windows.About->ControlNamed("Edit1"));
     Press(windows, VK_ESCAPE);
     EXPECT_TRUE(IsWindowVisible(box));
     Press(windows, VK_RETURN);

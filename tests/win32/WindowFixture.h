@@ -146,7 +146,7 @@ struct TWindows {
     {
         return Main->TakeKeyboardMessage(message) || About->TakeKeyboardMessage(message);
     }
-    HWND Control(std::string_view name) const { return Main->Control(name); }
+    HWND ControlNamed(std::string_view name) const { return Main->ControlNamed(name); }
 
 private:
     std::unique_ptr<TProgramWindows> Program;

@@ -128,7 +128,7 @@ TEST_P(WindowMatchesTables, EveryRowIsItsControl)
 {
     for (const TControl &row : Table().Controls) {
         SCOPED_TRACE(std::string(row.Name));
-        const HWND control = Built().Control(row.Name);
+        const HWND control = Built().ControlNamed(row.Name);
         if (row.Kind == TControlKind::OpenDialog) {
             EXPECT_EQ(control, nullptr);
             continue;
@@ -139,7 +139,7 @@ TEST_P(WindowMatchesTables, EveryRowIsItsControl)
         EXPECT_EQ(r.top, row.Rect.Top);
         EXPECT_EQ(r.right - r.left, row.Rect.Width);
         EXPECT_EQ(r.bottom - r.top, row.Rect.Height);
-        const HWND parent = row.Parent == Table().Window.Name ? Built().Handle() : Built().Control(row.Parent);
+        const HWND parent = row.Parent == Table().Window.Name ? Built().Handle() : Built().ControlNamed(row.Parent);
         EXPECT_EQ(GetParent(control), parent);
         const std::wstring cls = ClassOf(control);
         switch (row.Kind) {
@@ -194,7 +194,7 @@ TEST_P(WindowMatchesTables, FontsAreTheTablesFaceAndHeight)
         if (!TakesFocus(row.Kind) && row.Kind != TControlKind::Label)
             continue;
         SCOPED_TRACE(std::string(row.Name));
-        const HWND control = Built().Control(row.Name);
+        const HWND control = Built().ControlNamed(row.Name);
         const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
         ASSERT_NE(font, nullptr);
         LOGFONTW logFont{};
@@ -228,7 +228,7 @@ TEST_P(WindowMatchesTables, ColoursOnScreenAreTheTables)
         if (row.Kind == TControlKind::OpenDialog)
             continue;
         SCOPED_TRACE(std::string(row.Name));
-        const HWND control = Built().Control(row.Name);
+        const HWND control = Built().ControlNamed(row.Name);
         const int w = row.Rect.Width;
         const int h = row.Rect.Height;
         const COLORREF background = ColourOf(BackgroundOf(Table(), row));
@@ -306,7 +306,7 @@ TEST(WindowAccelerators, AltWithEachLetterClicksOnlyItsButtonFromATextField)
     TRecordingMain main(dialogs, files);
     ShowWindow(main.Handle(), SW_SHOW);
     PumpMessages();
-    const HWND field = main.Control("Edit8");
+    const HWND field = main.ControlNamed("Edit8");
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
         const TControl *expected = nullptr;
         for (const TControl &row : Layout::Form1Controls)
@@ -344,7 +344,7 @@ TEST(WindowAtHigherDpi, EveryRectangleAndFontScalesWithTheMonitor)
             if (row.Kind == TControlKind::OpenDialog)
                 continue;
             SCOPED_TRACE(std::string(row.Name));
-            const HWND control = windows.Control(row.Name);
+            const HWND control = windows.ControlNamed(row.Name);
             const RECT r = PlaceInParent(control);
             const RECT expected = Scaled(row.Rect, dpi);
             EXPECT_EQ(r.left, expected.left);
@@ -367,7 +367,7 @@ TEST(WindowCreationOrder, EachLabelComesJustBeforeTheFieldItNames)
     for (std::size_t row = 0; row < Layout::EditZoneFields.size(); ++row) {
         const std::string label = "Label" + std::to_string(3 + row);
         const std::string_view field = Layout::EditZoneFields[row];
-        EXPECT_EQ(GetWindow(windows.Control(field), GW_HWNDPREV), windows.Control(label)) << field;
+        EXPECT_EQ(GetWindow(windows.ControlNamed(field), GW_HWNDPREV), windows.ControlNamed(label)) << field;
     }
 }
 

@@ -190,7 +190,7 @@ LRESULT CALLBACK DescribedProc(HWND control, UINT message, WPARAM wParam, LPARAM
 void DescribeForScreenReaders(const TTableWindow &window, std::span<const Layout::TSpokenName> names)
 {
     for (const Layout::TScreenReaderText &text : Layout::ScreenReaderTexts(window.Rows(), names))
-        if (const HWND control = window.Control(text.Control))
+        if (const HWND control = window.ControlNamed(text.Control))
             SetWindowSubclass(control, DescribedProc, 1,
                               reinterpret_cast<DWORD_PTR>(
                                   new TSpoken{FromWindows1252(text.Name), FromWindows1252(text.Description)}));

@@ -168,7 +168,7 @@ TTableWindow::~TTableWindow()
         DestroyIcon(Emblem);
 }
 
-HWND TTableWindow::Control(std::string_view name) const
+HWND TTableWindow::ControlNamed(std::string_view name) const
 {
     const std::size_t row = IndexOf(Table, name);
     if (row >= Controls.size())
@@ -214,7 +214,7 @@ bool TTableWindow::TakeKeyboardMessage(MSG &message)
         // The dialog manager's groups would take labels in; the tab order of
         // the row's own panel is what the arrows follow, round and round.
         const TControl &next = ArrowNeighbour(Table, *row, key == VK_RIGHT || key == VK_DOWN);
-        SendMessageW(Window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Control(next.Name)), TRUE);
+        SendMessageW(Window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(ControlNamed(next.Name)), TRUE);
         return true;
     }
     // Enter and the letters click as the window's rules say (Control.h), and
@@ -241,7 +241,7 @@ void TTableWindow::ClickFromKeyboard(const TKeyTarget &target)
         return;
     Clicked(*target.Clicked);
     // A command that leaves this window active leaves its focus where it was.
-    const HWND focus = target.Focus != nullptr ? Control(target.Focus->Name) : nullptr;
+    const HWND focus = target.Focus != nullptr ? ControlNamed(target.Focus->Name) : nullptr;
     if (Window != nullptr && focus != nullptr && IsWindow(focus) && GetActiveWindow() == Window &&
         GetFocus() != focus)
         SetFocus(focus);

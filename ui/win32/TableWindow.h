@@ -28,7 +28,7 @@ public:
     // The control of the row named `name`; nullptr for the row that has none
     // (the dialog). A name the table lacks is a programming error
     // (std::logic_error).
-    HWND Control(std::string_view name) const;
+    HWND ControlNamed(std::string_view name) const;
     // The row `control` was built from; nullptr for a window of no row.
     const TControl *RowOf(HWND control) const;
     std::span<const TControl> Rows() const { return Table; }

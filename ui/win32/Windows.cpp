@@ -46,7 +46,7 @@ std::string TAboutWindow::FocusedControl() const
 
 void TAboutWindow::GiveFocus(std::string_view control, bool selectAll)
 {
-    const HWND target = Control(control);
+    const HWND target = ControlNamed(control);
     if (GetFocus() != target)
         SetFocus(target);
     if (selectAll)
@@ -77,12 +77,12 @@ HWND TMainWindow::Owner() const
 
 std::string TMainWindow::Text(std::string_view control) const
 {
-    return ToWindows1252(WindowText(Control(control)));
+    return ToWindows1252(WindowText(ControlNamed(control)));
 }
 
 void TMainWindow::SetText(std::string_view control, const std::string &text, TShownPart shown)
 {
-    const HWND field = Control(control);
+    const HWND field = ControlNamed(control);
     SetWindowTextW(field, FromWindows1252(text).c_str());
     // The caret at the part to show, and the field scrolled to it.
     const WPARAM at = shown == TShownPart::End ? static_cast<WPARAM>(GetWindowTextLengthW(field)) : 0;
@@ -92,7 +92,7 @@ void TMainWindow::SetText(std::string_view control, const std::string &text, TSh
 
 bool TMainWindow::Ticked(std::string_view control) const
 {
-    return SendMessageW(Control(control), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    return SendMessageW(ControlNamed(control), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 void TMainWindow::Announce(const std::string &)
