@@ -104,7 +104,7 @@ void TForm1::FindControls()
     FindMember(CheckBox5, this, "CheckBox5");
     FindMember(Image1, this, "Image1");
     for (const TControl &row : Layout::Form1Controls)
-        Widgets.push_back(row.Kind == TControlKind::OpenDialog ? nullptr : ControlNamed<QWidget>(this, row.Name));
+        Widgets.push_back(row.Kind == TControlKind::OpenDialog ? nullptr : ::ControlNamed<QWidget>(this, row.Name));
 }
 
 void TForm1::FormCreate()
@@ -234,7 +234,7 @@ void TForm1::Button44Click() { Behaviour.Clicked(Form1Control("Button44")); }
 void TForm1::Button45Click() { Behaviour.Clicked(Form1Control("Button45")); }
 void TForm1::Button46Click() { Behaviour.Clicked(Form1Control("Button46")); }
 
-QWidget *TForm1::Widget(std::string_view control) const
+QWidget *TForm1::ControlNamed(std::string_view control) const
 {
     const std::size_t row = IndexOf(Layout::Form1Controls, control);
     if (row >= Widgets.size() || Widgets[row] == nullptr)
@@ -244,12 +244,12 @@ QWidget *TForm1::Widget(std::string_view control) const
 
 std::string TForm1::Text(std::string_view control) const
 {
-    return ToWindows1252(static_cast<QLineEdit *>(Widget(control))->text());
+    return ToWindows1252(static_cast<QLineEdit *>(ControlNamed(control))->text());
 }
 
 void TForm1::SetText(std::string_view control, const std::string &text, TShownPart shown)
 {
-    auto *field = static_cast<QLineEdit *>(Widget(control));
+    auto *field = static_cast<QLineEdit *>(ControlNamed(control));
     if (shown == TShownPart::End)
         ShowToEnd(field, FromWindows1252(text));
     else
@@ -258,7 +258,7 @@ void TForm1::SetText(std::string_view control, const std::string &text, TShownPa
 
 bool TForm1::Ticked(std::string_view control) const
 {
-    return static_cast<QCheckBox *>(Widget(control))->isChecked();
+    return static_cast<QCheckBox *>(ControlNamed(control))->isChecked();
 }
 
 void TForm1::Announce(const std::string &)

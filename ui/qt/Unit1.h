@@ -118,7 +118,7 @@ private:
     void FindControls();
     // Has a click on `button` run the handler its row names.
     void ConnectHandler(QPushButton *button, const TControl &row);
-    QWidget *Widget(std::string_view control) const;
+    QWidget *ControlNamed(std::string_view control) const;
 
     TDialogs &Dialogs;
     std::vector<QWidget *> Widgets; // by row of the table; nullptr for the dialog
