@@ -89,7 +89,7 @@ public:
 
     TRect GeometryOf(std::string_view window, std::string_view control) const override
     {
-        const QRect rect = Widget(window, control)->geometry();
+        const QRect rect = ControlNamed<QWidget>(Window(window), control)->geometry();
         return {rect.left(), rect.top(), rect.width(), rect.height()};
     }
 
@@ -113,7 +113,7 @@ public:
 
     std::string TextOf(std::string_view window, std::string_view control) const override
     {
-        const QWidget *widget = Widget(window, control);
+        const QWidget *widget = ControlNamed<QWidget>(Window(window), control);
         if (const auto *field = qobject_cast<const QLineEdit *>(widget))
             return ToWindows1252(field->text());
         if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
@@ -180,7 +180,7 @@ public:
             if (!QTest::qWaitForWindowActive(top))
                 throw std::logic_error("the window does not become active: " + std::string(window));
         }
-        Widget(window, control)->setFocus(Qt::MouseFocusReason);
+        ControlNamed<QWidget>(Window(window), control)->setFocus(Qt::MouseFocusReason);
         Settle();
     }
 
@@ -218,7 +218,7 @@ public:
     // once the event loop runs again.
     void ClickDuringNextWrite(std::string_view window, std::string_view control) override
     {
-        QWidget *widget = Widget(window, control);
+        QWidget *widget = ControlNamed<QWidget>(Window(window), control);
         DuringWrite([widget] { QTest::mouseClick(widget, Qt::LeftButton); });
     }
 
@@ -252,13 +252,14 @@ public:
 
     std::string SpokenName(std::string_view window, std::string_view control) const override
     {
-        return ToWindows1252(QAccessible::queryAccessibleInterface(Widget(window, control))->text(QAccessible::Name));
+        QWidget *widget = ControlNamed<QWidget>(Window(window), control);
+        return ToWindows1252(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name));
     }
 
     std::string SpokenDescription(std::string_view window, std::string_view control) const override
     {
-        return ToWindows1252(
-            QAccessible::queryAccessibleInterface(Widget(window, control))->text(QAccessible::Description));
+        QWidget *widget = ControlNamed<QWidget>(Window(window), control);
+        return ToWindows1252(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description));
     }
 
     std::vector<bool> TakeBusyAtFileCalls() override { return Files.TakeBusyAtCalls(); }
@@ -273,10 +274,6 @@ private:
         if (name == AboutWindow && AboutBox != nullptr)
             return AboutBox;
         throw std::logic_error("no window " + std::string(name));
-    }
-    QWidget *Widget(std::string_view window, std::string_view control) const
-    {
-        return ControlNamed<QWidget>(Window(window), control);
     }
     static QWidget *KeyTarget()
     {
