@@ -33,7 +33,7 @@ namespace {
 constexpr int Rows = 7;
 
 template <class T>
-T *Named(const QWidget &window, const QString &name)
+T *ChildNamed(const QWidget &window, const QString &name)
 {
     T *found = window.findChild<T *>(name);
     if (found == nullptr) {
@@ -47,7 +47,7 @@ std::array<QLineEdit *, Rows> LineView(const QWidget &form)
 {
     std::array<QLineEdit *, Rows> fields{};
     for (int row = 0; row < Rows; ++row)
-        fields[row] = Named<QLineEdit>(form, QStringLiteral("Edit%1").arg(row + 1));
+        fields[row] = ChildNamed<QLineEdit>(form, QStringLiteral("Edit%1").arg(row + 1));
     return fields;
 }
 
@@ -125,8 +125,8 @@ void ChordClick(benchmark::State &state)
 {
     TestDialogs().SetNextCancel();
     TShownForm form;
-    Named<QCheckBox>(form, QStringLiteral("CheckBox3"))->setChecked(true); // "Ajout Auto"
-    QPushButton *am = Named<QPushButton>(form, QStringLiteral("Button19"));
+    ChildNamed<QCheckBox>(form, QStringLiteral("CheckBox3"))->setChecked(true); // "Ajout Auto"
+    QPushButton *am = ChildNamed<QPushButton>(form, QStringLiteral("Button19"));
     RequireRepaint(am, LineView(form)[1]);
     for (auto _ : state)
         ClickAndRepaint(am);
@@ -170,7 +170,7 @@ void AcceptPasted(benchmark::State &state, const QString &unit)
     TestDialogs().SetNextCancel();
     TShownForm form;
     const auto fields = LineView(form);
-    QPushButton *accept = Named<QPushButton>(form, QStringLiteral("Button11"));
+    QPushButton *accept = ChildNamed<QPushButton>(form, QStringLiteral("Button11"));
     const QString pasted = Pasted(unit, length);
     const double seconds = TimeEach(
         state,
@@ -202,7 +202,7 @@ void AcceptSevenFullRows(benchmark::State &state)
     TestDialogs().SetNextCancel();
     TShownForm form;
     const auto fields = LineView(form);
-    QPushButton *accept = Named<QPushButton>(form, QStringLiteral("Button11"));
+    QPushButton *accept = ChildNamed<QPushButton>(form, QStringLiteral("Button11"));
     const QString full = Pasted(QStringLiteral("0-2-3-"), FieldLimit);
     const double seconds = TimeEach(
         state,

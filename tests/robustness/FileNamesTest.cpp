@@ -83,9 +83,9 @@ QString FileNamesTest::StartAndQuit(const std::function<void(QWidget *)> &answer
     // The start-up dialog opens in the process's folder, Dir.
     auto form = std::make_unique<TForm1>(nullptr, TestDialogs());
     [&] { QVERIFY(script.Finished()); }();
-    const QString status = Control<QLineEdit>(form.get(), "console")->text();
+    const QString status = ChildNamed<QLineEdit>(form.get(), "console")->text();
     TestDialogs().SetNextAnswer(true);
-    Control<QPushButton>(form.get(), "Button6")->click();
+    ChildNamed<QPushButton>(form.get(), "Button6")->click();
     [&] { QCOMPARE(TestDialogs().TakeShownTexts(), QStringList()); }();
     return status;
 }

@@ -46,7 +46,7 @@ QStringList Contents(const QString &folder)
 TModalStep ChooseInTheDialog(const QString &path)
 {
     return {"QFileDialog", [path](QWidget *dialog) {
-                auto *name = Control<QLineEdit>(dialog, QStringLiteral("fileNameEdit"));
+                auto *name = ChildNamed<QLineEdit>(dialog, QStringLiteral("fileNameEdit"));
                 name->setText(path);
                 QTest::keyClick(name, Qt::Key_Return);
             }};

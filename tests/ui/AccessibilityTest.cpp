@@ -71,7 +71,7 @@ private:
         return accessible == nullptr ? QString() : accessible->text(which);
     }
     static QAccessible::Role Role(QObject *control) { return QAccessible::queryAccessibleInterface(control)->role(); }
-    QLabel *Notice() const { return Control<QLabel>(Form.get(), QStringLiteral("StatusNotice")); }
+    QLabel *Notice() const { return ChildNamed<QLabel>(Form.get(), QStringLiteral("StatusNotice")); }
     // How often the status notice appeared, and so was spoken, since the last clear.
     static qsizetype Announcements(QObject *notice)
     {
@@ -130,7 +130,7 @@ void AccessibilityTest::fieldAndEmblemNames()
     QFETCH(QString, control);
     QFETCH(QString, name);
     QWidget *root = window == QLatin1String("AboutBox") ? static_cast<QWidget *>(AboutBox) : Form.get();
-    QCOMPARE(Text(Control(root, control), QAccessible::Name), name);
+    QCOMPARE(Text(ChildNamed(root, control), QAccessible::Name), name);
 }
 
 void AccessibilityTest::fieldsKeepTheirOwnNames()

@@ -27,7 +27,7 @@ private slots:
     void keypadEnterClicksTheFocusedButton();
 
 private:
-    QWidget *Named(const QString &name) const { return Control(Form.get(), name); }
+    QWidget *ControlNamed(const QString &name) const { return ChildNamed(Form.get(), name); }
 };
 
 void KeyboardTest::altLetterClicksOnceWithAPressedLook_data()
@@ -47,9 +47,9 @@ void KeyboardTest::altLetterClicksOnceWithAPressedLook()
     QFETCH(int, key);
     QFETCH(bool, shift);
     QFETCH(QString, clicked);
-    Named(start)->setFocus();
-    const QString before = Named(start)->property("text").toString();
-    QPushButton *button = Control<QPushButton>(Form.get(), clicked);
+    ControlNamed(start)->setFocus();
+    const QString before = ControlNamed(start)->property("text").toString();
+    QPushButton *button = ChildNamed<QPushButton>(Form.get(), clicked);
     int clicks = 0;
     connect(button, &QPushButton::clicked, this, [&clicks] { ++clicks; });
     Press(Qt::Key(key), shift ? Qt::AltModifier | Qt::ShiftModifier : Qt::AltModifier);
@@ -57,7 +57,7 @@ void KeyboardTest::altLetterClicksOnceWithAPressedLook()
     QVERIFY(button->isDown());      // the button shows it was pressed...
     QTRY_VERIFY(!button->isDown()); // ...for a moment
     QCOMPARE(clicks, 1);
-    QCOMPARE(Named(start)->property("text").toString(), before); // nothing typed
+    QCOMPARE(ControlNamed(start)->property("text").toString(), before); // nothing typed
 }
 
 void KeyboardTest::everyPressClicksAtOnce_data()
@@ -73,7 +73,7 @@ void KeyboardTest::everyPressClicksAtOnce()
 {
     QFETCH(QString, start);
     QFETCH(int, modifiers);
-    Named(start)->setFocus();
+    ControlNamed(start)->setFocus();
     // A burst with no wait between the presses, as from key auto-repeat: each
     // one adds its blank column, none is merged with the next.
     for (int press = 0; press < 60; ++press)
@@ -95,7 +95,7 @@ void KeyboardTest::noOtherControlHasAnAccelerator()
 void KeyboardTest::arrowsInAFieldMoveTheCaret()
 {
     Field("Edit2")->setText(QStringLiteral("0-2"));
-    Named("Edit2")->setFocus();
+    ControlNamed("Edit2")->setFocus();
     Field("Edit2")->setCursorPosition(3);
     Press(Qt::Key_Left);
     QCOMPARE(Field("Edit2")->cursorPosition(), 2);
@@ -105,7 +105,7 @@ void KeyboardTest::arrowsInAFieldMoveTheCaret()
 
 void KeyboardTest::keypadEnterClicksTheFocusedButton()
 {
-    Named("Button8")->setFocus();
+    ControlNamed("Button8")->setFocus();
     Press(Qt::Key_Enter, Qt::KeypadModifier);
     QTRY_COMPARE(Field("Edit2")->text(), QStringLiteral("|"));
 }

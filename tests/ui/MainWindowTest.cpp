@@ -32,8 +32,10 @@ private:
 QStringList MainWindowTest::LineView() const
 {
     QStringList rows;
-    for (const std::string_view field : Layout::LineViewFields)
-        rows << Control<QLineEdit>(Form.get(), QLatin1String(field.data(), static_cast<qsizetype>(field.size())))->text();
+    for (const std::string_view field : Layout::LineViewFields) {
+        const QLatin1String name(field.data(), static_cast<qsizetype>(field.size()));
+        rows << ChildNamed<QLineEdit>(Form.get(), name)->text();
+    }
     return rows;
 }
 
@@ -82,12 +84,12 @@ void MainWindowTest::twoWindowsKeepTheirOwnLineAndFile()
     Form = StartWithFile(firstPath);
     auto second = StartWithFile(secondPath);
     const auto rowOf = [](const TForm1 *form, const char *name) {
-        return Control<QLineEdit>(form, QLatin1String(name))->text();
+        return ChildNamed<QLineEdit>(form, QLatin1String(name))->text();
     };
 
     Button("Button8")->click();
-    Control<QPushButton>(second.get(), "Button3")->click();
-    Control<QPushButton>(second.get(), "Button3")->click();
+    ChildNamed<QPushButton>(second.get(), "Button3")->click();
+    ChildNamed<QPushButton>(second.get(), "Button3")->click();
     QCOMPARE(rowOf(Form.get(), "Edit2"), QStringLiteral("|"));
     QCOMPARE(rowOf(second.get(), "Edit2"), QStringLiteral("--"));
 
@@ -98,9 +100,9 @@ void MainWindowTest::twoWindowsKeepTheirOwnLineAndFile()
     QCOMPARE(FileBytes(secondPath), QByteArray::fromStdString(BannerLine()));
 
     Form.reset(); // the second window goes on with its own state
-    Control<QPushButton>(second.get(), "Button8")->click();
+    ChildNamed<QPushButton>(second.get(), "Button8")->click();
     QCOMPARE(rowOf(second.get(), "Edit2"), QStringLiteral("--|"));
-    Control<QPushButton>(second.get(), "Button9")->click();
+    ChildNamed<QPushButton>(second.get(), "Button9")->click();
     QCOMPARE(FileBytes(secondPath),
              QByteArray::fromStdString(BannerLine() + LineBlock({"   ", "--|", "--|", "--|", "--|", "--|", "--|"})));
     QCOMPARE(TestDialogs().TakeShownTexts(), QStringList());

@@ -23,8 +23,10 @@
 // Shared by the window tests: find controls by objectName, start a main window
 // with the start-up file dialog already answered, read the output file.
 
+// Any object below `root` named `name`, a system dialog's own parts included
+// (QObject::findChild); ControlNamed (ui/qt/Controls.h) is a table's control.
 template <class T = QWidget>
-T *Control(const QObject *root, const QString &name)
+T *ChildNamed(const QObject *root, const QString &name)
 {
     T *found = root->findChild<T *>(name);
     if (found == nullptr)
@@ -93,9 +95,9 @@ protected:
 
     std::unique_ptr<TForm1> Form;
 
-    QLineEdit *Field(const char *name) const { return Control<QLineEdit>(Form.get(), QLatin1String(name)); }
-    QPushButton *Button(const char *name) const { return Control<QPushButton>(Form.get(), QLatin1String(name)); }
-    QCheckBox *Box(const char *name) const { return Control<QCheckBox>(Form.get(), QLatin1String(name)); }
+    QLineEdit *Field(const char *name) const { return ChildNamed<QLineEdit>(Form.get(), QLatin1String(name)); }
+    QPushButton *Button(const char *name) const { return ChildNamed<QPushButton>(Form.get(), QLatin1String(name)); }
+    QCheckBox *Box(const char *name) const { return ChildNamed<QCheckBox>(Form.get(), QLatin1String(name)); }
 
     // A main window with the About box, hidden, its start-up dialog cancelled
     // and its error boxes recorded.

@@ -32,7 +32,7 @@ void WindowLookTest::startsWithTheDescribedState()
     QCOMPARE(Form->windowTitle(), FromWindows1252(TextOf(Layout::Form1Window)));
     QVERIFY(!Form->isVisible());
     for (int i = 1; i <= 14; ++i)
-        QVERIFY2(Control<QLineEdit>(Form.get(), QStringLiteral("Edit%1").arg(i))->text().isEmpty(),
+        QVERIFY2(ChildNamed<QLineEdit>(Form.get(), QStringLiteral("Edit%1").arg(i))->text().isEmpty(),
                  qPrintable(QStringLiteral("Edit%1").arg(i)));
     for (QWidget *control : Form->findChildren<QWidget *>())
         QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
@@ -66,7 +66,7 @@ void WindowLookTest::coloursAndFonts()
 void WindowLookTest::panelsHaveALoweredOuterAndARaisedInnerBevel()
 {
     for (const char *name : {"Panel1", "Panel2", "Panel3", "Panel4"}) {
-        QWidget *panel = Control(Form.get(), QLatin1String(name));
+        QWidget *panel = ChildNamed(Form.get(), QLatin1String(name));
         const QImage image = panel->grab().toImage();
         const int right = image.width() - 1, bottom = image.height() - 1;
         const QColor dark = image.pixelColor(0, 0), light = image.pixelColor(right, bottom);
@@ -92,7 +92,7 @@ void WindowLookTest::buttonsAreNeverDefaultButtons()
 
 void WindowLookTest::emblemDrawnAtIconSizeFromTopLeft()
 {
-    QLabel *image = Control<QLabel>(Form.get(), QStringLiteral("Image1"));
+    QLabel *image = ChildNamed<QLabel>(Form.get(), QStringLiteral("Image1"));
     const QPixmap emblem = image->pixmap();
     QVERIFY(!emblem.isNull());
     QCOMPARE(emblem.deviceIndependentSize().toSize(), QSize(32, 32));
@@ -104,14 +104,14 @@ void WindowLookTest::emblemDrawnAtIconSizeFromTopLeft()
 void WindowLookTest::maximizingOnlyEnlargesTheBackground()
 {
     ShowAndActivate(Form.get());
-    const QRect palette = Control(Form.get(), "Panel4")->geometry();
+    const QRect palette = ChildNamed(Form.get(), "Panel4")->geometry();
     Form->resize(900, 700); // as a dragged border would
     QTRY_COMPARE(Form->size(), QSize(700, 500));
     Form->showMaximized();
     QTRY_VERIFY(Form->isMaximized());
     QTRY_VERIFY(Form->width() > 700 || Form->height() > 500);
-    QCOMPARE(Control(Form.get(), "Panel4")->geometry(), palette);
-    QCOMPARE(Control(Form.get(), "Panel1")->geometry(), QRect(8, 248, 681, 241));
+    QCOMPARE(ChildNamed(Form.get(), "Panel4")->geometry(), palette);
+    QCOMPARE(ChildNamed(Form.get(), "Panel1")->geometry(), QRect(8, 248, 681, 241));
     QVERIFY(Form->windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(Form->windowFlags() & Qt::WindowMinimizeButtonHint);
 }
