@@ -36,8 +36,10 @@ public:
     // Replaces a field's text, with `shown` in view when it is wider than the field.
     virtual void SetText(std::string_view control, const std::string &text, TShownPart shown) = 0;
     virtual bool Ticked(std::string_view control) const = 0;
-    // Tells screen readers, once, the status the window has just shown.
-    virtual void Announce(const std::string &status) = 0;
+    // The status field has just been given a text: has screen readers speak
+    // it once, where they do not hear a field's change of value by themselves
+    // (Qt's window, the page); under Windows they do, and this does nothing.
+    virtual void AnnounceStatus() = 0;
 
     // The three boxes: the OK/Annuler question, true only for OK; the error
     // box, captioned with ApplicationTitle; the About box, shown in front.

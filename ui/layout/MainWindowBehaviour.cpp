@@ -95,7 +95,7 @@ void TMainWindowBehaviour::SetConsoleText(const std::string &text)
     // A long path fills the field: its end, the file's name and " ouvert",
     // matters more than the folders.
     Access.SetText(Layout::StatusField, text, TShownPart::End);
-    Access.Announce(text);
+    Access.AnnounceStatus();
 }
 
 std::optional<TChosenFile> TMainWindowBehaviour::RunOpenDialog()

@@ -261,9 +261,9 @@ bool TForm1::Ticked(std::string_view control) const
     return static_cast<QCheckBox *>(ControlNamed(control))->isChecked();
 }
 
-void TForm1::Announce(const std::string &)
+void TForm1::AnnounceStatus()
 {
-    AnnounceStatus(console);
+    ::AnnounceStatus(console);
 }
 
 std::optional<TChosenFile> TForm1::RunFileDialog(const std::string &title, const TChosenFile &offered)

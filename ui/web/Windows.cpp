@@ -161,9 +161,9 @@ bool TMainWindow::Ticked(std::string_view control) const
     return Window.Element(control).call<val>("querySelector", std::string("input"))["checked"].as<bool>();
 }
 
-void TMainWindow::Announce(const std::string &status)
+void TMainWindow::AnnounceStatus()
 {
-    Dom::Page().call<void>("announce", Dom::Text(status));
+    Dom::Page().call<void>("announce", Window.Element(Layout::StatusField)["value"]);
 }
 
 bool TMainWindow::AskOkCancel(const std::string &caption, const std::string &text)

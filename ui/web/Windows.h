@@ -58,7 +58,7 @@ public:
     std::string Text(std::string_view control) const override;
     void SetText(std::string_view control, const std::string &text, TShownPart shown) override;
     bool Ticked(std::string_view control) const override;
-    void Announce(const std::string &status) override;
+    void AnnounceStatus() override;
     bool AskOkCancel(const std::string &caption, const std::string &text) override;
     void ShowError(const TErrorReport &error) override;
     void ShowAboutBox() override;

@@ -95,7 +95,7 @@ bool TMainWindow::Ticked(std::string_view control) const
     return SendMessageW(ControlNamed(control), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-void TMainWindow::Announce(const std::string &)
+void TMainWindow::AnnounceStatus()
 {
     // The field's own change of value is what screen readers hear on Windows.
 }
