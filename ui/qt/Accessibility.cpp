@@ -21,12 +21,6 @@ namespace {
 
 const QString NoticeName = QStringLiteral("StatusNotice");
 
-template <class T>
-T *Named(const QWidget *window, const QString &name)
-{
-    return window->findChild<T *>(name);
-}
-
 // Gives each control of `controls` what screen readers hear of it beyond its text.
 void DescribeControls(QWidget *window, std::span<const TControl> controls, std::span<const Layout::TSpokenName> names)
 {
@@ -163,7 +157,7 @@ void DescribeAboutBox(QWidget *box)
 
 void AnnounceStatus(QLineEdit *console)
 {
-    if (auto *notice = Named<TStatusNotice>(console->window(), NoticeName))
+    if (auto *notice = console->window()->findChild<TStatusNotice *>(NoticeName))
         notice->Announce(console->text());
 }
 
