@@ -84,14 +84,19 @@ const wchar_t *ClassOf(TControlKind kind)
     return nullptr;
 }
 
-} // namespace
-
+// The order the rows are created in: each parent before its children, the
+// children that take the focus in tab order (the dialog manager's order), and
+// each label just before the field it names, level with it on its left, so
+// that screen readers take the label as the field's name. Titles and
+// pictures come first in their panel.
 std::vector<std::size_t> CreationOrder(std::span<const TControl> controls, std::string_view window)
 {
     std::vector<std::size_t> order;
     AppendChildren(controls, window, order);
     return order;
 }
+
+} // namespace
 
 void TTableWindow::RegisterClasses(HINSTANCE instance)
 {

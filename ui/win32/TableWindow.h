@@ -71,12 +71,5 @@ private:
     SIZE OuterSize{}; // the window's size around the table's client area
 };
 
-// The order the rows are created in: each parent before its children, the
-// children that take the focus in tab order (the dialog manager's order), and
-// each label just before the field it names, level with it on its left, so
-// that screen readers take the label as the field's name. Titles and
-// pictures come first in their panel.
-std::vector<std::size_t> CreationOrder(std::span<const TControl> controls, std::string_view window);
-
 // Control identifiers are the rows' places, after this.
 constexpr int FirstControlId = 100;
