@@ -26,8 +26,6 @@ public:
     // the error box says why.
     void FieldFull();
 
-    TEditor &Editor() { return State; }
-
     // TMainWindowView
     std::string LineViewText(int row) const override;
     void SetLineViewText(int row, const std::string &text) override;

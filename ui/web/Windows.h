@@ -52,7 +52,6 @@ public:
     void Show();
     // True once a command has closed the window.
     bool Closed() const { return IsClosed; }
-    TEditor &Editor() { return Behaviour.Editor(); }
 
     // TControlAccess
     std::string Text(std::string_view control) const override;

@@ -41,7 +41,6 @@ public:
     void FormCreate() { Behaviour.FormCreate(); }
     // The About box its button shows; none until set.
     void SetAboutBox(TAboutWindow *box) { AboutBox = box; }
-    TEditor &Editor() { return Behaviour.Editor(); }
 
     // TControlAccess
     std::string Text(std::string_view control) const override;
