@@ -26,28 +26,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <sys/resource.h>
 
 namespace {
 
 constexpr int Rows = 7;
 
-template <class T>
-T *ChildNamed(const QWidget &window, const QString &name)
-{
-    T *found = window.findChild<T *>(name);
-    if (found == nullptr) {
-        std::fprintf(stderr, "no control named %s\n", qPrintable(name));
-        std::exit(1);
-    }
-    return found;
-}
-
 std::array<QLineEdit *, Rows> LineView(const QWidget &form)
 {
     std::array<QLineEdit *, Rows> fields{};
     for (int row = 0; row < Rows; ++row)
-        fields[row] = ChildNamed<QLineEdit>(form, QStringLiteral("Edit%1").arg(row + 1));
+        fields[row] = ControlNamed<QLineEdit>(&form, "Edit" + std::to_string(row + 1));
     return fields;
 }
 
@@ -125,8 +115,8 @@ void ChordClick(benchmark::State &state)
 {
     TestDialogs().SetNextCancel();
     TShownForm form;
-    ChildNamed<QCheckBox>(form, QStringLiteral("CheckBox3"))->setChecked(true); // "Ajout Auto"
-    QPushButton *am = ChildNamed<QPushButton>(form, QStringLiteral("Button19"));
+    ControlNamed<QCheckBox>(&form, "CheckBox3")->setChecked(true); // "Ajout Auto"
+    QPushButton *am = ControlNamed<QPushButton>(&form, "Button19");
     RequireRepaint(am, LineView(form)[1]);
     for (auto _ : state)
         ClickAndRepaint(am);
@@ -170,7 +160,7 @@ void AcceptPasted(benchmark::State &state, const QString &unit)
     TestDialogs().SetNextCancel();
     TShownForm form;
     const auto fields = LineView(form);
-    QPushButton *accept = ChildNamed<QPushButton>(form, QStringLiteral("Button11"));
+    QPushButton *accept = ControlNamed<QPushButton>(&form, "Button11");
     const QString pasted = Pasted(unit, length);
     const double seconds = TimeEach(
         state,
@@ -202,7 +192,7 @@ void AcceptSevenFullRows(benchmark::State &state)
     TestDialogs().SetNextCancel();
     TShownForm form;
     const auto fields = LineView(form);
-    QPushButton *accept = ChildNamed<QPushButton>(form, QStringLiteral("Button11"));
+    QPushButton *accept = ControlNamed<QPushButton>(&form, "Button11");
     const QString full = Pasted(QStringLiteral("0-2-3-"), FieldLimit);
     const double seconds = TimeEach(
         state,

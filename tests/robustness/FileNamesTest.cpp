@@ -83,9 +83,9 @@ QString FileNamesTest::StartAndQuit(const std::function<void(QWidget *)> &answer
     // The start-up dialog opens in the process's folder, Dir.
     auto form = std::make_unique<TForm1>(nullptr, TestDialogs());
     [&] { QVERIFY(script.Finished()); }();
-    const QString status = ChildNamed<QLineEdit>(form.get(), "console")->text();
+    const QString status = ControlNamed<QLineEdit>(form.get(), "console")->text();
     TestDialogs().SetNextAnswer(true);
-    ChildNamed<QPushButton>(form.get(), "Button6")->click();
+    ControlNamed<QPushButton>(form.get(), "Button6")->click();
     [&] { QCOMPARE(TestDialogs().TakeShownTexts(), QStringList()); }();
     return status;
 }

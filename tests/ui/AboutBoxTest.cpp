@@ -26,10 +26,9 @@ private slots:
     void closeButtonOnlyHides();
 
 private:
-    QWidget *ControlNamed(const char *name) const { return ChildNamed(AboutBox, QLatin1String(name)); }
     void Open()
     {
-        ChildNamed<QPushButton>(Form.get(), "Button7")->click();
+        ControlNamed<QPushButton>(Form.get(), "Button7")->click();
         // A transient box counts as active with its owner, so wait for the
         // box itself to be the active window.
         QTRY_COMPARE(QApplication::activeWindow(), AboutBox);
@@ -61,7 +60,7 @@ void AboutBoxTest::dialogBorderAndColours()
         for (int x = 0; x < icon.width(); ++x)
             QCOMPARE(qAlpha(icon.pixel(x, y)), 0);
     QVERIFY(!QApplication::windowIcon().isNull());
-    const QFontMetrics metrics(ControlNamed("Copyright")->font());
+    const QFontMetrics metrics(ControlNamed<QWidget>(AboutBox, "Copyright")->font());
     QVERIFY(metrics.horizontalAdvance(QStringLiteral("Logiciel libre de droits")) <= 150);
 }
 
@@ -71,7 +70,7 @@ void AboutBoxTest::firstShowingIsCentredLaterOnesWhereLeft()
     QVERIFY(CentredOnScreen(AboutBox));
 
     AboutBox->move(30, 40);
-    qobject_cast<QPushButton *>(ControlNamed("OKButton"))->click();
+    ControlNamed<QPushButton>(AboutBox, "OKButton")->click();
     QVERIFY(!AboutBox->isVisible());
     Open();
     QCOMPARE(AboutBox->pos(), QPoint(30, 40));

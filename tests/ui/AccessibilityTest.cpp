@@ -130,7 +130,7 @@ void AccessibilityTest::fieldAndEmblemNames()
     QFETCH(QString, control);
     QFETCH(QString, name);
     QWidget *root = window == QLatin1String("AboutBox") ? static_cast<QWidget *>(AboutBox) : Form.get();
-    QCOMPARE(Text(ChildNamed(root, control), QAccessible::Name), name);
+    QCOMPARE(Text(ControlNamed<QWidget>(root, control.toStdString()), QAccessible::Name), name);
 }
 
 void AccessibilityTest::fieldsKeepTheirOwnNames()

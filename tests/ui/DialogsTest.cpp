@@ -320,7 +320,7 @@ void DialogsTest::startUpCreatesTheFileNamedInTheRealDialog()
     auto form = std::make_unique<TForm1>(nullptr, TestDialogs());
     QVERIFY(script.Finished());
     QVERIFY(!windowShownFirst);
-    QCOMPARE(ChildNamed<QLineEdit>(form.get(), "console")->text(), path + QStringLiteral(" ouvert"));
+    QCOMPARE(ControlNamed<QLineEdit>(form.get(), "console")->text(), path + QStringLiteral(" ouvert"));
     QCOMPARE(FileBytes(path), QByteArray::fromStdString(BannerLine()));
 }
 

@@ -53,7 +53,7 @@ void ErrorLogTest::aFailingOpenWritesExactlyOneLineOnStandardError()
     ::dup2(file, STDERR_FILENO);
     ::close(file);
     TestDialogs().SetNextFileName(fifo);
-    ChildNamed<QPushButton>(form.get(), QStringLiteral("Button4"))->click();
+    ControlNamed<QPushButton>(form.get(), "Button4")->click();
     std::fflush(stderr);
     ::dup2(saved, STDERR_FILENO);
     ::close(saved);

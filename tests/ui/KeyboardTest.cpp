@@ -25,9 +25,6 @@ private slots:
     void noOtherControlHasAnAccelerator();
     void arrowsInAFieldMoveTheCaret();
     void keypadEnterClicksTheFocusedButton();
-
-private:
-    QWidget *ControlNamed(const QString &name) const { return ChildNamed(Form.get(), name); }
 };
 
 void KeyboardTest::altLetterClicksOnceWithAPressedLook_data()
@@ -47,9 +44,10 @@ void KeyboardTest::altLetterClicksOnceWithAPressedLook()
     QFETCH(int, key);
     QFETCH(bool, shift);
     QFETCH(QString, clicked);
-    ControlNamed(start)->setFocus();
-    const QString before = ControlNamed(start)->property("text").toString();
-    QPushButton *button = ChildNamed<QPushButton>(Form.get(), clicked);
+    QWidget *from = ControlNamed<QWidget>(Form.get(), start.toStdString());
+    from->setFocus();
+    const QString before = from->property("text").toString();
+    QPushButton *button = ControlNamed<QPushButton>(Form.get(), clicked.toStdString());
     int clicks = 0;
     connect(button, &QPushButton::clicked, this, [&clicks] { ++clicks; });
     Press(Qt::Key(key), shift ? Qt::AltModifier | Qt::ShiftModifier : Qt::AltModifier);
@@ -57,7 +55,7 @@ void KeyboardTest::altLetterClicksOnceWithAPressedLook()
     QVERIFY(button->isDown());      // the button shows it was pressed...
     QTRY_VERIFY(!button->isDown()); // ...for a moment
     QCOMPARE(clicks, 1);
-    QCOMPARE(ControlNamed(start)->property("text").toString(), before); // nothing typed
+    QCOMPARE(from->property("text").toString(), before); // nothing typed
 }
 
 void KeyboardTest::everyPressClicksAtOnce_data()
@@ -73,7 +71,7 @@ void KeyboardTest::everyPressClicksAtOnce()
 {
     QFETCH(QString, start);
     QFETCH(int, modifiers);
-    ControlNamed(start)->setFocus();
+    ControlNamed<QWidget>(Form.get(), start.toStdString())->setFocus();
     // A burst with no wait between the presses, as from key auto-repeat: each
     // one adds its blank column, none is merged with the next.
     for (int press = 0; press < 60; ++press)
@@ -95,7 +93,7 @@ void KeyboardTest::noOtherControlHasAnAccelerator()
 void KeyboardTest::arrowsInAFieldMoveTheCaret()
 {
     Field("Edit2")->setText(QStringLiteral("0-2"));
-    ControlNamed("Edit2")->setFocus();
+    Field("Edit2")->setFocus();
     Field("Edit2")->setCursorPosition(3);
     Press(Qt::Key_Left);
     QCOMPARE(Field("Edit2")->cursorPosition(), 2);
@@ -105,7 +103,7 @@ void KeyboardTest::arrowsInAFieldMoveTheCaret()
 
 void KeyboardTest::keypadEnterClicksTheFocusedButton()
 {
-    ControlNamed("Button8")->setFocus();
+    Button("Button8")->setFocus();
     Press(Qt::Key_Enter, Qt::KeypadModifier);
     QTRY_COMPARE(Field("Edit2")->text(), QStringLiteral("|"));
 }

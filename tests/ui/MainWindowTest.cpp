@@ -32,10 +32,8 @@ private:
 QStringList MainWindowTest::LineView() const
 {
     QStringList rows;
-    for (const std::string_view field : Layout::LineViewFields) {
-        const QLatin1String name(field.data(), static_cast<qsizetype>(field.size()));
-        rows << ChildNamed<QLineEdit>(Form.get(), name)->text();
-    }
+    for (const std::string_view field : Layout::LineViewFields)
+        rows << ControlNamed<QLineEdit>(Form.get(), field)->text();
     return rows;
 }
 
@@ -84,12 +82,12 @@ void MainWindowTest::twoWindowsKeepTheirOwnLineAndFile()
     Form = StartWithFile(firstPath);
     auto second = StartWithFile(secondPath);
     const auto rowOf = [](const TForm1 *form, const char *name) {
-        return ChildNamed<QLineEdit>(form, QLatin1String(name))->text();
+        return ControlNamed<QLineEdit>(form, name)->text();
     };
 
     Button("Button8")->click();
-    ChildNamed<QPushButton>(second.get(), "Button3")->click();
-    ChildNamed<QPushButton>(second.get(), "Button3")->click();
+    ControlNamed<QPushButton>(second.get(), "Button3")->click();
+    ControlNamed<QPushButton>(second.get(), "Button3")->click();
     QCOMPARE(rowOf(Form.get(), "Edit2"), QStringLiteral("|"));
     QCOMPARE(rowOf(second.get(), "Edit2"), QStringLiteral("--"));
 
@@ -100,9 +98,9 @@ void MainWindowTest::twoWindowsKeepTheirOwnLineAndFile()
     QCOMPARE(FileBytes(secondPath), QByteArray::fromStdString(BannerLine()));
 
     Form.reset(); // the second window goes on with its own state
-    ChildNamed<QPushButton>(second.get(), "Button8")->click();
+    ControlNamed<QPushButton>(second.get(), "Button8")->click();
     QCOMPARE(rowOf(second.get(), "Edit2"), QStringLiteral("--|"));
-    ChildNamed<QPushButton>(second.get(), "Button9")->click();
+    ControlNamed<QPushButton>(second.get(), "Button9")->click();
     QCOMPARE(FileBytes(secondPath),
              QByteArray::fromStdString(BannerLine() + LineBlock({"   ", "--|", "--|", "--|", "--|", "--|", "--|"})));
     QCOMPARE(TestDialogs().TakeShownTexts(), QStringList());

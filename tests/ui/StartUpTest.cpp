@@ -62,7 +62,7 @@ void StartUpTest::chosenFileIsOpenedBeforeTheWindowShows()
     const QString path = Dir.filePath(QStringLiteral("new.txt"));
     auto form = StartWithFile(path);
     QVERIFY(!form->isVisible());
-    QCOMPARE(ChildNamed<QLineEdit>(form.get(), "console")->text(), path + QStringLiteral(" ouvert"));
+    QCOMPARE(ControlNamed<QLineEdit>(form.get(), "console")->text(), path + QStringLiteral(" ouvert"));
     QCOMPARE(FileBytes(path), QByteArray::fromStdString(BannerLine()));
     QCOMPARE(TestDialogs().TakeShownTexts(), QStringList());
 }
@@ -105,7 +105,7 @@ void StartUpTest::fileDialogComesBeforeAnyOfTheMainWindow()
 void StartUpTest::cancelledDialogLeavesNoFile()
 {
     auto form = StartWithoutFile();
-    QCOMPARE(ChildNamed<QLineEdit>(form.get(), "console")->text(), QStringLiteral("attention, pas de fichier !"));
+    QCOMPARE(ControlNamed<QLineEdit>(form.get(), "console")->text(), QStringLiteral("attention, pas de fichier !"));
     for (QLineEdit *field : form->findChildren<QLineEdit *>()) {
         if (field->objectName().startsWith(QLatin1String("Edit")))
             QVERIFY(field->text().isEmpty());
@@ -132,8 +132,8 @@ void StartUpTest::fileThatCannotBeWritten()
     QCOMPARE(TestDialogs().TakeShownTexts(), QStringList{message});
     QVERIFY(!form->isVisible());
     ShowAndActivate(form.get());
-    ChildNamed<QPushButton>(form.get(), "Button3")->click();
-    QCOMPARE(ChildNamed<QLineEdit>(form.get(), "Edit2")->text(), QStringLiteral("-"));
+    ControlNamed<QPushButton>(form.get(), "Button3")->click();
+    QCOMPARE(ControlNamed<QLineEdit>(form.get(), "Edit2")->text(), QStringLiteral("-"));
 }
 
 void StartUpTest::applicationIsNamedAndSpeaksFrench()

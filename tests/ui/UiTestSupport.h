@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/ui/TestDialogs.h"
+#include "ui/qt/Controls.h"
 #include "ui/qt/StartUp.h"
 #include "ui/qt/Unit1.h"
 #include "ui/qt/Unit2.h"
@@ -20,11 +21,12 @@
 #include <functional>
 #include <memory>
 
-// Shared by the window tests: find controls by objectName, start a main window
+// Shared by the window tests: find objects by objectName, start a main window
 // with the start-up file dialog already answered, read the output file.
 
-// Any object below `root` named `name`, a system dialog's own parts included
-// (QObject::findChild); ControlNamed (ui/qt/Controls.h) is a table's control.
+// Any object below `root` named `name` that is no table's control: a system
+// dialog's part, the status notice (QObject::findChild). A control of a
+// window's table is ControlNamed's (ui/qt/Controls.h), as in the program.
 template <class T = QWidget>
 T *ChildNamed(const QObject *root, const QString &name)
 {
@@ -95,9 +97,9 @@ protected:
 
     std::unique_ptr<TForm1> Form;
 
-    QLineEdit *Field(const char *name) const { return ChildNamed<QLineEdit>(Form.get(), QLatin1String(name)); }
-    QPushButton *Button(const char *name) const { return ChildNamed<QPushButton>(Form.get(), QLatin1String(name)); }
-    QCheckBox *Box(const char *name) const { return ChildNamed<QCheckBox>(Form.get(), QLatin1String(name)); }
+    QLineEdit *Field(const char *name) const { return ControlNamed<QLineEdit>(Form.get(), name); }
+    QPushButton *Button(const char *name) const { return ControlNamed<QPushButton>(Form.get(), name); }
+    QCheckBox *Box(const char *name) const { return ControlNamed<QCheckBox>(Form.get(), name); }
 
     // A main window with the About box, hidden, its start-up dialog cancelled
     // and its error boxes recorded.

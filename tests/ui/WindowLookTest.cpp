@@ -31,9 +31,10 @@ void WindowLookTest::startsWithTheDescribedState()
     QCOMPARE(Form->objectName(), QStringLiteral("Form1"));
     QCOMPARE(Form->windowTitle(), FromWindows1252(TextOf(Layout::Form1Window)));
     QVERIFY(!Form->isVisible());
-    for (int i = 1; i <= 14; ++i)
-        QVERIFY2(ChildNamed<QLineEdit>(Form.get(), QStringLiteral("Edit%1").arg(i))->text().isEmpty(),
-                 qPrintable(QStringLiteral("Edit%1").arg(i)));
+    for (int i = 1; i <= 14; ++i) {
+        const std::string field = "Edit" + std::to_string(i);
+        QVERIFY2(ControlNamed<QLineEdit>(Form.get(), field)->text().isEmpty(), field.c_str());
+    }
     for (QWidget *control : Form->findChildren<QWidget *>())
         QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
     QVERIFY(Form->findChild<TOpenDialog *>(QStringLiteral("OpenDialog1")) != nullptr);
@@ -66,7 +67,7 @@ void WindowLookTest::coloursAndFonts()
 void WindowLookTest::panelsHaveALoweredOuterAndARaisedInnerBevel()
 {
     for (const char *name : {"Panel1", "Panel2", "Panel3", "Panel4"}) {
-        QWidget *panel = ChildNamed(Form.get(), QLatin1String(name));
+        QWidget *panel = ControlNamed<QWidget>(Form.get(), name);
         const QImage image = panel->grab().toImage();
         const int right = image.width() - 1, bottom = image.height() - 1;
         const QColor dark = image.pixelColor(0, 0), light = image.pixelColor(right, bottom);
@@ -92,7 +93,7 @@ void WindowLookTest::buttonsAreNeverDefaultButtons()
 
 void WindowLookTest::emblemDrawnAtIconSizeFromTopLeft()
 {
-    QLabel *image = ChildNamed<QLabel>(Form.get(), QStringLiteral("Image1"));
+    QLabel *image = ControlNamed<QLabel>(Form.get(), "Image1");
     const QPixmap emblem = image->pixmap();
     QVERIFY(!emblem.isNull());
     QCOMPARE(emblem.deviceIndependentSize().toSize(), QSize(32, 32));
@@ -104,14 +105,14 @@ void WindowLookTest::emblemDrawnAtIconSizeFromTopLeft()
 void WindowLookTest::maximizingOnlyEnlargesTheBackground()
 {
     ShowAndActivate(Form.get());
-    const QRect palette = ChildNamed(Form.get(), "Panel4")->geometry();
+    const QRect palette = ControlNamed<QWidget>(Form.get(), "Panel4")->geometry();
     Form->resize(900, 700); // as a dragged border would
     QTRY_COMPARE(Form->size(), QSize(700, 500));
     Form->showMaximized();
     QTRY_VERIFY(Form->isMaximized());
     QTRY_VERIFY(Form->width() > 700 || Form->height() > 500);
-    QCOMPARE(ChildNamed(Form.get(), "Panel4")->geometry(), palette);
-    QCOMPARE(ChildNamed(Form.get(), "Panel1")->geometry(), QRect(8, 248, 681, 241));
+    QCOMPARE(ControlNamed<QWidget>(Form.get(), "Panel4")->geometry(), palette);
+    QCOMPARE(ControlNamed<QWidget>(Form.get(), "Panel1")->geometry(), QRect(8, 248, 681, 241));
     QVERIFY(Form->windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(Form->windowFlags() & Qt::WindowMinimizeButtonHint);
 }
