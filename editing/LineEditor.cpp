@@ -13,7 +13,7 @@ void TLineEditor::AppendColumn(TStaffColumn &column)
     // next one. A failed flush throws from here, before anything is appended.
     if (std::int64_t{StaffLine.LineWidth} + width >= StaffLine.LineLimit) {
         Flusher.FlushLine();
-        View.SetConsoleText("Nouvelle ligne!");
+        View.SetConsoleText({TCoreText::NewLine});
     }
 
     // Grown in a copy: should memory run out half-way, no row is longer than

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editing/CoreTexts.h"
+
 #include <string>
 
 // What the line editor reads and sets in the main window. It never caches
@@ -23,5 +25,6 @@ public:
     virtual std::string EditZoneText(int row) const = 0;
     virtual void SetEditZoneText(int row, const std::string &text) = 0;
     virtual bool OptionTicked(TOption option) const = 0;
-    virtual void SetConsoleText(const std::string &text) = 0;
+    // Shows `message` in console, in the words the window holds for it.
+    virtual void SetConsoleText(const TCoreMessage &message) = 0;
 };

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr const char *NoFileMessage = "attention, pas de fichier !";
-
 // The window shows it is busy for as long as a call on the file runs: on a
 // medium that stopped answering, that can be long.
 class TBusyWhile {
@@ -24,13 +22,6 @@ private:
 
 } // namespace
 
-std::string TornBlockNotice(std::int64_t bytes)
-{
-    return "Le fichier se terminait par un bloc inachev\xE9, laiss\xE9 par une \351criture interrompue (un arr\xEAt "
-           "brutal de Strumo ou de l'ordinateur) : ce morceau (" +
-           std::to_string(bytes) + " octets) a \xE9t\xE9 retir\xE9, et tous les blocs du fichier sont entiers.";
-}
-
 TFileCommands::TFileCommands(TMainWindowView &view, TLineEditor &editing, TFileSystem &system)
     : View(view), Editing(editing), OutputFile(system)
 {
@@ -38,23 +29,23 @@ TFileCommands::TFileCommands(TMainWindowView &view, TLineEditor &editing, TFileS
 
 bool TFileCommands::ConfirmClose()
 {
-    return View.AskOkCancel("Confirmation", "Confirmer la fermeture du fichier ?");
+    return View.AskOkCancel(TCoreText::ConfirmCaption, TCoreText::ConfirmClose);
 }
 
 void TFileCommands::FlushLine()
 {
     const bool writing = FileOpen();
     if (writing) {
-        View.SetConsoleText("Ecriture dans le fichier");
+        View.SetConsoleText({TCoreText::WritingToFile});
         const TBusyWhile busy(View);
         OutputFile.Append(LineBlock(Editing.Line().Rows)); // throws before the line is touched
     } else {
-        View.SetConsoleText("Erreur: pas de fichier!");
+        View.SetConsoleText({TCoreText::WritingWithNoFile});
     }
 
     Editing.EmptyLine();
     if (writing)
-        View.SetConsoleText("Ecriture terminee");
+        View.SetConsoleText({TCoreText::WritingDone});
 }
 
 bool TFileCommands::CloseFileIfConfirmed()
@@ -69,7 +60,7 @@ bool TFileCommands::CloseFileIfConfirmed()
         // A failed sync keeps the file open for another try; a failed close()
         // has lost the descriptor, and the status line must not claim otherwise.
         if (!FileOpen())
-            View.SetConsoleText(NoFileMessage);
+            View.SetConsoleText({TCoreText::NoFile});
         throw;
     }
     return true;
@@ -86,7 +77,7 @@ void TFileCommands::CloseOrGiveUpFile()
         // the file would keep the line from any other file. The line stays
         // pending, and the dialog that follows lets it go elsewhere.
         GiveUpFile();
-        View.SetConsoleText(NoFileMessage);
+        View.SetConsoleText({TCoreText::NoFile});
         View.ShowFileError(error);
     }
 }
@@ -108,11 +99,11 @@ void TFileCommands::ChooseOutputFile()
 
     const std::optional<TChosenFile> chosen = View.RunOpenDialog();
     if (!chosen) {
-        View.SetConsoleText(NoFileMessage);
+        View.SetConsoleText({TCoreText::NoFile});
         return;
     }
 
-    View.SetConsoleText(chosen->PathText + " ouvert");
+    View.SetConsoleText({TCoreText::FileOpened, chosen->PathText});
     try {
         const TBusyWhile busy(View);
         OutputFile.Open(chosen->Path);
@@ -121,7 +112,7 @@ void TFileCommands::ChooseOutputFile()
         // No half-opened state: either the file is open with its banner, or
         // there is no file at all.
         OutputFile.Abandon();
-        View.SetConsoleText(NoFileMessage);
+        View.SetConsoleText({TCoreText::NoFile});
         TellOfTornBlock(); // cut all the same
         throw;
     }
@@ -131,7 +122,7 @@ void TFileCommands::ChooseOutputFile()
 void TFileCommands::TellOfTornBlock()
 {
     if (const std::int64_t cut = OutputFile.TornBlockRemoved(); cut > 0)
-        View.ShowNotice(TornBlockNotice(cut));
+        View.ShowNotice({TCoreText::TornBlockCut, {}, cut});
 }
 
 void TFileCommands::NewLine()
@@ -146,7 +137,7 @@ void TFileCommands::CloseOutputFile()
 {
     if (!FileOpen() || !CloseFileIfConfirmed())
         return;
-    View.SetConsoleText(NoFileMessage);
+    View.SetConsoleText({TCoreText::NoFile});
 }
 
 void TFileCommands::QuitProgram()

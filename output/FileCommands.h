@@ -7,10 +7,6 @@
 // The output file and the commands around it: choosing, flushing the pending
 // line into it, closing, quitting. Every failure throws TFileError after
 // setting console; what each failure keeps is said at each command.
-// What the box says after an opening cut a torn block of `bytes` bytes off
-// the end of the file.
-std::string TornBlockNotice(std::int64_t bytes);
-
 class TFileCommands : public TLineFlusher {
 public:
     TFileCommands(TMainWindowView &view, TLineEditor &editing, TFileSystem &system);

@@ -20,14 +20,14 @@ public:
     // Modal; nullopt when the user cancels.
     virtual std::optional<TChosenFile> RunOpenDialog() = 0;
     // Modal OK/Annuler box; true only for OK.
-    virtual bool AskOkCancel(const std::string &caption, const std::string &text) = 0;
+    virtual bool AskOkCancel(TCoreText caption, TCoreText text) = 0;
     virtual void CloseMainWindow() = 0;
     // Shows a file error as the event loop would, for a command that goes on
     // after it: the error box, and its line for whoever helps.
     virtual void ShowFileError(const TFileError &error) = 0;
     // Tells the person, in a box, something a command did to the file
-    // unasked, and goes on. `text` is a sentence with its full stop.
-    virtual void ShowNotice(const std::string &text) = 0;
+    // unasked, and goes on. Its words are a sentence with its full stop.
+    virtual void ShowNotice(const TCoreMessage &notice) = 0;
     // True while a call on the output file runs, which a failing medium can
     // hold for long; false once it has returned or failed.
     virtual void ShowBusy(bool busy) { static_cast<void>(busy); }

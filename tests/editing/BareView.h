@@ -2,6 +2,7 @@
 
 #include "output/Editor.h"
 #include "output/FileError.h"
+#include "ui/layout/Texts.h"
 
 #include <array>
 #include <string>
@@ -35,9 +36,9 @@ public:
     std::string EditZoneText(int row) const override { return EditZone[static_cast<std::size_t>(row)]; }
     void SetEditZoneText(int row, const std::string &text) override { EditZone[static_cast<std::size_t>(row)] = text; }
     bool OptionTicked(TOption option) const override { return Options[static_cast<std::size_t>(option)]; }
-    void SetConsoleText(const std::string &text) override
+    void SetConsoleText(const TCoreMessage &message) override
     {
-        Console = text;
+        Console = WordsOf(message);
         ++ConsoleMessages;
     }
 
@@ -47,8 +48,8 @@ public:
             return std::nullopt;
         return TChosenFile{ChosenPath, ChosenPath};
     }
-    bool AskOkCancel(const std::string &, const std::string &) override { return true; }
+    bool AskOkCancel(TCoreText, TCoreText) override { return true; }
     void CloseMainWindow() override {}
     void ShowFileError(const TFileError &error) override { LastError = error.Text(); }
-    void ShowNotice(const std::string &text) override { LastNotice = text; }
+    void ShowNotice(const TCoreMessage &notice) override { LastNotice = WordsOf(notice); }
 };

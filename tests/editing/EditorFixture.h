@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/editing/FakeView.h"
+#include "tests/TextsOracle.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ protected:
     bool Flushed() const
     {
         for (const std::string &message : View.ConsoleHistory)
-            if (message == "Nouvelle ligne!")
+            if (message == TextsOracle::NewLine)
                 return true;
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "output/Editor.h"
 #include "output/FileError.h"
+#include "ui/layout/Texts.h"
 
 #include <deque>
 #include <map>
@@ -35,7 +36,7 @@ public:
     std::string EditZoneText(int row) const override { return EditZone.at(row); }
     void SetEditZoneText(int row, const std::string &text) override { EditZone.at(row) = text; }
     bool OptionTicked(TOption option) const override { return Options.at(option); }
-    void SetConsoleText(const std::string &text) override { ConsoleHistory.push_back(text); }
+    void SetConsoleText(const TCoreMessage &message) override { ConsoleHistory.push_back(WordsOf(message)); }
 
     std::optional<TChosenFile> RunOpenDialog() override
     {
@@ -47,11 +48,11 @@ public:
         return answer;
     }
 
-    bool AskOkCancel(const std::string &caption, const std::string &text) override
+    bool AskOkCancel(TCoreText caption, TCoreText text) override
     {
         ++ConfirmRuns;
-        LastConfirmCaption = caption;
-        LastConfirmText = text;
+        LastConfirmCaption = WordsOf({caption});
+        LastConfirmText = WordsOf({text});
         if (ConfirmAnswers.empty())
             return false;
         const bool answer = ConfirmAnswers.front();
@@ -61,7 +62,7 @@ public:
 
     void CloseMainWindow() override { MainWindowClosed = true; }
     void ShowFileError(const TFileError &error) override { ShownErrors.push_back(error.Text()); }
-    void ShowNotice(const std::string &text) override { ShownNotices.push_back(text); }
+    void ShowNotice(const TCoreMessage &notice) override { ShownNotices.push_back(WordsOf(notice)); }
     void ShowBusy(bool busy) override { BusyHistory.push_back(busy); }
     bool Busy() const { return !BusyHistory.empty() && BusyHistory.back(); }
 

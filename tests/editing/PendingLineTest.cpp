@@ -1,4 +1,5 @@
 #include "tests/editing/EditorFixture.h"
+#include "tests/TextsOracle.h"
 
 #include <new>
 
@@ -58,7 +59,7 @@ TEST_P(AppendColumnTest, PadsChecksTheLimitAndAppends)
     }
     EXPECT_EQ(Width(), c.widthAfter);
     if (c.flushes) // no file open: the line is dropped, and the limit's own message wins
-        EXPECT_EQ(View.ConsoleHistory, (std::vector<std::string>{"Erreur: pas de fichier!", "Nouvelle ligne!"}));
+        EXPECT_EQ(View.ConsoleHistory, (std::vector<std::string>{std::string(TextsOracle::WritingWithNoFile), std::string(TextsOracle::NewLine)}));
     else
         EXPECT_TRUE(View.ConsoleHistory.empty());
 }

@@ -1,6 +1,7 @@
 // The rules every window follows, written once in ui/layout: where a window
 // stands centred, the order input is handled in, the error-log line.
 #include "output/FileError.h"
+#include "tests/TextsOracle.h"
 #include "ui/layout/ErrorLogLine.h"
 #include "ui/layout/InputOrder.h"
 #include "ui/layout/MainWindowBehaviour.h"
@@ -78,8 +79,8 @@ TEST(ErrorLogLine, WhatFailedOnWhichPathAndWhy)
     EXPECT_EQ(LogOf(ReportOf(noPath)), "strumo: <ouverture>: system words 1003");
     const TFileError noCall(CodeDiskFull);
     EXPECT_EQ(LogOf(ReportOf(noCall)), "strumo: <Disque plein>");
-    EXPECT_EQ(LogOf({"Erreur inattendue.", nullptr, "out of range"}), "strumo: <Erreur inattendue> : out of range");
-    EXPECT_EQ(LogOf({"M\xE9moire insuffisante.", nullptr, {}}), "strumo: <M\xE9moire insuffisante>");
+    EXPECT_EQ(LogOf({TextsOracle::Bytes(TextsOracle::Unexpected), nullptr, "out of range"}), "strumo: <Erreur inattendue> : out of range");
+    EXPECT_EQ(LogOf({TextsOracle::Bytes(TextsOracle::OutOfMemory), nullptr, {}}), "strumo: <M\xE9moire insuffisante>");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tests/output/OutputFixture.h"
 
 #include "output/TablatureFormat.h"
+#include "tests/TextsOracle.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST_P(WriteFaultTest, FailedFlushChangesNothingAndARetryWritesTheBlockOnce)
     EXPECT_EQ(Editor.Editing.Line().Rows, lineBefore.Rows);
     EXPECT_EQ(Editor.Editing.Line().LineWidth, lineBefore.LineWidth);
     EXPECT_EQ(View.LineView, viewBefore);
-    EXPECT_EQ(View.Console(), "Ecriture dans le fichier");
+    EXPECT_EQ(View.Console(), TextsOracle::WritingToFile);
     EXPECT_TRUE(Editor.Output.FileOpen());
     EXPECT_EQ(ReadBytes(FilePath), BannerLine()); // no part of the block stayed
 
@@ -170,7 +171,7 @@ TEST_F(OutputTest, FailedFlushAtTheLimitKeepsTheEntryZone)
     FailureOf([&] { Editor.Editing.AddEntryColumn(); });
     EXPECT_EQ(View.EditZone[0], "Am"); // AutoClear on, but the append never happened
     EXPECT_EQ(Editor.Editing.Line().LineWidth, 79);
-    EXPECT_EQ(View.Console(), "Ecriture dans le fichier");
+    EXPECT_EQ(View.Console(), TextsOracle::WritingToFile);
 }
 
 // "Fichier de sortie" goes on to its dialog instead (tests/robustness/MediumGoneTest.cpp).
@@ -211,7 +212,7 @@ TEST_F(OutputTest, FailedCloseSaysThereIsNoFileAnyMore)
     View.ConfirmAnswers = {true};
     EXPECT_EQ(FailureOf([&] { Editor.Output.CloseOutputFile(); }), "Erreur E/S 29");
     EXPECT_FALSE(Editor.Output.FileOpen());
-    EXPECT_EQ(View.Console(), "attention, pas de fichier !");
+    EXPECT_EQ(View.Console(), TextsOracle::NoFile);
     EXPECT_EQ(ReadBytes(FilePath), Golden("new-file-quit.txt"));
 }
 
@@ -221,7 +222,7 @@ TEST_F(OutputTest, FailedBannerLeavesNoFileAndNoTrace)
     Calls.WriteErrno = ErrDiskFull;
     EXPECT_EQ(FailureOf([&] { Open(); }), "Disque plein");
     EXPECT_FALSE(Editor.Output.FileOpen());
-    EXPECT_EQ(View.Console(), "attention, pas de fichier !");
+    EXPECT_EQ(View.Console(), TextsOracle::NoFile);
     EXPECT_FALSE(std::filesystem::exists(FilePath)); // the file it had just created is gone
 
     std::ofstream(FilePath, std::ios::binary) << "old\r\n";

@@ -1,19 +1,20 @@
 #include "tests/output/OutputFixture.h"
 
 #include "output/TablatureFormat.h"
+#include "tests/TextsOracle.h"
 
 namespace {
 
 TEST_F(OutputTest, NewFileQuitAtOnceHoldsTheBannerAndOneEmptyBlock)
 {
     Open();
-    EXPECT_EQ(View.Console(), FilePath + " ouvert");
+    EXPECT_EQ(View.Console(), FilePath + std::string(TextsOracle::Opened));
     EXPECT_TRUE(Editor.Output.FileOpen());
 
     View.ConfirmAnswers = {true};
     Editor.Output.QuitProgram();
     EXPECT_EQ(View.LastConfirmCaption, "Confirmation");
-    EXPECT_EQ(View.LastConfirmText, "Confirmer la fermeture du fichier ?");
+    EXPECT_EQ(View.LastConfirmText, TextsOracle::ConfirmClose);
     EXPECT_TRUE(View.MainWindowClosed);
     EXPECT_FALSE(Editor.Output.FileOpen());
     EXPECT_EQ(ReadBytes(FilePath), Golden("new-file-quit.txt"));
@@ -27,13 +28,13 @@ TEST_F(OutputTest, NewLineThenCloseWritesTwoBlocks)
     Editor.Editing.AddBarColumn();
 
     Editor.Output.NewLine();
-    EXPECT_EQ(View.Console(), "Ecriture terminee");
+    EXPECT_EQ(View.Console(), TextsOracle::WritingDone);
     EXPECT_EQ(Editor.Editing.Line().LineWidth, 0);
     EXPECT_EQ(View.LineView, TRows{});
 
     View.ConfirmAnswers = {true};
     Editor.Output.CloseOutputFile();
-    EXPECT_EQ(View.Console(), "attention, pas de fichier !");
+    EXPECT_EQ(View.Console(), TextsOracle::NoFile);
     EXPECT_EQ(ReadBytes(FilePath), Golden("new-line-then-close.txt"));
 }
 
@@ -58,7 +59,7 @@ TEST_F(OutputTest, WithoutAFileTheLimitDropsTheLine)
     View.LineView[1] = std::string(79, '1');
     Editor.Editing.AcceptManualEdit();
     Editor.Editing.AddBlankColumn();
-    EXPECT_EQ(View.ConsoleHistory, (std::vector<std::string>{"Erreur: pas de fichier!", "Nouvelle ligne!"}));
+    EXPECT_EQ(View.ConsoleHistory, (std::vector<std::string>{std::string(TextsOracle::WritingWithNoFile), std::string(TextsOracle::NewLine)}));
     EXPECT_EQ(Editor.Editing.Line().Rows[1], "-");
 }
 
@@ -85,12 +86,12 @@ TEST_F(OutputTest, ChoosingAnotherFileClosesTheFirstWithItsPendingLine)
     Editor.Output.ChooseOutputFile();
     EXPECT_EQ(ReadBytes(FilePath), BannerLine() + LineBlock({" ", "|", "|", "|", "|", "|", "|"}));
     EXPECT_EQ(ReadBytes(second), BannerLine());
-    EXPECT_EQ(View.Console(), second + " ouvert");
+    EXPECT_EQ(View.Console(), second + std::string(TextsOracle::Opened));
 
     View.ConfirmAnswers = {true}; // then cancel the dialog
     Editor.Output.ChooseOutputFile();
     EXPECT_FALSE(Editor.Output.FileOpen());
-    EXPECT_EQ(View.Console(), "attention, pas de fichier !");
+    EXPECT_EQ(View.Console(), TextsOracle::NoFile);
 }
 
 TEST_F(OutputTest, AnsweringAnnulerChangesNothing)

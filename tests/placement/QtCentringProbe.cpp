@@ -4,6 +4,7 @@
 // for its answer from outside: centring-test.sh answers it through X.
 // Usage: qt_centring_probe confirmation|about SHOWINGS
 #include "tests/ui/UiTestSupport.h"
+#include "tests/TextsOracle.h"
 
 #include <QEventLoop>
 
@@ -23,8 +24,8 @@ int main(int argc, char *argv[])
     const std::unique_ptr<TForm1> form = StartWithoutFile();
     form->show();
     for (int i = 0; i < showings && !about; ++i)
-        SystemDialogs().AskOkCancel(QStringLiteral("Confirmation"),
-                                    QStringLiteral("Confirmer la fermeture du fichier ?"));
+        SystemDialogs().AskOkCancel(QString::fromUtf8(TextsOracle::ConfirmCaption),
+                                    QString::fromUtf8(TextsOracle::ConfirmClose));
     for (int i = 0; i < showings && about; ++i) {
         auto *box = new TAboutBox(form.get());
         QEventLoop untilClosed;

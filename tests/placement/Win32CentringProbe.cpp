@@ -4,6 +4,7 @@
 // for its answer from outside: centring-test.sh answers it through X.
 // Usage: win32_centring_probe confirmation|about SHOWINGS
 #include "ui/win32/Windows.h"
+#include "tests/TextsOracle.h"
 
 #include <cwchar>
 
@@ -17,7 +18,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int)
     TMainWindow form1(SystemDialogs(), RealFileSystem());
     ShowWindow(form1.Handle(), SW_SHOW);
     for (long i = 0; i < showings && !about; ++i)
-        form1.AskOkCancel("Confirmation", "Confirmer la fermeture du fichier ?");
+        form1.AskOkCancel(std::string(TextsOracle::ConfirmCaption), std::string(TextsOracle::ConfirmClose));
     for (long i = 0; i < showings && about; ++i) {
         TAboutWindow box(form1.Handle());
         box.ShowInFront();

@@ -1,4 +1,5 @@
 #include "output/TablatureFormat.h"
+#include "tests/TextsOracle.h"
 #include "tests/output/OutputFixture.h"
 
 #include <fcntl.h>
@@ -19,7 +20,7 @@ TEST_F(OutputTest, EveryBlockIsSyncedBeforeItIsReportedWritten)
     Editor.Editing.AddBarColumn();
     Editor.Output.NewLine();
     EXPECT_EQ(Calls.DataSyncs, 2);
-    EXPECT_EQ(View.Console(), "Ecriture terminee");
+    EXPECT_EQ(View.Console(), TextsOracle::WritingDone);
 }
 
 // A sync that fails takes the block back out and keeps the line pending,
@@ -115,7 +116,7 @@ TEST_F(OutputTest, AnInterruptedCallIsMadeAgain)
         Editor.Output.NewLine();
         View.ConfirmAnswers = {true};
         Editor.Output.CloseOutputFile();
-        EXPECT_EQ(View.Console(), "attention, pas de fichier !") << kind;
+        EXPECT_EQ(View.Console(), TextsOracle::NoFile) << kind;
         EXPECT_EQ(ReadBytes(FilePath), "old\r\n" + BannerLine() + LineBlock(Bar()) + LineBlock({})) << kind;
         if (call == TCall::None)
             closesUninterrupted = Calls.Closes;
@@ -151,7 +152,7 @@ TEST_F(OutputTest, ACallInterruptedForeverFailsAfterAHundredTries)
         EXPECT_EQ(Calls.Interruptions, 101) << static_cast<int>(call);
         EXPECT_EQ(ReadBytes(FilePath), BannerLine());
         EXPECT_EQ(Editor.Editing.Line().Rows, Bar());
-        EXPECT_EQ(View.Console(), "Ecriture dans le fichier");
+        EXPECT_EQ(View.Console(), TextsOracle::WritingToFile);
     }
     Calls.Interrupted = TCall::None;
     Editor.Output.NewLine();
@@ -206,7 +207,7 @@ TEST_F(OutputTest, ADanglingLinkGetsItsTargetCreated)
 
     Calls.WriteFault = TFaultyCalls::TWriteFault::None;
     Open(link);
-    EXPECT_EQ(View.Console(), link + " ouvert");
+    EXPECT_EQ(View.Console(), link + std::string(TextsOracle::Opened));
     EXPECT_EQ(ReadBytes(target), BannerLine());
     EXPECT_TRUE(std::filesystem::is_symlink(link) && std::filesystem::is_symlink(middle));
 }

@@ -1,4 +1,5 @@
 #include "tests/ui/UiTestSupport.h"
+#include "tests/TextsOracle.h"
 
 #include "output/TablatureFormat.h"
 
@@ -126,7 +127,7 @@ void FileNamesTest::theTypedNameIsTheFile()
         },
         &prompted);
     QCOMPARE(prompted, !exists);
-    QCOMPARE(status, path + QStringLiteral(" ouvert"));
+    QCOMPARE(status, path + QString::fromUtf8(TextsOracle::Opened));
     QCOMPARE(FileBytes(path), (exists ? OtherSongText : QByteArray()) + Banner() + ClosingBlock());
 }
 
@@ -154,7 +155,7 @@ void FileNamesTest::aFileSelectedInTheListIsTheFile()
         },
         &prompted);
     QVERIFY(!prompted);
-    QCOMPARE(status, path + QStringLiteral(" ouvert"));
+    QCOMPARE(status, path + QString::fromUtf8(TextsOracle::Opened));
     QCOMPARE(FileBytes(path), OtherSongText + Banner() + ClosingBlock());
 }
 

@@ -1,6 +1,7 @@
 #include "output/Editor.h"
 #include "output/TablatureFormat.h"
 #include "output/posix/PosixFileSystem.h"
+#include "tests/TextsOracle.h"
 #include "tests/editing/FakeView.h"
 #include "tests/output/TempFiles.h"
 
@@ -111,7 +112,7 @@ TEST_F(FolderSyncTest, ANewFilesFolderIsSyncedOnceBeforeItsBanner)
         "create " + FilePath, "open folder " + FolderOf(FilePath), "sync folder", "close folder", "write",
         "sync data"};
     EXPECT_EQ(Calls.Log, created);
-    EXPECT_EQ(View.ConsoleHistory, std::vector<std::string>{FilePath + " ouvert"});
+    EXPECT_EQ(View.ConsoleHistory, std::vector<std::string>{FilePath + std::string(TextsOracle::Opened)});
     Close();
 
     Open(FilePath);
@@ -181,7 +182,7 @@ TEST_F(FolderSyncTest, AFailedFolderSyncIsAFailedCreation)
             Close();
         } else {
             EXPECT_FALSE(std::filesystem::exists(FilePath)) << c.name;
-            EXPECT_EQ(View.Console(), "attention, pas de fichier !") << c.name;
+            EXPECT_EQ(View.Console(), TextsOracle::NoFile) << c.name;
         }
     }
 }

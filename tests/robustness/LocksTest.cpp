@@ -1,5 +1,6 @@
 #include "output/Editor.h"
 #include "output/TablatureFormat.h"
+#include "tests/TextsOracle.h"
 #include "tests/editing/FakeView.h"
 #include "tests/output/TempFiles.h"
 
@@ -126,7 +127,7 @@ TEST_F(LocksTest, AFileAnotherProgramHasLockedIsRefused)
             ASSERT_TRUE(holder.Locked) << c.name;
             EXPECT_EQ(OpeningFailure(Editor, View), "Acc\xE8s au fichier refus\xE9") << c.name;
             EXPECT_FALSE(Editor.Output.FileOpen()) << c.name;
-            EXPECT_EQ(View.Console(), "attention, pas de fichier !") << c.name;
+            EXPECT_EQ(View.Console(), TextsOracle::NoFile) << c.name;
             EXPECT_EQ(ReadBytes(FilePath), before) << c.name;
         }
         EXPECT_EQ(OpeningFailure(Editor, View), "") << c.name;

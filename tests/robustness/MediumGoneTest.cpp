@@ -1,5 +1,6 @@
 #include "output/TablatureFormat.h"
 #include "output/posix/ErrnoCodes.h"
+#include "tests/TextsOracle.h"
 #include "tests/output/OutputFixture.h"
 
 #include <fcntl.h>
@@ -160,7 +161,7 @@ TEST_F(MediumGoneTest, FichierDeSortieLeavesALostMediumForAnotherFile)
         EXPECT_FALSE(StillLocked(Stick)); // the lost file's descriptor is closed
         EXPECT_EQ(ReadBytes(Stick), c.LineKept ? BannerLine() : BannerLine() + LineBlock(Bar()));
         EXPECT_TRUE(Editor.Output.FileOpen());
-        EXPECT_EQ(View.Console(), Elsewhere + " ouvert");
+        EXPECT_EQ(View.Console(), Elsewhere + std::string(TextsOracle::Opened));
         EXPECT_EQ(Editor.Editing.Line().Rows, c.LineKept ? Bar() : TRows{});
 
         Editor.Output.NewLine();
@@ -181,7 +182,7 @@ TEST_F(MediumGoneTest, TheLineWaitsThroughACancelledDialog)
     Editor.Output.ChooseOutputFile(); // the dialog's queue is empty: cancelled
     EXPECT_EQ(View.ShownErrors.size(), 1u);
     EXPECT_FALSE(Editor.Output.FileOpen());
-    EXPECT_EQ(View.Console(), "attention, pas de fichier !");
+    EXPECT_EQ(View.Console(), TextsOracle::NoFile);
     EXPECT_EQ(Editor.Editing.Line().Rows, Bar());
 
     View.WillChoose(Elsewhere);

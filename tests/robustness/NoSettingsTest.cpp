@@ -1,4 +1,5 @@
 #include "tests/ui/UiTestSupport.h"
+#include "tests/TextsOracle.h"
 
 #include <QDirIterator>
 #include <QLineEdit>
@@ -71,13 +72,13 @@ void NoSettingsTest::theDialogLeavesTheHomeFolderEmpty()
         TModalScript script({ChooseInTheDialog(first)});
         TForm1 form(nullptr, TestDialogs()); // its start-up runs the real dialog
         QVERIFY(script.Finished());
-        QCOMPARE(form.console->text(), QDir::toNativeSeparators(first) + QStringLiteral(" ouvert"));
+        QCOMPARE(form.console->text(), QDir::toNativeSeparators(first) + QString::fromUtf8(TextsOracle::Opened));
 
         TModalScript again({ChooseInTheDialog(second)});
         TestDialogs().SetNextAnswer(true);
         form.Button4->click(); // "Fichier de sortie", through the dialog once more
         QVERIFY(again.Finished());
-        QCOMPARE(form.console->text(), QDir::toNativeSeparators(second) + QStringLiteral(" ouvert"));
+        QCOMPARE(form.console->text(), QDir::toNativeSeparators(second) + QString::fromUtf8(TextsOracle::Opened));
         QCOMPARE(TestDialogs().TakeShownTexts(), QStringList());
     }
     QCOMPARE(Contents(Home), QStringList());

@@ -1,4 +1,5 @@
 #include "tests/crossing/CodePageCases.h"
+#include "tests/TextsOracle.h"
 #include "tests/robustness/OutputShape.h"
 #include "tests/ui/UiTestSupport.h"
 
@@ -200,7 +201,7 @@ void PasteTest::pastedTextKeepsItsFirstLine()
     QCOMPARE(QByteArray::fromStdString(OnlyBlock()[entry ? 0 : 1]), written);
 }
 
-const QString TooLong = QStringLiteral("Texte refusé : un champ prend au plus 32\u00A0767 caractères.");
+const QString TooLong = QString::fromUtf8(TextsOracle::FieldFull);
 
 void PasteTest::aPasteUpToTheLimitGoesThroughWhole()
 {
@@ -404,7 +405,7 @@ void PasteTest::aPasteThatRunsOutOfMemoryChangesNothing()
     QGuiApplication::clipboard()->clear();
     QCOMPARE(edit->text(), QStringLiteral("0-2-"));
     QCoreApplication::processEvents();
-    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList{QStringLiteral("M\u00E9moire insuffisante.")});
+    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList{QString::fromUtf8(TextsOracle::OutOfMemory)});
 
     Button("Button9")->click();
     QCOMPARE(TestDialogs().TakeShownTexts(), QStringList());

@@ -1,6 +1,7 @@
 #include "tests/ui/UiTestSupport.h"
 
 #include "output/TablatureFormat.h"
+#include "tests/TextsOracle.h"
 #include "ui/qt/ErrorLog.h"
 #include "ui/qt/StartUp.h"
 
@@ -139,7 +140,7 @@ void PathsTest::ExpectRefused(const QString &path, const QString &text, const ch
 
 void PathsTest::ExpectNoFileAndGoingOn()
 {
-    QCOMPARE(Field("console")->text(), QStringLiteral("attention, pas de fichier !"));
+    QCOMPARE(Field("console")->text(), QString::fromUtf8(TextsOracle::NoFile));
     Button("Button8")->click();
     QCOMPARE(Field("Edit2")->text(), QStringLiteral("|"));
 }
@@ -166,7 +167,7 @@ void PathsTest::aDanglingLinkGetsItsTargetCreated()
     Button("Button4")->click();
     QCOMPARE(TestDialogs().TakeShownTexts(), QStringList());
     QCOMPARE(TErrorLog::TakeWrittenLines(), QList<QByteArray>());
-    QCOMPARE(Field("console")->text(), link + QStringLiteral(" ouvert"));
+    QCOMPARE(Field("console")->text(), link + QString::fromUtf8(TextsOracle::Opened));
     QCOMPARE(FileBytes(target), QByteArray::fromStdString(BannerLine()));
     QVERIFY(QFileInfo(link).isSymLink());
 }

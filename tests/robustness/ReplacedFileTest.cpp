@@ -1,4 +1,5 @@
 #include "output/TablatureFormat.h"
+#include "tests/TextsOracle.h"
 #include "tests/output/OutputFixture.h"
 
 #include <cstdio>
@@ -78,7 +79,7 @@ TEST_P(ReplacedFileTest, TheNextBlockGoesToTheFileNowAtThePath)
 
     Editor.Editing.AddBarColumn();
     Editor.Output.NewLine();
-    EXPECT_EQ(View.Console(), "Ecriture terminee");
+    EXPECT_EQ(View.Console(), TextsOracle::WritingDone);
     EXPECT_EQ(ReadBytes(FilePath), c.expected(changed));
     EXPECT_EQ(Editor.Editing.Line().Rows, TRows{});
 
@@ -111,7 +112,7 @@ TEST_F(OutputTest, ThePathIsCheckedAgainWhateverItNamedBefore)
     ASSERT_EQ(::symlink("/dev/null", FilePath.c_str()), 0);
     Editor.Editing.AddBarColumn();
     Editor.Output.NewLine();
-    EXPECT_EQ(View.Console(), "Ecriture terminee");
+    EXPECT_EQ(View.Console(), TextsOracle::WritingDone);
 
     ASSERT_EQ(std::remove(FilePath.c_str()), 0);
     ASSERT_EQ(::mkfifo(FilePath.c_str(), 0600), 0);
@@ -121,7 +122,7 @@ TEST_F(OutputTest, ThePathIsCheckedAgainWhateverItNamedBefore)
     Editor.Editing.AcceptManualEdit();
     const std::string toReader = LineBlock(Editor.Editing.Line().Rows);
     Editor.Output.NewLine();
-    EXPECT_EQ(View.Console(), "Ecriture terminee");
+    EXPECT_EQ(View.Console(), TextsOracle::WritingDone);
     std::string read(toReader.size() + 1, '\0');
     EXPECT_EQ(::read(reader, read.data(), read.size()), static_cast<ssize_t>(toReader.size()));
     read.resize(toReader.size());
@@ -156,7 +157,7 @@ TEST_F(OutputTest, AFileWhoseFolderWasRemovedWaitsForItsFolder)
     Editor.Editing.AddBarColumn();
     EXPECT_EQ(FailureOf([&] { Editor.Output.NewLine(); }), "Nom de fichier incorrect");
     EXPECT_EQ(Editor.Editing.Line().Rows, Bar());
-    EXPECT_EQ(View.Console(), "Ecriture dans le fichier");
+    EXPECT_EQ(View.Console(), TextsOracle::WritingToFile);
     EXPECT_TRUE(Editor.Output.FileOpen());
 
     std::filesystem::create_directory(folder);

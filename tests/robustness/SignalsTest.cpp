@@ -2,6 +2,7 @@
 
 #include "output/OutputFile.h"
 #include "output/TablatureFormat.h"
+#include "tests/TextsOracle.h"
 #include "ui/qt/ErrorLog.h"
 #include "ui/qt/SingleLineField.h"
 #include "ui/qt/StartUp.h"
@@ -80,7 +81,7 @@ void SignalsTest::Choose(const QString &path)
     TestDialogs().SetNextFileName(path);
     Button("Button4")->click();
     QCOMPARE(TestDialogs().TakeShownTexts(), QStringList());
-    QCOMPARE(Field("console")->text(), path + QStringLiteral(" ouvert"));
+    QCOMPARE(Field("console")->text(), path + QString::fromUtf8(TextsOracle::Opened));
 }
 
 void SignalsTest::PendRow(const QString &row)
@@ -100,7 +101,7 @@ void SignalsTest::NewLineTimed(const char *what)
 void SignalsTest::LineStaysPendingAndProgramGoesOn(const QString &row)
 {
     QCOMPARE(Field("Edit2")->text(), row);
-    QCOMPARE(Field("console")->text(), QStringLiteral("Ecriture dans le fichier"));
+    QCOMPARE(Field("console")->text(), QString::fromUtf8(TextsOracle::WritingToFile));
     QCOMPARE(TErrorLog::TakeWrittenLines().size(), 1);
     Button("Button10")->click();
     QCOMPARE(Field("Edit2")->text(), row.chopped(1));
@@ -144,7 +145,7 @@ void SignalsTest::fichierDeSortieLeavesAPipeWhoseReaderLeft()
     Button("Button4")->click();
     QCOMPARE(TestDialogs().TakeShownTexts(), QStringList{QStringLiteral("Erreur E/S 32.")});
     QCOMPARE(TErrorLog::TakeWrittenLines().size(), 1);
-    QCOMPARE(Field("console")->text(), elsewhere + QStringLiteral(" ouvert"));
+    QCOMPARE(Field("console")->text(), elsewhere + QString::fromUtf8(TextsOracle::Opened));
     QCOMPARE(Field("Edit2")->text(), QStringLiteral("0-2"));
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 

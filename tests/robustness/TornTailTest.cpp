@@ -1,4 +1,5 @@
 #include "output/TablatureFormat.h"
+#include "tests/TextsOracle.h"
 #include "tests/output/OutputFixture.h"
 #include "tests/robustness/OutputShape.h"
 
@@ -65,7 +66,7 @@ protected:
         View.ShownNotices.clear();
         Open();
         const std::vector<std::string> &history = View.ConsoleHistory;
-        EXPECT_NE(std::find(history.begin(), history.end(), FilePath + " ouvert"), history.end()) << name;
+        EXPECT_NE(std::find(history.begin(), history.end(), FilePath + std::string(TextsOracle::Opened)), history.end()) << name;
         View.ConfirmAnswers = {true};
         Editor.Output.CloseOutputFile();
 
@@ -75,8 +76,8 @@ protected:
         if (kept == before.size())
             EXPECT_EQ(View.ShownNotices, std::vector<std::string>{}) << name;
         else
-            EXPECT_EQ(View.ShownNotices, std::vector<std::string>{TornBlockNotice(
-                                             static_cast<std::int64_t>(before.size() - kept))})
+            EXPECT_EQ(View.ShownNotices, std::vector<std::string>{TextsOracle::Bytes(TextsOracle::TornBlockCut(
+                                             static_cast<std::int64_t>(before.size() - kept)))})
                 << name;
     }
 };

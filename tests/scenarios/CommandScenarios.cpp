@@ -4,6 +4,7 @@
 
 #include "editing/ChordPalette.h"
 #include "output/TablatureFormat.h"
+#include "tests/TextsOracle.h"
 #include "ui/layout/AboutBoxLayout.h"
 #include "ui/layout/MainWindowBehaviour.h"
 #include "ui/layout/MainWindowLayout.h"
@@ -16,8 +17,9 @@
 namespace {
 
 const TRows Empty{};
-const std::string NoFile = "attention, pas de fichier !";
-const TShownBox ConfirmClose{TShownBox::TKind::Confirmation, "Confirmation", "Confirmer la fermeture du fichier ?"};
+const std::string NoFile(TextsOracle::NoFile);
+const TShownBox ConfirmClose{TShownBox::TKind::Confirmation, std::string(TextsOracle::ConfirmCaption),
+                             std::string(TextsOracle::ConfirmClose)};
 
 // The string rows of a line of `count` copies of `cell`, the annotation row filled with spaces.
 TRows Filled(std::size_t count, char cell)
@@ -42,7 +44,7 @@ TEST_F(TScenario, StartUpPromptHasReplacedTheInitialStatus)
 TEST_F(TScenario, StartUpWithAFileOpensIt)
 {
     const auto path = StartWithFile("start.txt");
-    EXPECT_EQ(Text("console"), Spelled(path) + " ouvert");
+    EXPECT_EQ(Text("console"), Spelled(path) + std::string(TextsOracle::Opened));
     EXPECT_EQ(FileBytes(path), BannerLine());
 }
 
@@ -169,7 +171,7 @@ TEST_F(TScenario, LineStopsShortOf80Columns)
     Click("Button8");
     EXPECT_EQ(FileBytes(path), BannerLine() + LineBlock(Filled(79, '|')));
     EXPECT_EQ(LineView(), Filled(1, '|'));
-    EXPECT_EQ(Text("console"), "Nouvelle ligne!");
+    EXPECT_EQ(Text("console"), TextsOracle::NewLine);
 }
 
 TEST_F(TScenario, WithoutAFileTheLimitDropsTheLine)
@@ -178,7 +180,7 @@ TEST_F(TScenario, WithoutAFileTheLimitDropsTheLine)
     for (int column = 0; column < 80; ++column)
         Click("Button3");
     EXPECT_EQ(LineView(), Filled(1, '-'));
-    EXPECT_EQ(Text("console"), "Nouvelle ligne!");
+    EXPECT_EQ(Text("console"), TextsOracle::NewLine);
     EXPECT_EQ(Probe->TakeShownBoxes(), std::vector<TShownBox>{});
 }
 
@@ -188,18 +190,18 @@ TEST_F(TScenario, FileButtonsWriteTheOutputFile)
     const auto path = ScratchFile("buttons.txt");
     Probe->AnswerNextFileDialog(Spelled(path));
     Click("Button4");
-    EXPECT_EQ(Text("console"), Spelled(path) + " ouvert");
+    EXPECT_EQ(Text("console"), Spelled(path) + std::string(TextsOracle::Opened));
     EXPECT_EQ(FileBytes(path), BannerLine());
 
     Click("Button8");
     Click("Button9");
-    EXPECT_EQ(Text("console"), "Ecriture terminee");
+    EXPECT_EQ(Text("console"), TextsOracle::WritingDone);
     const std::string firstLine = BannerLine() + LineBlock({" ", "|", "|", "|", "|", "|", "|"});
     EXPECT_EQ(FileBytes(path), firstLine);
 
     Probe->AnswerNextConfirmation(false);
     Click("Button5");
-    EXPECT_EQ(Text("console"), "Ecriture terminee");
+    EXPECT_EQ(Text("console"), TextsOracle::WritingDone);
     Probe->AnswerNextConfirmation(true);
     Click("Button5");
     EXPECT_EQ(Text("console"), NoFile);
@@ -215,7 +217,7 @@ TEST_F(TScenario, NewLineWithoutAFileAsksForOne)
     const auto path = ScratchFile("asked.txt");
     Probe->AnswerNextFileDialog(Spelled(path));
     Click("Button9");
-    EXPECT_EQ(Text("console"), Spelled(path) + " ouvert");
+    EXPECT_EQ(Text("console"), Spelled(path) + std::string(TextsOracle::Opened));
     EXPECT_EQ(LineView(), (TRows{" ", "|", "|", "|", "|", "|", "|"}));
     EXPECT_EQ(FileBytes(path), BannerLine());
     Click("Button9");
@@ -273,7 +275,7 @@ TEST_F(TScenario, FileDialogOffersThePathChosenLast)
     Probe->AnswerNextFileDialog(Probe->OfferedNameOfLastFileDialog()); // Enter takes what is offered
     Click("Button4");
     EXPECT_EQ(Probe->OfferedNameOfLastFileDialog(), Spelled(path));
-    EXPECT_EQ(Text("console"), Spelled(path) + " ouvert");
+    EXPECT_EQ(Text("console"), Spelled(path) + std::string(TextsOracle::Opened));
     EXPECT_EQ(FileBytes(path), BannerLine() + LineBlock({}) + BannerLine());
     EXPECT_EQ(Probe->TakeShownBoxes(), std::vector<TShownBox>{ConfirmClose});
 }
@@ -390,7 +392,7 @@ TEST_F(TScenario, PasteWithLineBreaksKeepsTheFirstLine)
     Paste("Edit4", std::string(FieldLimit + 1, '7'));
     EXPECT_EQ(Text("Edit4"), "0-2");
     EXPECT_EQ(Probe->TakeShownBoxes(), (std::vector<TShownBox>{{TShownBox::TKind::Error, "Strumo",
-                                                                std::string(ErrorTexts::FieldFull)}}));
+                                                                TextsOracle::Bytes(TextsOracle::FieldFull)}}));
     Paste("Edit4", std::string(FieldLimit, '7') + "\v7"); // the limit reached, not passed
     EXPECT_EQ(Text("Edit4"), std::string(FieldLimit, '7'));
     EXPECT_TRUE(Probe->TakeShownBoxes().empty());

@@ -2,6 +2,7 @@
 // accelerators of its captions, the arrows within a panel, Enter and Space.
 #include "tests/scenarios/Scenario.h"
 
+#include "tests/TextsOracle.h"
 #include "ui/layout/MainWindowLayout.h"
 
 #include <functional>
@@ -122,7 +123,7 @@ TEST_F(KeyboardScenario, LetterAloneInAFieldIsTyped)
         Probe->PressLetter(letter, false);
     EXPECT_EQ(Text("Edit9"), "sabrqp");
     EXPECT_EQ(LineView(), TRows{});
-    EXPECT_EQ(Text("console"), "attention, pas de fichier !");
+    EXPECT_EQ(Text("console"), TextsOracle::NoFile);
     EXPECT_FALSE(Probe->IsShown(AboutWindow));
 }
 
@@ -154,7 +155,7 @@ TEST_F(TScenario, LettersTypedAfterAnAcceleratorGoIntoTheField)
     EXPECT_EQ(Text("Edit10"), "5bs");
     EXPECT_EQ(LineView(), (TRows{" ", "-", "3", "-", "-", "-", "-"})); // one column, no blank one
     EXPECT_EQ(Probe->TakeShownBoxes(), std::vector<TShownBox>{});      // no question to close the file
-    EXPECT_EQ(Text("console"), Spelled(path) + " ouvert");
+    EXPECT_EQ(Text("console"), Spelled(path) + std::string(TextsOracle::Opened));
 }
 
 TEST_F(KeyboardScenario, LetterAloneOnAChordButtonQuits)
@@ -256,7 +257,7 @@ TEST_F(KeyboardScenario, EnterInAFieldClicksNothing)
     Probe->Press(TKey::Enter);
     EXPECT_EQ(LineView(), TRows{});
     EXPECT_EQ(Text("Edit9"), "3");
-    EXPECT_EQ(Text("console"), "attention, pas de fichier !");
+    EXPECT_EQ(Text("console"), TextsOracle::NoFile);
     EXPECT_FALSE(Probe->IsShown(AboutWindow));
     EXPECT_TRUE(Probe->IsShown(MainWindow));
 }

@@ -4,6 +4,7 @@
 #include "tests/scenarios/Scenario.h"
 
 #include "output/TablatureFormat.h"
+#include "tests/TextsOracle.h"
 #include "ui/layout/SpokenNames.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ TEST_F(TScenario, StatusFieldShowsTheEndOfALongPath)
     const auto path = StartWithFile("un nom de fichier bien trop long pour le champ.txt");
     const std::string status = Text("console");
     const std::string shown = Probe->VisibleText(MainWindow, "console");
-    ASSERT_EQ(status, Spelled(path) + " ouvert");
+    ASSERT_EQ(status, Spelled(path) + std::string(TextsOracle::Opened));
     EXPECT_LT(shown.size(), status.size()) << "the status is wider than its field";
     EXPECT_GE(shown.size(), 4u) << shown;
     EXPECT_TRUE(status.ends_with(shown)) << '"' << shown << "\" is not the end of \"" << status << '"';

@@ -11,6 +11,7 @@
 //   aboutfield <name> <text> of the About box's field
 // orca-test.sh compares Orca's speech with this table. Runs offscreen.
 #include "output/FileError.h"
+#include "tests/TextsOracle.h"
 #include "tests/ui/TestDialogs.h"
 #include "ui/qt/StartUp.h"
 #include "ui/qt/TextCodec.h"
@@ -91,7 +92,7 @@ int main(int argc, char *argv[])
     Form1->Button4->click(); // "Fichier de sortie", the file closed, the dialog cancelled
     out << "status\tnofile\t" << Form1->console->text() << '\n';
 
-    out << "confirm\tConfirmation\tConfirmer la fermeture du fichier ?\n";
+    out << "confirm\t" << TextsOracle::ConfirmCaption.data() << '\t' << TextsOracle::ConfirmClose.data() << '\n';
     out << "error\t" << FromWindows1252(TFileError(CodeDiskFull).Text()) << ".\n";
     for (const QLabel *label : {AboutBox->ProductName, AboutBox->Version, AboutBox->Label1, AboutBox->Copyright,
                                 AboutBox->Comments, AboutBox->Label2})

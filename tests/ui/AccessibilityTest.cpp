@@ -5,6 +5,7 @@
 #include "tests/ui/TableMatch.h"
 
 #include "editing/ChordPalette.h"
+#include "tests/TextsOracle.h"
 #include "ui/qt/Accessibility.h"
 #include "ui/layout/PanelNames.h"
 #include "ui/layout/SpokenNames.h"
@@ -243,7 +244,7 @@ void AccessibilityTest::statusIsAnnouncedOnce()
     Button("Button4")->click(); // Fichier de sortie
     QTRY_COMPARE(Announcements(Notice()), 1);
     QCOMPARE(Text(Notice(), QAccessible::Name), console->text());
-    QVERIFY(console->text().endsWith(QStringLiteral(" ouvert")));
+    QVERIFY(console->text().endsWith(QString::fromUtf8(TextsOracle::Opened)));
     QCOMPARE(Text(console, QAccessible::Name), QStringLiteral("État du fichier"));
     QCOMPARE(Text(console, QAccessible::Description), QString()); // said once, by the notice
 
@@ -251,7 +252,7 @@ void AccessibilityTest::statusIsAnnouncedOnce()
     RecordedEvents.clear();
     Button("Button9")->click();
     QTRY_COMPARE(Announcements(Notice()), 1);
-    QCOMPARE(Text(Notice(), QAccessible::Name), QStringLiteral("Ecriture terminee"));
+    QCOMPARE(Text(Notice(), QAccessible::Name), QString::fromUtf8(TextsOracle::WritingDone));
 
     // The same message again is said again.
     Button("Button9")->click();
@@ -290,7 +291,7 @@ void AccessibilityTest::statusWaitsForTheBoxItOpened()
         Form->activateWindow();
     }
     QTRY_COMPARE(Announcements(Notice()), 1);
-    QCOMPARE(Text(Notice(), QAccessible::Name), QStringLiteral("attention, pas de fichier !"));
+    QCOMPARE(Text(Notice(), QAccessible::Name), QString::fromUtf8(TextsOracle::NoFile));
 }
 
 QTEST_MAIN(AccessibilityTest)

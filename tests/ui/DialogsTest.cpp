@@ -1,5 +1,6 @@
 #include "tests/ui/UiTestSupport.h"
 
+#include "tests/TextsOracle.h"
 #include "ui/qt/StartUp.h"
 #include "ui/qt/TextCodec.h"
 #include "output/FileError.h"
@@ -164,9 +165,9 @@ void DialogsTest::createPromptAnswersYesToEnter()
     const std::optional<QString> chosen = dialog.Execute(nullptr, {});
     QApplication::setStyle(desktopStyle);
     QVERIFY(script.Finished());
-    QCOMPARE(captions, QStringList({QStringLiteral("&Oui"), QStringLiteral("&Non")}));
-    QCOMPARE(defaultCaption, QStringLiteral("&Oui"));
-    QCOMPARE(focusCaption, QStringLiteral("&Oui"));
+    QCOMPARE(captions, QStringList({QString::fromUtf8(TextsOracle::Yes), QString::fromUtf8(TextsOracle::No)}));
+    QCOMPARE(defaultCaption, QString::fromUtf8(TextsOracle::Yes));
+    QCOMPARE(focusCaption, QString::fromUtf8(TextsOracle::Yes));
     QCOMPARE(chosen, std::optional<QString>(path));
 }
 
@@ -227,15 +228,15 @@ void DialogsTest::confirmBox()
     QFETCH(bool, ok);
     TModalScript script({{"QMessageBox", [&answer](QWidget *widget) {
                               auto *box = qobject_cast<QMessageBox *>(widget);
-                              QCOMPARE(box->windowTitle(), QStringLiteral("Confirmation"));
+                              QCOMPARE(box->windowTitle(), QString::fromUtf8(TextsOracle::ConfirmCaption));
                               QCOMPARE(box->icon(), QMessageBox::Question);
-                              QCOMPARE(box->text(), QStringLiteral("Confirmer la fermeture du fichier ?"));
+                              QCOMPARE(box->text(), QString::fromUtf8(TextsOracle::ConfirmClose));
                               const auto buttons = box->buttons();
                               QCOMPARE(buttons.size(), 2);
                               auto *okButton = box->findChild<QPushButton *>(QStringLiteral("OK"));
                               auto *cancel = box->findChild<QPushButton *>(QStringLiteral("Annuler"));
-                              QCOMPARE(okButton->text(), QStringLiteral("OK"));
-                              QCOMPARE(cancel->text(), QStringLiteral("Annuler"));
+                              QCOMPARE(okButton->text(), QString::fromUtf8(TextsOracle::Ok));
+                              QCOMPARE(cancel->text(), QString::fromUtf8(TextsOracle::Cancel));
                               QVERIFY(okButton->mapToGlobal(QPoint()).x() < cancel->mapToGlobal(QPoint()).x());
                               QCOMPARE(box->defaultButton(), okButton);
                               QCOMPARE(box->escapeButton(), cancel);
@@ -249,7 +250,7 @@ void DialogsTest::confirmBox()
                               else
                                   box->findChild<QPushButton *>(answer)->click();
                           }}});
-    QCOMPARE(SystemDialogs().AskOkCancel(QStringLiteral("Confirmation"), QStringLiteral("Confirmer la fermeture du fichier ?")),
+    QCOMPARE(SystemDialogs().AskOkCancel(QString::fromUtf8(TextsOracle::ConfirmCaption), QString::fromUtf8(TextsOracle::ConfirmClose)),
              ok);
     QVERIFY(script.Finished());
 }
@@ -262,7 +263,7 @@ void DialogsTest::errorBox()
                               QCOMPARE(box->icon(), QMessageBox::Critical);
                               QCOMPARE(box->text(), QStringLiteral("Accès au fichier refusé."));
                               QCOMPARE(box->buttons().size(), 1);
-                              QCOMPARE(box->buttons().first()->text(), QStringLiteral("OK"));
+                              QCOMPARE(box->buttons().first()->text(), QString::fromUtf8(TextsOracle::Ok));
                               box->buttons().first()->click();
                           }}});
     SystemDialogs().ShowError(QStringLiteral("Accès au fichier refusé."));
@@ -279,7 +280,7 @@ void DialogsTest::guardTurnsErrorsIntoTheErrorBox()
     RunGuarded(*form, [] {});
     QCOMPARE(TestDialogs().TakeShownTexts(),
              QStringList({QStringLiteral("Accès au fichier refusé."), FromWindows1252(ErrorText(123)) + ".",
-                          QStringLiteral("Erreur inattendue.")}));
+                          QString::fromUtf8(TextsOracle::Unexpected)}));
 }
 
 void DialogsTest::startUpErrorBoxComesBeforeTheWindow()
@@ -320,7 +321,7 @@ void DialogsTest::startUpCreatesTheFileNamedInTheRealDialog()
     auto form = std::make_unique<TForm1>(nullptr, TestDialogs());
     QVERIFY(script.Finished());
     QVERIFY(!windowShownFirst);
-    QCOMPARE(ControlNamed<QLineEdit>(form.get(), "console")->text(), path + QStringLiteral(" ouvert"));
+    QCOMPARE(ControlNamed<QLineEdit>(form.get(), "console")->text(), path + QString::fromUtf8(TextsOracle::Opened));
     QCOMPARE(FileBytes(path), QByteArray::fromStdString(BannerLine()));
 }
 

@@ -1,6 +1,7 @@
 #include "tests/ui/UiTestSupport.h"
 
 #include "output/FileError.h"
+#include "tests/TextsOracle.h"
 #include "ui/qt/ErrorLog.h"
 #include "ui/qt/StartUp.h"
 
@@ -127,7 +128,7 @@ void ErrorLogTest::aLatin1LocaleGetsTheWholeLineInLatin1()
 
     const QByteArray line = ErrorLogLine(TFileError(CodeWriteFault, {"\351criture", "/tmp/t.txt", ENODEV, {}}));
     const QByteArray words = std::strerror(ENODEV); // in French, when the C library's translations are there
-    const QByteArray box = ErrorLogLine(QStringLiteral("Mémoire insuffisante."));
+    const QByteArray box = ErrorLogLine(QString::fromUtf8(TextsOracle::OutOfMemory));
     std::setlocale(LC_ALL, "C.UTF-8");
 
     QCOMPARE(line, "strumo: \351criture de /tmp/t.txt: " + words + " (errno 19)");

@@ -2,6 +2,7 @@
 
 #include "editing/ChordPalette.h"
 #include "output/TablatureFormat.h"
+#include "tests/TextsOracle.h"
 #include "ui/layout/MainWindowLayout.h"
 #include "ui/qt/SingleLineField.h"
 #include "ui/qt/TextCodec.h"
@@ -71,7 +72,7 @@ void MainWindowTest::pathOutsideTheCodePageStillOpensTheFile()
     TestDialogs().SetNextFileName(path);
     Button("Button4")->click();
     // console shows the name as far as Windows-1252 can; the file is the real one
-    QCOMPARE(Field("console")->text(), QString(path).replace(QChar(0x0416), QLatin1Char('?')) + " ouvert");
+    QCOMPARE(Field("console")->text(), QString(path).replace(QChar(0x0416), QLatin1Char('?')) + QString::fromUtf8(TextsOracle::Opened));
     QCOMPARE(FileBytes(path), QByteArray::fromStdString(BannerLine()));
 }
 

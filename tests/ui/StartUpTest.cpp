@@ -1,6 +1,7 @@
 #include "tests/ui/UiTestSupport.h"
 
 #include "ProgramInfo.h"
+#include "tests/TextsOracle.h"
 #include "ui/qt/StartUp.h"
 #include "ui/qt/Unit2.h"
 #include "output/OutputFile.h"
@@ -62,7 +63,7 @@ void StartUpTest::chosenFileIsOpenedBeforeTheWindowShows()
     const QString path = Dir.filePath(QStringLiteral("new.txt"));
     auto form = StartWithFile(path);
     QVERIFY(!form->isVisible());
-    QCOMPARE(ControlNamed<QLineEdit>(form.get(), "console")->text(), path + QStringLiteral(" ouvert"));
+    QCOMPARE(ControlNamed<QLineEdit>(form.get(), "console")->text(), path + QString::fromUtf8(TextsOracle::Opened));
     QCOMPARE(FileBytes(path), QByteArray::fromStdString(BannerLine()));
     QCOMPARE(TestDialogs().TakeShownTexts(), QStringList());
 }
@@ -98,14 +99,14 @@ void StartUpTest::fileDialogComesBeforeAnyOfTheMainWindow()
                  dialogs),
              0);
     QCOMPARE(dialogs.WindowsAtDialog, QStringList());
-    QCOMPARE(status, path + QStringLiteral(" ouvert"));
+    QCOMPARE(status, path + QString::fromUtf8(TextsOracle::Opened));
     QCOMPARE(FileBytes(path), QByteArray::fromStdString(BannerLine()));
 }
 
 void StartUpTest::cancelledDialogLeavesNoFile()
 {
     auto form = StartWithoutFile();
-    QCOMPARE(ControlNamed<QLineEdit>(form.get(), "console")->text(), QStringLiteral("attention, pas de fichier !"));
+    QCOMPARE(ControlNamed<QLineEdit>(form.get(), "console")->text(), QString::fromUtf8(TextsOracle::NoFile));
     for (QLineEdit *field : form->findChildren<QLineEdit *>()) {
         if (field->objectName().startsWith(QLatin1String("Edit")))
             QVERIFY(field->text().isEmpty());
@@ -140,7 +141,7 @@ void StartUpTest::applicationIsNamedAndSpeaksFrench()
 {
     QCOMPARE(QApplication::applicationName(), QStringLiteral("Strumo"));
     QVERIFY(!QApplication::windowIcon().isNull());
-    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Oui"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString::fromUtf8(TextsOracle::Yes));
 }
 
 void StartUpTest::mainWindowShowsAfterTheHiddenAboutBoxIsMade()
@@ -154,7 +155,7 @@ void StartUpTest::mainWindowShowsAfterTheHiddenAboutBoxIsMade()
         QCOMPARE(Form1->windowTitle(), QStringLiteral("Strumo ") + QLatin1String(ProgramVersion));
         QVERIFY(!AboutBox->isVisible());
         QCOMPARE(AboutBox->parentWidget(), Form1);
-        QCOMPARE(Form1->console->text(), QStringLiteral("attention, pas de fichier !"));
+        QCOMPARE(Form1->console->text(), QString::fromUtf8(TextsOracle::NoFile));
         QVERIFY(QTest::qWaitForWindowActive(Form1));
         QCOMPARE(QApplication::focusWidget(), Form1->Button1);
         checked = true;

@@ -8,6 +8,7 @@
 #include "output/FileError.h"
 #include "output/TablatureFormat.h"
 #include "output/web/DomErrorCodes.h"
+#include "tests/TextsOracle.h"
 
 #include <fstream>
 #include <iterator>
@@ -46,9 +47,9 @@ TEST_F(PageTest, NewLineThenCloseIsTheDesktopsFile)
     Click(ChordButton("Am"));
     Click("Button8"); // "Ajouter barre |"
     Click("Button9"); // "Nouvelle ligne..."
-    EXPECT_EQ(Page.TextOf(MainWindow, "console"), "Ecriture terminee");
+    EXPECT_EQ(Page.TextOf(MainWindow, "console"), TextsOracle::WritingDone);
     CloseFile();
-    EXPECT_EQ(Page.TextOf(MainWindow, "console"), "attention, pas de fichier !");
+    EXPECT_EQ(Page.TextOf(MainWindow, "console"), TextsOracle::NoFile);
     EXPECT_EQ(Page.FileBytes("tabs.txt"), Golden("new-line-then-close.txt"));
 }
 
@@ -80,7 +81,7 @@ TEST_F(PageTest, ThreeLinesClosedAndReopened)
 
     Page.AnswerNextFileDialog("song.txt");
     Click("Button4"); // "Fichier de sortie"
-    EXPECT_EQ(Page.TextOf(MainWindow, "console"), "song.txt ouvert");
+    EXPECT_EQ(Page.TextOf(MainWindow, "console"), "song.txt" + std::string(TextsOracle::Opened));
     CloseFile();
 
     EXPECT_EQ(second, (TRows{"  ", "3-", "--", "--", "--", "--", "--"}));
@@ -189,8 +190,8 @@ TEST_F(PageTest, ATornBlockIsCutOffAtTheNextOpening)
     Page.AnswerNextFileDialog("coupe.txt");
     Click("Button4"); // "Fichier de sortie"
     EXPECT_EQ(Page.TakeShownBoxes(), (std::vector<TShownBox>{{TShownBox::TKind::Error, "Strumo",
-                                                              TornBlockNotice(static_cast<std::int64_t>(torn.size()))}}));
-    EXPECT_EQ(Page.TextOf(MainWindow, "console"), "coupe.txt ouvert");
+                                                              TextsOracle::Bytes(TextsOracle::TornBlockCut(static_cast<std::int64_t>(torn.size())))}}));
+    EXPECT_EQ(Page.TextOf(MainWindow, "console"), "coupe.txt" + std::string(TextsOracle::Opened));
     CloseFile();
     EXPECT_EQ(Page.FileBytes("coupe.txt"), kept + BannerLine() + LineBlock({}));
 }
@@ -204,7 +205,7 @@ TEST_F(PageTest, RefusedPermissionAtOpeningShowsTheErrorBox)
     Click("Button4");
     EXPECT_EQ(Page.TakeShownBoxes(), (std::vector<TShownBox>{{TShownBox::TKind::Error, "Strumo",
                                                               ErrorText(CodeAccessDenied) + "."}}));
-    EXPECT_EQ(Page.TextOf(MainWindow, "console"), "attention, pas de fichier !");
+    EXPECT_EQ(Page.TextOf(MainWindow, "console"), TextsOracle::NoFile);
     EXPECT_EQ(Page.FileBytes("ferme.txt"), "");
 }
 

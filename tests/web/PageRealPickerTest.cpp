@@ -2,6 +2,7 @@
 // "Nouveau fichier..." answered with the keyboard as a person does, the path
 // typed and the picker's button pressed, gives the desktop's file on the disk.
 #include "tests/web/BrowserDriver.h"
+#include "tests/TextsOracle.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ TEST(PageRealPicker, NewFileTypedInChromiumsPickerIsTheDesktopsFile)
     ASSERT_EQ(seen.size(), 3u);
     std::cout << "Chromium's picker \"" << seen[0] << "\"; Enter in its name field "
               << (seen[1] == "1" ? "saved" : "did not save: Alt+S did") << '\n';
-    EXPECT_EQ(seen[2], "morceau.txt ouvert");
+    EXPECT_EQ(seen[2], "morceau.txt" + std::string(TextsOracle::Opened));
     EXPECT_EQ(Read(file), Read(std::string(GOLDEN_DIR) + "/new-file-quit.txt"));
 }
 

@@ -5,6 +5,7 @@
 
 #include "ProgramInfo.h"
 #include "output/TablatureFormat.h"
+#include "tests/TextsOracle.h"
 #include "ui/layout/AboutBoxLayout.h"
 
 #include <algorithm>
@@ -72,7 +73,7 @@ TEST_F(PageTest, StartPromptStandsForTheStartUpDialog)
     EXPECT_EQ(Page.ElementText("FilePrompt-Text"), TextOf(*FindControl(Layout::Form1Controls, "OpenDialog1")));
     EXPECT_TRUE(Page.IsShown(MainWindow));
     Page.Press(TKey::Escape);
-    EXPECT_EQ(Page.TextOf(MainWindow, "console"), "attention, pas de fichier !");
+    EXPECT_EQ(Page.TextOf(MainWindow, "console"), TextsOracle::NoFile);
     EXPECT_EQ(Page.TakeShownBoxes(), std::vector<TShownBox>{});
 }
 

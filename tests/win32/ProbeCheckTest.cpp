@@ -2,6 +2,7 @@
 // on it: a start with the dialog cancelled, a chord placed and added, a field
 // pasted past its line break and past its limit, Shift+Tab, Alt+P, Enter.
 #include "tests/scenarios/WindowProbe.h"
+#include "tests/TextsOracle.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ TEST(Win32Probe, AnswersAsTheWindowIs)
     probe->Start("");
     EXPECT_TRUE(probe->IsShown(MainWindow));
     EXPECT_FALSE(probe->IsShown(AboutWindow));
-    EXPECT_EQ(probe->TextOf(MainWindow, "console"), "attention, pas de fichier !");
+    EXPECT_EQ(probe->TextOf(MainWindow, "console"), TextsOracle::NoFile);
     EXPECT_EQ(probe->GeometryOf(MainWindow, "Panel4"), (TRect{240, 8, 305, 233}));
     EXPECT_TRUE(probe->IsTicked(MainWindow, "CheckBox2"));
 

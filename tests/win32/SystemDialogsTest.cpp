@@ -3,6 +3,7 @@
 // and create prompt, the confirmation in French whatever the system's
 // language, and the error box. Runs under Wine on a virtual X display.
 #include "ui/win32/Win32Dialogs.h"
+#include "tests/TextsOracle.h"
 
 #include <gtest/gtest.h>
 
@@ -61,10 +62,10 @@ TEST(SystemDialogs, ConfirmationSaysOkAndAnnulerInFrenchAndAnnulerAnswersNo)
             cancel = TextOf(GetDlgItem(box, IDCANCEL));
             PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
         });
-        answer = SystemDialogs().AskOkCancel(nullptr, L"Confirmation", L"Confirmer la fermeture du fichier ?");
+        answer = SystemDialogs().AskOkCancel(nullptr, TextsOracle::Wide(TextsOracle::ConfirmCaption), TextsOracle::Wide(TextsOracle::ConfirmClose));
     }
-    EXPECT_EQ(ok, L"OK");
-    EXPECT_EQ(cancel, L"Annuler");
+    EXPECT_EQ(ok, TextsOracle::Wide(TextsOracle::Ok));
+    EXPECT_EQ(cancel, TextsOracle::Wide(TextsOracle::Cancel));
     EXPECT_FALSE(answer);
     // The hook is gone: a box of anyone else's keeps its own buttons.
     {
@@ -111,7 +112,7 @@ TEST(SystemDialogs, ConfirmationGoesBackToItsPlaceWhileShown)
             settle(box, moved, afterMoving);
             PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
         });
-        SystemDialogs().AskOkCancel(nullptr, L"Confirmation", L"Confirmer la fermeture du fichier ?");
+        SystemDialogs().AskOkCancel(nullptr, TextsOracle::Wide(TextsOracle::ConfirmCaption), TextsOracle::Wide(TextsOracle::ConfirmClose));
     }
     ASSERT_TRUE(grown);
     EXPECT_NE(laidOut.right - laidOut.left, 330);
@@ -129,7 +130,7 @@ TEST(SystemDialogs, ConfirmationOkAnswersYes)
         ASSERT_NE(box, nullptr);
         PostMessageW(box, WM_COMMAND, IDOK, 0);
     });
-    EXPECT_TRUE(SystemDialogs().AskOkCancel(nullptr, L"Confirmation", L"Confirmer la fermeture du fichier ?"));
+    EXPECT_TRUE(SystemDialogs().AskOkCancel(nullptr, TextsOracle::Wide(TextsOracle::ConfirmCaption), TextsOracle::Wide(TextsOracle::ConfirmClose)));
 }
 
 TEST(SystemDialogs, ErrorBoxIsCaptionedStrumoWithTheErrorIconAndItsText)

@@ -3,6 +3,7 @@
 // test (WindowFixture.h). What both windows do is stated once in the shared
 // scenarios (tests/scenarios), which run here through Win32Probe.cpp.
 #include "WindowFixture.h"
+#include "tests/TextsOracle.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ TEST(WindowBehaviour, StartUpAsksForTheFileBeforeTheWindowShowsAndReportsTheCanc
     TWindows windows;
     ASSERT_EQ(windows.Dialogs.Titles.size(), 1u);
     EXPECT_EQ(windows.Dialogs.Titles[0], L"Selectionne le fichier o\u00F9 mettre les tablatures");
-    EXPECT_EQ(WindowText(windows.ControlNamed("console")), L"attention, pas de fichier !");
+    EXPECT_EQ(WindowText(windows.ControlNamed("console")), TextsOracle::Wide(TextsOracle::NoFile));
     EXPECT_FALSE(IsWindowVisible(windows.About->Handle()));
 }
 

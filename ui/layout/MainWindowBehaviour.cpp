@@ -21,6 +21,11 @@ TErrorReport ReportOf(const TFileError &error)
     return {error.Text() + '.', &error, {}};
 }
 
+TErrorReport ReportOf(TWindowText text)
+{
+    return {WordsOf(text), nullptr, {}};
+}
+
 TMainWindowBehaviour::TMainWindowBehaviour(TControlAccess &access, TFileSystem &files)
     : Access(access), State(*this, files)
 {
@@ -35,13 +40,13 @@ void RunGuarded(TControlAccess &access, const std::function<void()> &command)
     } catch (const std::bad_alloc &) {
         // Every operation leaves its state as it was when an allocation
         // fails, so the line is still there once memory is back.
-        access.ShowError({std::string(ErrorTexts::OutOfMemory), nullptr, {}});
+        access.ShowError(ReportOf(TWindowText::OutOfMemory));
     } catch (const std::exception &error) {
         // The library's own words are English: a log may keep them, for
         // whoever helps; the person at the window reads French.
-        access.ShowError({std::string(ErrorTexts::Unexpected), nullptr, error.what()});
+        access.ShowError({WordsOf(TWindowText::Unexpected), nullptr, error.what()});
     } catch (...) {
-        access.ShowError({std::string(ErrorTexts::Unexpected), nullptr, {}});
+        access.ShowError(ReportOf(TWindowText::Unexpected));
     }
 }
 
@@ -62,7 +67,7 @@ void TMainWindowBehaviour::Clicked(const TControl &row)
 
 void TMainWindowBehaviour::FieldFull()
 {
-    Access.ShowError({std::string(ErrorTexts::FieldFull), nullptr, {}});
+    Access.ShowError(ReportOf(TWindowText::FieldFull));
 }
 
 std::string TMainWindowBehaviour::LineViewText(int row) const
@@ -90,8 +95,9 @@ bool TMainWindowBehaviour::OptionTicked(TOption option) const
     return Access.Ticked(Layout::OptionBoxes[static_cast<std::size_t>(option)].Box);
 }
 
-void TMainWindowBehaviour::SetConsoleText(const std::string &text)
+void TMainWindowBehaviour::SetConsoleText(const TCoreMessage &message)
 {
+    const std::string text = WordsOf(message);
     // A long path fills the field: its end, the file's name and " ouvert",
     // matters more than the folders.
     Access.SetText(Layout::StatusField, text, TShownPart::End);
@@ -107,9 +113,9 @@ std::optional<TChosenFile> TMainWindowBehaviour::RunOpenDialog()
     return chosen;
 }
 
-bool TMainWindowBehaviour::AskOkCancel(const std::string &caption, const std::string &text)
+bool TMainWindowBehaviour::AskOkCancel(TCoreText caption, TCoreText text)
 {
-    return Access.AskOkCancel(caption, text);
+    return Access.AskOkCancel(WordsOf({caption}), WordsOf({text}));
 }
 
 void TMainWindowBehaviour::CloseMainWindow()
@@ -122,9 +128,9 @@ void TMainWindowBehaviour::ShowFileError(const TFileError &error)
     Access.ShowError(ReportOf(error));
 }
 
-void TMainWindowBehaviour::ShowNotice(const std::string &text)
+void TMainWindowBehaviour::ShowNotice(const TCoreMessage &notice)
 {
-    Access.ShowError({text, nullptr, {}});
+    Access.ShowError({WordsOf(notice), nullptr, {}});
 }
 
 void TMainWindowBehaviour::ShowBusy(bool busy)

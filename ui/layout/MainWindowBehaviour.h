@@ -3,6 +3,7 @@
 #include "output/Editor.h"
 #include "ui/layout/Control.h"
 #include "ui/layout/ControlAccess.h"
+#include "ui/layout/Texts.h"
 
 #include <functional>
 
@@ -32,14 +33,14 @@ public:
     std::string EditZoneText(int row) const override;
     void SetEditZoneText(int row, const std::string &text) override;
     bool OptionTicked(TOption option) const override;
-    void SetConsoleText(const std::string &text) override;
+    void SetConsoleText(const TCoreMessage &message) override;
     std::optional<TChosenFile> RunOpenDialog() override;
-    bool AskOkCancel(const std::string &caption, const std::string &text) override;
+    bool AskOkCancel(TCoreText caption, TCoreText text) override;
     void CloseMainWindow() override;
     void ShowFileError(const TFileError &error) override;
     // In the error box, as FieldFull: the window has no other box that says
     // something and goes on.
-    void ShowNotice(const std::string &text) override;
+    void ShowNotice(const TCoreMessage &notice) override;
     void ShowBusy(bool busy) override;
 
 private:
@@ -57,14 +58,8 @@ private:
 // a column of FieldLimit characters with "Blancs Auto" ticked.
 constexpr int FieldLimit = 32767;
 
-// The error box's texts, Windows-1252.
-namespace ErrorTexts {
-inline constexpr std::string_view FieldFull = "Texte refus\xE9 : un champ prend au plus 32\xA0"
-                                              "767 caract\xE8res.";
-inline constexpr std::string_view OutOfMemory = "M\xE9moire insuffisante.";
-inline constexpr std::string_view Unexpected = "Erreur inattendue.";
-} // namespace ErrorTexts
-
+// The error box of a window's own text (Texts.h).
+TErrorReport ReportOf(TWindowText text);
 // The error box of a file error: its French text and a full stop.
 TErrorReport ReportOf(const TFileError &error);
 

@@ -7,6 +7,7 @@
 #include "ui/qt/FrenchLocale.h"
 #include "ui/qt/TextCodec.h"
 #include "ui/layout/ControlAccess.h"
+#include "ui/layout/Texts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,6 +20,11 @@
 #include <QPushButton>
 
 namespace {
+
+QString Words(TWindowText text, const std::string &path = {})
+{
+    return FromWindows1252(WordsOf(text, path));
+}
 
 // True when the system cannot hold the last part of `path` as a file name,
 // which it is too long for.
@@ -127,12 +133,13 @@ bool AskToCreate(QWidget *parent, const QString &caption, const QString &path)
     // desktop lays it out "Non | Oui" with the focus on "Non", so Enter said no.
     TLeftToRightButtons style;
     QMessageBox box(parent);
+    // The path goes in as Qt holds it: Windows-1252 has no room for every name.
     SetUpQuestion(box, style, QStringLiteral("CreatePrompt"), caption,
-                  QStringLiteral("%1\nCe fichier n'existe pas.\nVoulez-vous le créer ?").arg(QDir::toNativeSeparators(path)));
+                  Words(TWindowText::CreatePrompt, "%1").arg(QDir::toNativeSeparators(path)));
     QPushButton *yes = box.addButton(QMessageBox::Yes);
     QPushButton *no = box.addButton(QMessageBox::No);
-    yes->setText(QStringLiteral("&Oui"));
-    no->setText(QStringLiteral("&Non"));
+    yes->setText(Words(TWindowText::Yes));
+    no->setText(Words(TWindowText::No));
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     box.exec();
@@ -163,8 +170,8 @@ public:
         TLeftToRightButtons style;
         TScreenCentredBox box;
         SetUpQuestion(box, style, QStringLiteral("ConfirmBox"), caption, text);
-        QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-        QPushButton *cancel = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+        QPushButton *ok = box.addButton(Words(TWindowText::Ok), QMessageBox::AcceptRole);
+        QPushButton *cancel = box.addButton(Words(TWindowText::Cancel), QMessageBox::RejectRole);
         ok->setObjectName(QStringLiteral("OK"));
         cancel->setObjectName(QStringLiteral("Annuler"));
         box.setDefaultButton(ok);
@@ -178,7 +185,7 @@ public:
         QMessageBox box(QMessageBox::Critical, FromWindows1252(std::string(ApplicationTitle)), text,
                         QMessageBox::Ok);
         box.setObjectName(QStringLiteral("ErrorBox"));
-        box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+        box.button(QMessageBox::Ok)->setText(Words(TWindowText::Ok));
         box.exec();
     }
 };

@@ -37,7 +37,7 @@ TForm1::TForm1(QWidget *parent, TDialogs &dialogs, TFileSystem &files)
     BuildControls(this, Layout::Form1Controls,
                   {[this](QPushButton *button, const TControl &row) { ConnectHandler(button, row); },
                    [this] { Behaviour.FieldFull(); },
-                   [this] { ShowError({std::string(ErrorTexts::OutOfMemory), nullptr, {}}); }});
+                   [this] { ShowError(ReportOf(TWindowText::OutOfMemory)); }});
     // The open-file dialog is no widget of the table's; the window keeps it.
     OpenDialog1 = new TOpenDialog(Dialogs, this);
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));

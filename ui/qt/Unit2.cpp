@@ -28,8 +28,8 @@ TAboutBox::TAboutBox(QWidget *parent, TDialogs &dialogs)
                   {[this](QPushButton *button, const TControl &) {
                        connect(button, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
                    },
-                   [&dialogs] { ShowError(dialogs, {std::string(ErrorTexts::FieldFull), nullptr, {}}); },
-                   [&dialogs] { ShowError(dialogs, {std::string(ErrorTexts::OutOfMemory), nullptr, {}}); }});
+                   [&dialogs] { ShowError(dialogs, ReportOf(TWindowText::FieldFull)); },
+                   [&dialogs] { ShowError(dialogs, ReportOf(TWindowText::OutOfMemory)); }});
     FindMember(Panel1, this, "Panel1");
     FindMember(ProductName, this, "ProductName");
     FindMember(Version, this, "Version");

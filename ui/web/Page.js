@@ -13,6 +13,7 @@ Module['strumoPage'] = (() => {
     let form = null; // Form1, the first window the program places
     let live = null; // the status's live region
     let title = '';
+    let words = null; // the page's own texts, from the program's table (prepare)
     let waiting = null; // the event loop's resolver while it waits for input
     let closed = false;
     let replaying = false; // a held input is being done again
@@ -458,22 +459,24 @@ Module['strumoPage'] = (() => {
     }
 
     return {
-        prepare(applicationTitle) {
+        // `texts`: the words of the page's boxes and of its closing, by name.
+        prepare(applicationTitle, texts) {
             title = applicationTitle;
+            words = texts;
             live = make('div', 'console-live');
             live.setAttribute('role', 'status');
             live.setAttribute('aria-live', 'polite');
             hideFromSight(live);
             document.body.append(live);
-            makeBox('Confirmation', 'Confirmation', [
-                ['OK', 'OK', 'ok'],
-                ['Cancel', 'Annuler', ''],
+            makeBox('Confirmation', words['confirmation'], [
+                ['OK', words['ok'], 'ok'],
+                ['Cancel', words['cancel'], ''],
             ]);
-            makeBox('ErrorBox', title, [['OK', 'OK', 'ok']]);
+            makeBox('ErrorBox', title, [['OK', words['ok'], 'ok']]);
             makeBox('FilePrompt', title, [
-                ['Open', 'Ouvrir un fichier...', 'open'],
-                ['New', 'Nouveau fichier...', 'new'],
-                ['Cancel', 'Annuler', ''],
+                ['Open', words['openFile'], 'open'],
+                ['New', words['newFile'], 'new'],
+                ['Cancel', words['cancel'], ''],
             ]);
             // The prompt's first button stands for the start-up dialog.
             document.getElementById('FilePrompt-Open').id = 'OpenDialog1';
@@ -642,7 +645,7 @@ Module['strumoPage'] = (() => {
             closed = true;
             element.hidden = true;
             setBusy(false);
-            const note = make('p', 'Closed', 'Strumo est ferm\u00e9 : vous pouvez fermer cet onglet.');
+            const note = make('p', 'Closed', words['closed']);
             Object.assign(note.style, {color: '#fff', margin: '2em', fontSize: '16px'});
             document.body.append(note);
         },

@@ -1,4 +1,6 @@
 // Strumo in the browser: the program's entry, run once the page has loaded.
+#include "ui/layout/Texts.h"
+#include "ui/web/Dom.h"
 #include "ui/web/StartUp.h"
 
 #include <emscripten/val.h>
@@ -12,7 +14,7 @@ int main()
     try {
         return RunProgram(windows);
     } catch (...) {
-        emscripten::val::global("console").call<void>("error", std::string("Strumo: erreur inattendue"));
+        emscripten::val::global("console").call<void>("error", Dom::Text(WordsOf(TWindowText::PageFailed)));
         return 1;
     }
 }

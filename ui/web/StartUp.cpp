@@ -2,6 +2,7 @@
 
 #include "ui/layout/ControlAccess.h"
 #include "ui/layout/InputOrder.h"
+#include "ui/layout/Texts.h"
 
 using Dom::val;
 
@@ -26,7 +27,15 @@ public:
 
 void TPageWindows::PrepareApplication()
 {
-    Dom::Page().call<void>("prepare", Dom::Text(ApplicationTitle));
+    // The page's own words come from the program's one table of texts.
+    val words = val::object();
+    words.set("confirmation", Dom::Text(WordsOf({TCoreText::ConfirmCaption})));
+    words.set("ok", Dom::Text(WordsOf(TWindowText::Ok)));
+    words.set("cancel", Dom::Text(WordsOf(TWindowText::Cancel)));
+    words.set("openFile", Dom::Text(WordsOf(TWindowText::OpenFile)));
+    words.set("newFile", Dom::Text(WordsOf(TWindowText::NewFile)));
+    words.set("closed", Dom::Text(WordsOf(TWindowText::PageClosed)));
+    Dom::Page().call<void>("prepare", Dom::Text(ApplicationTitle), words);
 }
 
 void TPageWindows::AskForOutputFile()

@@ -2,6 +2,7 @@
 
 #include "ui/layout/ControlAccess.h"
 #include "ui/layout/Placement.h"
+#include "ui/layout/Texts.h"
 #include "ui/win32/TextCodec.h"
 
 #include <commctrl.h>
@@ -63,8 +64,8 @@ LRESULT CALLBACK NameButtonsInFrench(int code, WPARAM wParam, LPARAM lParam)
     const auto *call = reinterpret_cast<const CWPRETSTRUCT *>(lParam);
     if (code == HC_ACTION && call->message == WM_INITDIALOG) {
         const HWND box = call->hwnd;
-        SetDlgItemTextW(box, IDOK, L"OK");
-        SetDlgItemTextW(box, IDCANCEL, L"Annuler");
+        SetDlgItemTextW(box, IDOK, FromWindows1252(WordsOf(TWindowText::Ok)).c_str());
+        SetDlgItemTextW(box, IDCANCEL, FromWindows1252(WordsOf(TWindowText::Cancel)).c_str());
         // The system centres it on the work area, or over its owner; it
         // belongs in the screen's middle.
         CentreOnScreen(box);
@@ -104,7 +105,7 @@ LRESULT CALLBACK RefuseQuotedNames(HWND dialog, UINT message, WPARAM wParam, LPA
         if (QuotesOtherThanAWrap(typed)) {
             wchar_t title[256]{};
             GetWindowTextW(dialog, title, 256);
-            MessageBoxW(dialog, L"Nom de fichier incorrect.", title, MB_OK | MB_ICONWARNING);
+            MessageBoxW(dialog, FromWindows1252(WordsOf(TWindowText::BadFileName)).c_str(), title, MB_OK | MB_ICONWARNING);
             return 0;
         }
     }

@@ -1,4 +1,5 @@
 #include "tests/output/OutputFixture.h"
+#include "tests/TextsOracle.h"
 
 #include <sys/stat.h>
 
@@ -21,7 +22,7 @@ TEST_F(OutputTest, RealOpeningFailuresGiveTheirMessages)
         std::ofstream(FilePath) << "";
         EXPECT_EQ(FailureOf([&] { Open(path); }), text) << path;
         EXPECT_FALSE(Editor.Output.FileOpen()) << path;
-        EXPECT_EQ(View.Console(), "attention, pas de fichier !") << path;
+        EXPECT_EQ(View.Console(), TextsOracle::NoFile) << path;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "output/OutputFile.h"
 #include "output/TablatureFormat.h"
 #include "output/win32/WidePaths.h"
+#include "tests/TextsOracle.h"
 #include "tests/output/OutputFixture.h"
 
 #include <thread>
@@ -56,7 +57,7 @@ TEST_F(OutputTest, APipeIsWrittenAsAStream)
     std::string got;
     Open(pipe.Path);
     std::thread reader([&] { got = pipe.ReadAll(); });
-    EXPECT_EQ(View.Console(), pipe.Path + " ouvert");
+    EXPECT_EQ(View.Console(), pipe.Path + std::string(TextsOracle::Opened));
     Editor.Editing.AddBarColumn();
     Editor.Output.NewLine();
     View.ConfirmAnswers = {true};
@@ -101,7 +102,7 @@ TEST_F(OutputTest, TheNulDeviceIsAStreamThatTakesEverything)
     View.ConfirmAnswers = {true};
     Editor.Output.CloseOutputFile();
     EXPECT_FALSE(Editor.Output.FileOpen());
-    EXPECT_EQ(View.Console(), "attention, pas de fichier !");
+    EXPECT_EQ(View.Console(), TextsOracle::NoFile);
 }
 
 } // namespace

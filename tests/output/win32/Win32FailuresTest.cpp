@@ -1,5 +1,6 @@
 #include "output/TablatureFormat.h"
 #include "output/win32/WidePaths.h"
+#include "tests/TextsOracle.h"
 #include "tests/output/OutputFixture.h"
 
 namespace {
@@ -35,7 +36,7 @@ TEST_F(OutputTest, AFileAnotherProgramWritesIsRefused)
         ASSERT_TRUE(editor.Opened());
         EXPECT_EQ(FailureOf([&] { Open(); }), "Acc\xE8s au fichier refus\xE9");
         EXPECT_FALSE(Editor.Output.FileOpen());
-        EXPECT_EQ(View.Console(), "attention, pas de fichier !");
+        EXPECT_EQ(View.Console(), TextsOracle::NoFile);
         EXPECT_EQ(ReadBytes(FilePath), "");
     }
     Open(); // free again once the other program closed it
@@ -72,7 +73,7 @@ TEST_F(OutputTest, RealOpeningFailuresGiveTheirMessages)
     for (const auto &[path, text] : cases) {
         EXPECT_EQ(FailureOf([&] { Open(path); }), text) << path;
         ASSERT_FALSE(Editor.Output.FileOpen()) << path;
-        EXPECT_EQ(View.Console(), "attention, pas de fichier !") << path;
+        EXPECT_EQ(View.Console(), TextsOracle::NoFile) << path;
     }
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The texts the core shows a person, named by id: the window's layer holds
+// their French words, once (ui/layout/Texts.cpp), and the core, which cannot
+// see it, hands the id and the argument a text needs to its view.
+enum class TCoreText {
+    NewLine,           // the pending line went to the file at the width limit
+    NoFile,            // no output file is open
+    WritingToFile,     // a block is on its way to the file
+    WritingWithNoFile, // the line went nowhere: no file was open
+    WritingDone,       // the block is in the file
+    FileOpened,        // Path: the file chosen
+    ConfirmCaption,    // the caption of the question before closing the file
+    ConfirmClose,      // the question itself
+    TornBlockCut,      // Count: the bytes of an unfinished block cut off the file's end
+};
+
+// One text with its argument, if it takes one.
+struct TCoreMessage {
+    TCoreText Text;
+    std::string Path = {};  // Windows-1252, for FileOpened
+    std::int64_t Count = 0; // for TornBlockCut
+};

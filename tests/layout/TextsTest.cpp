@@ -1,0 +1,59 @@
+// The program's one table of texts against the oracle typed from its words:
+// each text byte for byte, its argument filled in, the field-full text
+// following FieldLimit.
+#include "tests/TextsOracle.h"
+#include "ui/layout/Texts.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace TextsOracle;
+
+TEST(Texts, EveryCoreTextHasItsWords)
+{
+    const struct {
+        TCoreMessage Message;
+        std::string Words; // UTF-8
+    } cases[] = {
+        {{TCoreText::NewLine}, std::string(NewLine)},
+        {{TCoreText::NoFile}, std::string(NoFile)},
+        {{TCoreText::WritingToFile}, std::string(WritingToFile)},
+        {{TCoreText::WritingWithNoFile}, std::string(WritingWithNoFile)},
+        {{TCoreText::WritingDone}, std::string(WritingDone)},
+        {{TCoreText::FileOpened, "C:\\tab\xE9.txt"}, "C:\\tabé.txt" + std::string(Opened)},
+        {{TCoreText::FileOpened, "{}"}, "{}" + std::string(Opened)},
+        {{TCoreText::ConfirmCaption}, std::string(ConfirmCaption)},
+        {{TCoreText::ConfirmClose}, std::string(ConfirmClose)},
+        {{TCoreText::TornBlockCut, {}, 7}, TornBlockCut(7)},
+        {{TCoreText::TornBlockCut, {}, 1234567}, TornBlockCut(1234567)},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(WordsOf(c.Message), Bytes(c.Words)) << static_cast<int>(c.Message.Text);
+}
+
+TEST(Texts, EveryWindowTextHasItsWords)
+{
+    const struct {
+        TWindowText Text;
+        std::string Words; // UTF-8
+    } cases[] = {
+        {TWindowText::FieldFull, std::string(FieldFull)},
+        {TWindowText::OutOfMemory, std::string(OutOfMemory)},
+        {TWindowText::Unexpected, std::string(Unexpected)},
+        {TWindowText::Ok, std::string(Ok)},
+        {TWindowText::Cancel, std::string(Cancel)},
+        {TWindowText::Yes, std::string(Yes)},
+        {TWindowText::No, std::string(No)},
+        {TWindowText::BadFileName, std::string(BadFileName)},
+        {TWindowText::OpenFile, std::string(OpenFile)},
+        {TWindowText::NewFile, std::string(NewFile)},
+        {TWindowText::PageClosed, std::string(PageClosed)},
+        {TWindowText::PageFailed, std::string(PageFailed)},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(WordsOf(c.Text), Bytes(c.Words)) << static_cast<int>(c.Text);
+    EXPECT_EQ(WordsOf(TWindowText::CreatePrompt, "/home/jo/tab\xE9.txt"), Bytes(CreatePrompt("/home/jo/tabé.txt")));
+}
+
+} // namespace

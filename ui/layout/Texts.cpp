@@ -1,0 +1,109 @@
+#include "ui/layout/Texts.h"
+
+#include "output/FileError.h"
+#include "ui/layout/MainWindowBehaviour.h" // FieldLimit
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace {
+
+// One text: its id and its words; "{}" stands for its argument.
+template <typename TId>
+struct TTextRow {
+    TId Text;
+    std::string_view Words;
+};
+
+// The words, in the order of their ids. A Windows-1252 letter is an escape:
+// octal before more letters, which a hex escape would run on into.
+// clang-format off
+constexpr std::array CoreTexts{
+    TTextRow<TCoreText>{TCoreText::NewLine,           "Nouvelle ligne!"},
+    TTextRow<TCoreText>{TCoreText::NoFile,            "attention, pas de fichier !"},
+    TTextRow<TCoreText>{TCoreText::WritingToFile,     "Ecriture dans le fichier"},
+    TTextRow<TCoreText>{TCoreText::WritingWithNoFile, "Erreur: pas de fichier!"},
+    TTextRow<TCoreText>{TCoreText::WritingDone,       "Ecriture terminee"},
+    TTextRow<TCoreText>{TCoreText::FileOpened,        "{} ouvert"},
+    TTextRow<TCoreText>{TCoreText::ConfirmCaption,    "Confirmation"},
+    TTextRow<TCoreText>{TCoreText::ConfirmClose,      "Confirmer la fermeture du fichier ?"},
+    TTextRow<TCoreText>{TCoreText::TornBlockCut,      "Le fichier se terminait par un bloc inachev\xE9, laiss\xE9 par une "
+                                                      "\351criture interrompue (un arr\xEAt brutal de Strumo ou de "
+                                                      "l'ordinateur) : ce morceau ({} octets) a \xE9t\xE9 retir\xE9, et "
+                                                      "tous les blocs du fichier sont entiers."},
+};
+
+constexpr std::array WindowTexts{
+    TTextRow<TWindowText>{TWindowText::FieldFull,    "Texte refus\xE9 : un champ prend au plus {} caract\xE8res."},
+    TTextRow<TWindowText>{TWindowText::OutOfMemory,  "M\xE9moire insuffisante."},
+    TTextRow<TWindowText>{TWindowText::Unexpected,   "Erreur inattendue."},
+    TTextRow<TWindowText>{TWindowText::Ok,           "OK"},
+    TTextRow<TWindowText>{TWindowText::Cancel,       "Annuler"},
+    TTextRow<TWindowText>{TWindowText::Yes,          "&Oui"},
+    TTextRow<TWindowText>{TWindowText::No,           "&Non"},
+    TTextRow<TWindowText>{TWindowText::CreatePrompt, "{}\nCe fichier n'existe pas.\nVoulez-vous le cr\xE9" "er ?"},
+    TTextRow<TWindowText>{TWindowText::BadFileName,  "{}."},
+    TTextRow<TWindowText>{TWindowText::OpenFile,     "Ouvrir un fichier..."},
+    TTextRow<TWindowText>{TWindowText::NewFile,      "Nouveau fichier..."},
+    TTextRow<TWindowText>{TWindowText::PageClosed,   "Strumo est ferm\xE9 : vous pouvez fermer cet onglet."},
+    TTextRow<TWindowText>{TWindowText::PageFailed,   "Strumo: erreur inattendue"},
+};
+// clang-format on
+
+template <typename TId, std::size_t Count>
+constexpr bool InOrderOfIds(const std::array<TTextRow<TId>, Count> &rows)
+{
+    for (std::size_t i = 0; i < Count; ++i)
+        if (static_cast<std::size_t>(rows[i].Text) != i)
+            return false;
+    return true;
+}
+static_assert(InOrderOfIds(CoreTexts) && CoreTexts.size() == static_cast<std::size_t>(TCoreText::TornBlockCut) + 1);
+static_assert(InOrderOfIds(WindowTexts) && WindowTexts.size() == static_cast<std::size_t>(TWindowText::PageFailed) + 1);
+
+// `words` with its "{}" replaced by `argument`.
+std::string Filled(std::string_view words, const std::string &argument)
+{
+    const std::size_t at = words.find("{}");
+    if (at == std::string_view::npos)
+        return std::string(words);
+    return std::string(words.substr(0, at)) + argument + std::string(words.substr(at + 2));
+}
+
+// `count` with its thousands apart, as French writes them: a no-break space
+// (Windows-1252 A0) between each group of three digits.
+std::string Grouped(long long count)
+{
+    const std::string digits = std::to_string(count);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += '\xA0';
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
+} // namespace
+
+std::string WordsOf(const TCoreMessage &message)
+{
+    const std::string_view words = CoreTexts.at(static_cast<std::size_t>(message.Text)).Words;
+    switch (message.Text) {
+    case TCoreText::FileOpened: return Filled(words, message.Path);
+    case TCoreText::TornBlockCut: return Filled(words, std::to_string(message.Count));
+    default: return std::string(words);
+    }
+}
+
+std::string WordsOf(TWindowText text, const std::string &path)
+{
+    const std::string_view words = WindowTexts.at(static_cast<std::size_t>(text)).Words;
+    switch (text) {
+    case TWindowText::FieldFull: return Filled(words, Grouped(FieldLimit));
+    case TWindowText::CreatePrompt: return Filled(words, path);
+    case TWindowText::BadFileName: return Filled(words, ErrorText(CodeBadFileName));
+    default: return std::string(words);
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "editing/CoreTexts.h"
+
+#include <string>
+
+// Every text the program shows a person, but for the captions its window
+// tables hold with each control: each typed once, in Texts.cpp, in
+// Windows-1252. The core names its own by TCoreText; the windows name theirs
+// by TWindowText. A text that takes an argument (a path, a count) has it
+// filled in here.
+enum class TWindowText {
+    FieldFull,    // the error box when an edit would take a field past FieldLimit
+    OutOfMemory,  // the error box when memory ran out
+    Unexpected,   // the error box of any other failure
+    Ok,           // the buttons of the boxes
+    Cancel,       //
+    Yes,          // the buttons of the question before creating a file (Qt)
+    No,           //
+    CreatePrompt, // Path: that question, before the file dialog takes a name that does not exist
+    BadFileName,  // the file dialog's warning on a name no file can have (Win32)
+    OpenFile,     // the buttons of the page's file prompt
+    NewFile,      //
+    PageClosed,   // what the page shows once the program has ended
+    PageFailed,   // the browser console's line when the page's program failed unexpectedly
+};
+
+// The words of `message`, its argument filled in.
+std::string WordsOf(const TCoreMessage &message);
+// The words of `text`; `path` fills CreatePrompt's.
+std::string WordsOf(TWindowText text, const std::string &path = {});
