@@ -16,11 +16,22 @@ enum class TCoreText {
     ConfirmCaption,    // the caption of the question before closing the file
     ConfirmClose,      // the question itself
     TornBlockCut,      // Count: the bytes of an unfinished block cut off the file's end
+    // The error box of a file error, by its code (output/FileError.h)...
+    FileNotFound,
+    BadFileName,
+    TooManyOpenFiles,
+    AccessDenied,
+    DiskFull,
+    OtherFileError, // Count: the code
+    // ... and what a failed write left in the file, after it.
+    PartLeftInFile,
+    BlockLeftInFile,
+    MaybeLeftInFile,
 };
 
 // One text with its argument, if it takes one.
 struct TCoreMessage {
     TCoreText Text;
     std::string Path = {};  // Windows-1252, for FileOpened
-    std::int64_t Count = 0; // for TornBlockCut
+    std::int64_t Count = 0; // for TornBlockCut and OtherFileError
 };

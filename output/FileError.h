@@ -1,5 +1,8 @@
 #pragma once
 
+#include "editing/CoreTexts.h"
+
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -15,16 +18,21 @@ struct TFailedCall {
 
 // An input/output error on the output file. Code follows the classic DOS
 // numbering the messages are known by (2, 3, 4, 5, 101, and 29 for a medium
-// that failed); any other code is shown as "Erreur E/S <code>".
+// that failed); any other code is shown as "Erreur E/S <code>". The window
+// gives it its words (ui/layout/Texts.h): what() is only the code.
 class TFileError : public std::runtime_error {
 public:
-    explicit TFileError(int code, TFailedCall call = {}, std::string extra = {});
+    // `left`: what the failed write left in the file (one of the
+    // ...LeftInFile texts), said after the error's own text.
+    explicit TFileError(int code, TFailedCall call = {}, std::optional<TCoreText> left = std::nullopt);
 
-    // Windows-1252 text for the error box, without its closing full stop.
-    std::string Text() const { return what(); }
+    int Code() const { return ErrorCode; }
+    const std::optional<TCoreText> &Left() const { return LeftInFile; }
     const TFailedCall &Call() const { return FailedCall; }
 
 private:
+    int ErrorCode;
+    std::optional<TCoreText> LeftInFile;
     TFailedCall FailedCall;
 };
 
@@ -34,8 +42,6 @@ constexpr int CodeTooManyOpenFiles = 4;
 constexpr int CodeAccessDenied = 5;
 constexpr int CodeWriteFault = 29;
 constexpr int CodeDiskFull = 101;
-
-std::string ErrorText(int code);
 
 // Where a system error came from: opening names a file, the rest write to it.
 enum class TFileStep {

@@ -13,15 +13,11 @@ namespace {
 using THandle = TFileSystem::THandle;
 using TError = TFileSystem::TError;
 
-constexpr const char *PartLeftText = "un morceau du bloc est rest\xE9 dans le fichier";
-constexpr const char *BlockLeftText = "le bloc est rest\xE9 dans le fichier";
 // How much of a file's end an opening reads to find a torn block: the
 // largest block (seven rows of 32,768 characters, a field's limit and the
 // blank "Blancs Auto" adds) takes 229 KiB, and a torn one must be seen with
 // the whole block before it. Opening a file of gigabytes reads no more.
 constexpr std::int64_t TornBlockWindow = 512 * 1024;
-
-constexpr const char *MaybeLeftText = "une partie du bloc est peut-\352tre rest\351e dans le fichier";
 
 } // namespace
 
@@ -236,16 +232,16 @@ void TOutputFile::AppendToFile(THandle file, std::string_view bytes, const TPiec
             return;
     }
 
-    const char *left = TakeBack(file, bytes, own);
+    const std::optional<TCoreText> left = TakeBack(file, bytes, own);
     if (syncErr != 0)
-        Fail("synchronisation", syncErr, left ? left : "");
+        Fail("synchronisation", syncErr, left);
     FailWrite(writeErr, written, bytes.size(), left);
 }
 
-const char *TOutputFile::TakeBack(THandle file, std::string_view bytes, const TOwnBytes &own)
+std::optional<TCoreText> TOutputFile::TakeBack(THandle file, std::string_view bytes, const TOwnBytes &own)
 {
     if (own.End < 0)
-        return nullptr; // nothing of the block reached the file
+        return std::nullopt; // nothing of the block reached the file
     // Our own bytes come back out, but only while they are the file's end and
     // read back as ours: never what another program wrote after them.
     const auto length = static_cast<std::size_t>(own.End - own.Start);
@@ -256,19 +252,19 @@ const char *TOutputFile::TakeBack(THandle file, std::string_view bytes, const TO
     // have dropped the bytes, a file system may have kept half of them.
     const std::int64_t size = System.Size(file);
     if (size >= 0 && size <= own.Start)
-        return nullptr;
+        return std::nullopt;
     const std::size_t there =
         size < 0 ? bytes.size() : std::min(bytes.size(), static_cast<std::size_t>(size - own.Start));
     const std::optional<std::string> read = ReadBack(file, own.Start, there);
     if (!read)
-        return MaybeLeftText;
+        return TCoreText::MaybeLeftInFile;
     std::size_t same = 0;
     while (same < read->size() && (*read)[same] == bytes[same])
         ++same;
     if (same == 0)
-        return MaybeLeftText; // something is where the block went: cannot say what
+        return TCoreText::MaybeLeftInFile; // something is where the block went: cannot say what
     Piece = {std::string(bytes.substr(0, same)), own.Start + static_cast<std::int64_t>(same)};
-    return same == bytes.size() ? BlockLeftText : PartLeftText;
+    return same == bytes.size() ? TCoreText::BlockLeftInFile : TCoreText::PartLeftInFile;
 }
 
 // Nothing here is ever cut back: bytes that reached a pipe are its reader's.
@@ -281,7 +277,8 @@ void TOutputFile::AppendToStream(THandle file, std::string_view bytes)
     while (written < bytes.size()) {
         const TFileSystem::TWritten n = System.WriteToStream(file, bytes.substr(written), deadline);
         if (n.Written == 0)
-            FailWrite(n.Error, written, bytes.size(), written > 0 ? PartLeftText : nullptr);
+            FailWrite(n.Error, written, bytes.size(),
+                      written > 0 ? std::optional(TCoreText::PartLeftInFile) : std::nullopt);
         written += n.Written;
     }
 }
@@ -315,17 +312,16 @@ void TOutputFile::Discard(const TFileSystem::TOpened &opened)
         System.Remove(opened.CreatedPath);
 }
 
-void TOutputFile::Fail(const char *operation, TError err, std::string extra) const
+void TOutputFile::Fail(const char *operation, TError err, std::optional<TCoreText> left) const
 {
-    throw System.ErrorOf(operation, BoundPath, err, std::move(extra), TFileStep::Writing);
+    throw System.ErrorOf(operation, BoundPath, err, left, TFileStep::Writing);
 }
 
-void TOutputFile::FailWrite(TError err, std::size_t written, std::size_t size, const char *left) const
+void TOutputFile::FailWrite(TError err, std::size_t written, std::size_t size, std::optional<TCoreText> left) const
 {
-    std::string extra = left ? left : "";
     if (err != 0)
-        Fail("\351criture", err, std::move(extra));
+        Fail("\351criture", err, left);
     // The write took nothing and gave no reason: nothing more would go in.
     const std::string detail = std::to_string(written) + " octets \351crits sur " + std::to_string(size);
-    throw TFileError(CodeDiskFull, TFailedCall{"\351criture", BoundPath, 0, detail}, std::move(extra));
+    throw TFileError(CodeDiskFull, TFailedCall{"\351criture", BoundPath, 0, detail}, left);
 }

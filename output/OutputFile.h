@@ -103,17 +103,19 @@ private:
     // Writes `bytes` to the regular file, whose end holds `already` of them.
     void AppendToFile(TFileSystem::THandle file, std::string_view bytes, const TPiece &already = {});
     // After a failed write or sync: cuts `bytes`, landed as `own`, back out
-    // of the file while they end it, and says in the error's words what of
-    // them the file still holds, read back; nullptr for nothing.
-    const char *TakeBack(TFileSystem::THandle file, std::string_view bytes, const TOwnBytes &own);
+    // of the file while they end it, and says what of them the file still
+    // holds, read back (one of the ...LeftInFile texts); nullopt for nothing.
+    std::optional<TCoreText> TakeBack(TFileSystem::THandle file, std::string_view bytes, const TOwnBytes &own);
     // `length` bytes of the file from `start`, read through the path.
     std::optional<std::string> ReadBack(TFileSystem::THandle file, std::int64_t start, std::size_t length);
     void AppendToStream(TFileSystem::THandle file, std::string_view bytes);
     // Closes a handle that never became the output file, removing the file
     // it created.
     void Discard(const TFileSystem::TOpened &opened);
-    [[noreturn]] void Fail(const char *operation, TFileSystem::TError err, std::string extra = {}) const;
-    [[noreturn]] void FailWrite(TFileSystem::TError err, std::size_t written, std::size_t size, const char *left) const;
+    [[noreturn]] void Fail(const char *operation, TFileSystem::TError err,
+                           std::optional<TCoreText> left = std::nullopt) const;
+    [[noreturn]] void FailWrite(TFileSystem::TError err, std::size_t written, std::size_t size,
+                                std::optional<TCoreText> left) const;
 
     TFileSystem &System;
     TFileSystem::THandle File = TFileSystem::NoHandle;

@@ -4,7 +4,8 @@
 // program's own words, accents and missing accents alike, as
 // tests/layout/WindowTablesTest.cpp types the windows' geometry. One test
 // (tests/layout/TextsTest.cpp) holds the program's table of texts against
-// it; every other test reads its texts from here and types none.
+// it; every other test reads its texts from here and types none. Each is a
+// std::string, so that it joins a path or fills a table's row as it is.
 
 #include <cstdint>
 #include <string>
@@ -13,36 +14,45 @@
 namespace TextsOracle {
 
 // The status field, console.
-inline constexpr std::string_view NewLine = "Nouvelle ligne!";
-inline constexpr std::string_view NoFile = "attention, pas de fichier !";
-inline constexpr std::string_view WritingToFile = "Ecriture dans le fichier";
-inline constexpr std::string_view WritingWithNoFile = "Erreur: pas de fichier!";
-inline constexpr std::string_view WritingDone = "Ecriture terminee";
-inline constexpr std::string_view Opened = " ouvert"; // after the path of the file opened
+inline const std::string NewLine = "Nouvelle ligne!";
+inline const std::string NoFile = "attention, pas de fichier !";
+inline const std::string WritingToFile = "Ecriture dans le fichier";
+inline const std::string WritingWithNoFile = "Erreur: pas de fichier!";
+inline const std::string WritingDone = "Ecriture terminee";
+inline const std::string Opened = " ouvert"; // after the path of the file opened
 
 // The question before the file is closed.
-inline constexpr std::string_view ConfirmCaption = "Confirmation";
-inline constexpr std::string_view ConfirmClose = "Confirmer la fermeture du fichier ?";
+inline const std::string ConfirmCaption = "Confirmation";
+inline const std::string ConfirmClose = "Confirmer la fermeture du fichier ?";
 
 // The error box's texts of the window's own.
-inline constexpr std::string_view FieldFull = "Texte refusé : un champ prend au plus 32\u00A0767 caractères.";
-inline constexpr std::string_view OutOfMemory = "Mémoire insuffisante.";
-inline constexpr std::string_view Unexpected = "Erreur inattendue.";
+inline const std::string FieldFull = "Texte refusé : un champ prend au plus 32\u00A0767 caractères.";
+inline const std::string OutOfMemory = "Mémoire insuffisante.";
+inline const std::string Unexpected = "Erreur inattendue.";
 
 // The boxes' buttons.
-inline constexpr std::string_view Ok = "OK";
-inline constexpr std::string_view Cancel = "Annuler";
-inline constexpr std::string_view Yes = "&Oui";
-inline constexpr std::string_view No = "&Non";
+inline const std::string Ok = "OK";
+inline const std::string Cancel = "Annuler";
+inline const std::string Yes = "&Oui";
+inline const std::string No = "&Non";
 
-// The file dialog's warning on a name no file can have (Win32).
-inline constexpr std::string_view BadFileName = "Nom de fichier incorrect.";
+// The error box of a file error, by its code, without its full stop; the
+// file dialog's warning on a name no file can have (Win32) is BadFileName's.
+inline const std::string FileNotFound = "Fichier introuvable";
+inline const std::string BadFileName = "Nom de fichier incorrect";
+inline const std::string TooManyOpenFiles = "Trop de fichiers ouverts";
+inline const std::string AccessDenied = "Accès au fichier refusé";
+inline const std::string DiskFull = "Disque plein";
+// What a failed write left in the file, after the error's text and " ; ".
+inline const std::string PartLeftInFile = "un morceau du bloc est resté dans le fichier";
+inline const std::string BlockLeftInFile = "le bloc est resté dans le fichier";
+inline const std::string MaybeLeftInFile = "une partie du bloc est peut-être restée dans le fichier";
 
 // The page's file prompt, its closing, and its console line on a fault.
-inline constexpr std::string_view OpenFile = "Ouvrir un fichier...";
-inline constexpr std::string_view NewFile = "Nouveau fichier...";
-inline constexpr std::string_view PageClosed = "Strumo est fermé : vous pouvez fermer cet onglet.";
-inline constexpr std::string_view PageFailed = "Strumo: erreur inattendue";
+inline const std::string OpenFile = "Ouvrir un fichier...";
+inline const std::string NewFile = "Nouveau fichier...";
+inline const std::string PageClosed = "Strumo est fermé : vous pouvez fermer cet onglet.";
+inline const std::string PageFailed = "Strumo: erreur inattendue";
 
 // The box after an opening cut an unfinished block of `bytes` bytes off the file's end.
 inline std::string TornBlockCut(std::int64_t bytes)
@@ -50,6 +60,18 @@ inline std::string TornBlockCut(std::int64_t bytes)
     return "Le fichier se terminait par un bloc inachevé, laissé par une écriture interrompue (un arrêt brutal de "
            "Strumo ou de l'ordinateur) : ce morceau (" +
            std::to_string(bytes) + " octets) a été retiré, et tous les blocs du fichier sont entiers.";
+}
+
+// The error box of any other code.
+inline std::string OtherFileError(int code)
+{
+    return "Erreur E/S " + std::to_string(code);
+}
+
+// A file error's text, then what the failed write left in the file.
+inline std::string WithLeft(std::string_view error, std::string_view left)
+{
+    return std::string(error) + " ; " + std::string(left);
 }
 
 // The question before the file dialog takes a name that does not exist (Qt).

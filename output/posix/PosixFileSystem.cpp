@@ -279,7 +279,7 @@ void TPosixFileSystem::Remove(const std::string &path)
     Calls.Unlink(path.c_str());
 }
 
-TFileError TPosixFileSystem::ErrorOf(const char *operation, const std::string &path, TError error, std::string extra,
+TFileError TPosixFileSystem::ErrorOf(const char *operation, const std::string &path, TError error, std::optional<TCoreText> left,
                                      TFileStep step)
 {
     // ENOENT names a missing file only when its folder is there.
@@ -287,7 +287,7 @@ TFileError TPosixFileSystem::ErrorOf(const char *operation, const std::string &p
     const bool folderExists =
         error != ENOENT ||
         (Retried([&] { return Calls.Stat(ParentFolder(path).c_str(), &folder); }) == 0 && S_ISDIR(folder.st_mode));
-    return TFileError(CodeForErrno(error, step, folderExists), TFailedCall{operation, path, error, {}}, std::move(extra));
+    return TFileError(CodeForErrno(error, step, folderExists), TFailedCall{operation, path, error, {}}, left);
 }
 
 bool TPosixFileSystem::BadName(const std::string &path)

@@ -132,11 +132,11 @@ TFileSystem::TError TWebFileSystem::Close(THandle handle)
 
 void TWebFileSystem::Remove(const std::string &) {}
 
-TFileError TWebFileSystem::ErrorOf(const char *operation, const std::string &path, TError error, std::string extra,
+TFileError TWebFileSystem::ErrorOf(const char *operation, const std::string &path, TError error, std::optional<TCoreText> left,
                                    TFileStep)
 {
     return TFileError(CodeForDomError(error), TFailedCall{operation, path, error, std::string(DomErrorName(error))},
-                      std::move(extra));
+                      left);
 }
 
 bool TWebFileSystem::BadName(const std::string &)

@@ -272,10 +272,10 @@ void TWin32FileSystem::Remove(const std::string &path)
         Calls.DeleteFileW(wide->c_str());
 }
 
-TFileError TWin32FileSystem::ErrorOf(const char *operation, const std::string &path, TError error, std::string extra,
+TFileError TWin32FileSystem::ErrorOf(const char *operation, const std::string &path, TError error, std::optional<TCoreText> left,
                                      TFileStep step)
 {
-    return TFileError(CodeForWindowsError(error, step), TFailedCall{operation, path, error, {}}, std::move(extra));
+    return TFileError(CodeForWindowsError(error, step), TFailedCall{operation, path, error, {}}, left);
 }
 
 bool TWin32FileSystem::BadName(const std::string &path) { return IsBadWindowsPath(path); }

@@ -2,6 +2,7 @@
 // the program's own Windows-1252 bytes: the manual test looks for each one.
 #include "output/FileError.h"
 #include "output/posix/ErrnoCodes.h"
+#include "ui/layout/Texts.h"
 
 #include <cerrno>
 #include <iostream>
@@ -12,5 +13,5 @@ int main()
     // (no reader, reader gone) a guitarist is most likely to meet.
     for (int code : {CodeFileNotFound, CodeBadFileName, CodeTooManyOpenFiles, CodeAccessDenied, CodeDiskFull,
                      CodeWriteFault, CodeForErrno(ENXIO), CodeForErrno(EPIPE)})
-        std::cout << TFileError(code).Text() << ".\n";
+        std::cout << WordsOf(TFileError(code)) << ".\n";
 }

@@ -50,6 +50,6 @@ public:
     }
     bool AskOkCancel(TCoreText, TCoreText) override { return true; }
     void CloseMainWindow() override {}
-    void ShowFileError(const TFileError &error) override { LastError = error.Text(); }
+    void ShowFileError(const TFileError &error) override { LastError = WordsOf(error); }
     void ShowNotice(const TCoreMessage &notice) override { LastNotice = WordsOf(notice); }
 };

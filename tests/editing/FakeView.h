@@ -61,7 +61,7 @@ public:
     }
 
     void CloseMainWindow() override { MainWindowClosed = true; }
-    void ShowFileError(const TFileError &error) override { ShownErrors.push_back(error.Text()); }
+    void ShowFileError(const TFileError &error) override { ShownErrors.push_back(WordsOf(error)); }
     void ShowNotice(const TCoreMessage &notice) override { ShownNotices.push_back(WordsOf(notice)); }
     void ShowBusy(bool busy) override { BusyHistory.push_back(busy); }
     bool Busy() const { return !BusyHistory.empty() && BusyHistory.back(); }

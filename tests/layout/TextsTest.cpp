@@ -2,6 +2,7 @@
 // each text byte for byte, its argument filled in, the field-full text
 // following FieldLimit.
 #include "tests/TextsOracle.h"
+#include "output/FileError.h"
 #include "ui/layout/Texts.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,15 @@ TEST(Texts, EveryCoreTextHasItsWords)
         {{TCoreText::ConfirmClose}, std::string(ConfirmClose)},
         {{TCoreText::TornBlockCut, {}, 7}, TornBlockCut(7)},
         {{TCoreText::TornBlockCut, {}, 1234567}, TornBlockCut(1234567)},
+        {{TCoreText::FileNotFound}, std::string(FileNotFound)},
+        {{TCoreText::BadFileName}, std::string(BadFileName)},
+        {{TCoreText::TooManyOpenFiles}, std::string(TooManyOpenFiles)},
+        {{TCoreText::AccessDenied}, std::string(AccessDenied)},
+        {{TCoreText::DiskFull}, std::string(DiskFull)},
+        {{TCoreText::OtherFileError, {}, 29}, OtherFileError(29)},
+        {{TCoreText::PartLeftInFile}, std::string(PartLeftInFile)},
+        {{TCoreText::BlockLeftInFile}, std::string(BlockLeftInFile)},
+        {{TCoreText::MaybeLeftInFile}, std::string(MaybeLeftInFile)},
     };
     for (const auto &c : cases)
         EXPECT_EQ(WordsOf(c.Message), Bytes(c.Words)) << static_cast<int>(c.Message.Text);
@@ -45,7 +55,7 @@ TEST(Texts, EveryWindowTextHasItsWords)
         {TWindowText::Cancel, std::string(Cancel)},
         {TWindowText::Yes, std::string(Yes)},
         {TWindowText::No, std::string(No)},
-        {TWindowText::BadFileName, std::string(BadFileName)},
+        {TWindowText::BadFileName, std::string(BadFileName) + "."},
         {TWindowText::OpenFile, std::string(OpenFile)},
         {TWindowText::NewFile, std::string(NewFile)},
         {TWindowText::PageClosed, std::string(PageClosed)},
@@ -54,6 +64,28 @@ TEST(Texts, EveryWindowTextHasItsWords)
     for (const auto &c : cases)
         EXPECT_EQ(WordsOf(c.Text), Bytes(c.Words)) << static_cast<int>(c.Text);
     EXPECT_EQ(WordsOf(TWindowText::CreatePrompt, "/home/jo/tab\xE9.txt"), Bytes(CreatePrompt("/home/jo/tabé.txt")));
+}
+
+// A file error's box: its code's text (the DOS numbering the texts are known
+// by), then what the failed write left in the file.
+TEST(Texts, AFileErrorSaysItsCodeThenWhatItLeft)
+{
+    const struct {
+        TFileError Error;
+        std::string Words; // UTF-8
+    } cases[] = {
+        {TFileError(CodeFileNotFound), std::string(FileNotFound)},
+        {TFileError(CodeBadFileName), std::string(BadFileName)},
+        {TFileError(CodeTooManyOpenFiles), std::string(TooManyOpenFiles)},
+        {TFileError(CodeAccessDenied), std::string(AccessDenied)},
+        {TFileError(CodeDiskFull), std::string(DiskFull)},
+        {TFileError(CodeWriteFault), OtherFileError(29)},
+        {TFileError(1004), OtherFileError(1004)},
+        {TFileError(CodeDiskFull, {}, TCoreText::PartLeftInFile), WithLeft(DiskFull, PartLeftInFile)},
+        {TFileError(CodeWriteFault, {}, TCoreText::MaybeLeftInFile), WithLeft(OtherFileError(29), MaybeLeftInFile)},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(WordsOf(c.Error), Bytes(c.Words)) << c.Error.Code();
 }
 
 } // namespace

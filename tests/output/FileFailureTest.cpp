@@ -2,6 +2,7 @@
 
 #include "output/TablatureFormat.h"
 #include "tests/TextsOracle.h"
+#include "ui/layout/Texts.h"
 
 namespace {
 
@@ -11,18 +12,18 @@ struct WriteFaultCase {
     const char *name;
     TWriteFault fault;
     int err;
-    const char *text;
+    std::string text;
 };
 
 void PrintTo(const WriteFaultCase &c, std::ostream *os) { *os << c.name; }
 
 const WriteFaultCase WriteFaults[] = {
-    {"ShortWrite", TWriteFault::Short, 0, "Disque plein"},
-    {"ZeroWrite", TWriteFault::Zero, 0, "Disque plein"},
-    {"NoSpace", TWriteFault::Fail, ErrDiskFull, "Disque plein"},
-    {"TornIoError", TWriteFault::TornFail, ErrMediumFailed, "Erreur E/S 29"},
+    {"ShortWrite", TWriteFault::Short, 0, TextsOracle::DiskFull},
+    {"ZeroWrite", TWriteFault::Zero, 0, TextsOracle::DiskFull},
+    {"NoSpace", TWriteFault::Fail, ErrDiskFull, TextsOracle::DiskFull},
+    {"TornIoError", TWriteFault::TornFail, ErrMediumFailed, TextsOracle::OtherFileError(29)},
     // The file's size, not the file offset, tells what went in.
-    {"TornDiskFullOffsetKept", TWriteFault::TornFailOffsetKept, ErrDiskFull, "Disque plein"},
+    {"TornDiskFullOffsetKept", TWriteFault::TornFailOffsetKept, ErrDiskFull, TextsOracle::DiskFull},
 };
 
 class WriteFaultTest : public OutputTest, public ::testing::WithParamInterface<WriteFaultCase> {};
@@ -60,7 +61,7 @@ TEST_F(OutputTest, APartThatCannotBeCutBackIsReported)
     Open();
     Calls.WriteFault = TWriteFault::Short;
     Calls.TruncateFails = true;
-    EXPECT_EQ(FailureOf([&] { Editor.Output.NewLine(); }), "Disque plein ; un morceau du bloc est rest\xE9 dans le fichier");
+    EXPECT_EQ(FailureOf([&] { Editor.Output.NewLine(); }), TextsOracle::Bytes(TextsOracle::WithLeft(TextsOracle::DiskFull, TextsOracle::PartLeftInFile)));
     EXPECT_TRUE(Editor.Output.FileOpen());
 }
 
@@ -79,7 +80,7 @@ TEST_F(OutputTest, APieceLeftInTheFileIsFinishedByTheRetry)
         Calls.WriteErrno = ErrDiskFull;
         Calls.TruncateFails = true;
         EXPECT_EQ(FailureOf([&] { Editor.Output.NewLine(); }),
-                  "Disque plein ; un morceau du bloc est rest\xE9 dans le fichier");
+                  TextsOracle::Bytes(TextsOracle::WithLeft(TextsOracle::DiskFull, TextsOracle::PartLeftInFile)));
         EXPECT_EQ(ReadBytes(FilePath), BannerLine() + block.substr(0, block.size() / 2));
 
         Calls.WriteFault = TWriteFault::None;
@@ -128,10 +129,10 @@ TEST_F(OutputTest, AFailedSyncSaysWhatTheFileHolds)
     };
     const TCase cases[] = {
         // A journal aborting drops what was not synced: nothing stayed.
-        {"dropped", TSyncLoss::Dropped, "Erreur E/S 29", false},
+        {"dropped", TSyncLoss::Dropped, TextsOracle::OtherFileError(29), false},
         {"zeroed", TSyncLoss::Zeroed,
-         "Erreur E/S 29 ; une partie du bloc est peut-\352tre rest\351e dans le fichier", false},
-        {"kept", TSyncLoss::None, "Erreur E/S 29 ; le bloc est rest\xE9 dans le fichier", true},
+         TextsOracle::Bytes(TextsOracle::WithLeft(TextsOracle::OtherFileError(29), TextsOracle::MaybeLeftInFile)), false},
+        {"kept", TSyncLoss::None, TextsOracle::Bytes(TextsOracle::WithLeft(TextsOracle::OtherFileError(29), TextsOracle::BlockLeftInFile)), true},
     };
     for (const TCase &c : cases) {
         std::filesystem::remove(FilePath);
@@ -194,7 +195,7 @@ TEST_F(OutputTest, FailedSyncKeepsTheFileOpenForAnotherTry)
     Open();
     Calls.SyncErrno = ErrMediumFailed;
     View.ConfirmAnswers = {true};
-    EXPECT_EQ(FailureOf([&] { Editor.Output.QuitProgram(); }), "Erreur E/S 29");
+    EXPECT_EQ(FailureOf([&] { Editor.Output.QuitProgram(); }), TextsOracle::OtherFileError(29));
     EXPECT_TRUE(Editor.Output.FileOpen());
     EXPECT_FALSE(View.MainWindowClosed);
 
@@ -210,7 +211,7 @@ TEST_F(OutputTest, FailedCloseSaysThereIsNoFileAnyMore)
     Open();
     Calls.CloseErrno = ErrMediumFailed;
     View.ConfirmAnswers = {true};
-    EXPECT_EQ(FailureOf([&] { Editor.Output.CloseOutputFile(); }), "Erreur E/S 29");
+    EXPECT_EQ(FailureOf([&] { Editor.Output.CloseOutputFile(); }), TextsOracle::OtherFileError(29));
     EXPECT_FALSE(Editor.Output.FileOpen());
     EXPECT_EQ(View.Console(), TextsOracle::NoFile);
     EXPECT_EQ(ReadBytes(FilePath), Golden("new-file-quit.txt"));
@@ -220,13 +221,13 @@ TEST_F(OutputTest, FailedBannerLeavesNoFileAndNoTrace)
 {
     Calls.WriteFault = TWriteFault::Fail;
     Calls.WriteErrno = ErrDiskFull;
-    EXPECT_EQ(FailureOf([&] { Open(); }), "Disque plein");
+    EXPECT_EQ(FailureOf([&] { Open(); }), TextsOracle::DiskFull);
     EXPECT_FALSE(Editor.Output.FileOpen());
     EXPECT_EQ(View.Console(), TextsOracle::NoFile);
     EXPECT_FALSE(std::filesystem::exists(FilePath)); // the file it had just created is gone
 
     std::ofstream(FilePath, std::ios::binary) << "old\r\n";
-    EXPECT_EQ(FailureOf([&] { Open(); }), "Disque plein");
+    EXPECT_EQ(FailureOf([&] { Open(); }), TextsOracle::DiskFull);
     EXPECT_EQ(ReadBytes(FilePath), "old\r\n"); // an existing file is never removed
 }
 
@@ -240,7 +241,7 @@ TEST_F(OutputTest, ASecondCopyOfTheProgramIsRefusedTheSameFile)
     TFakeView otherView;
     TEditor other(otherView);
     otherView.WillChoose(FilePath);
-    EXPECT_EQ(FailureOf([&] { other.Output.ChooseOutputFile(); }), "Acc\xE8s au fichier refus\xE9");
+    EXPECT_EQ(FailureOf([&] { other.Output.ChooseOutputFile(); }), TextsOracle::Bytes(TextsOracle::AccessDenied));
     EXPECT_FALSE(other.Output.FileOpen());
     EXPECT_EQ(ReadBytes(FilePath), before);
 
@@ -266,17 +267,17 @@ TEST(OutputFile, OpeningTwiceIsRefusedAndKeepsTheFirstFile)
 TEST(FileError, CodesAndTexts)
 {
     const std::pair<int, std::string> texts[] = {
-        {2, "Fichier introuvable"},
-        {3, "Nom de fichier incorrect"},
-        {4, "Trop de fichiers ouverts"},
-        {5, "Acc\xE8s au fichier refus\xE9"},
-        {101, "Disque plein"},
-        {29, "Erreur E/S 29"},
-        {6, "Erreur E/S 6"},
-        {1004, "Erreur E/S 1004"},
+        {2, TextsOracle::FileNotFound},
+        {3, TextsOracle::BadFileName},
+        {4, TextsOracle::TooManyOpenFiles},
+        {5, TextsOracle::Bytes(TextsOracle::AccessDenied)},
+        {101, TextsOracle::DiskFull},
+        {29, TextsOracle::OtherFileError(29)},
+        {6, TextsOracle::OtherFileError(6)},
+        {1004, TextsOracle::OtherFileError(1004)},
     };
     for (const auto &[code, text] : texts)
-        EXPECT_EQ(TFileError(code).Text(), text);
+        EXPECT_EQ(WordsOf(TFileError(code)), text);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "tests/output/win32/FaultyCalls.h"
 #else
 #include "tests/output/posix/FaultyCalls.h"
+#include "ui/layout/Texts.h"
 #endif
 
 #include <gtest/gtest.h>
@@ -48,6 +49,6 @@ protected:
     template <typename Action>
     std::string FailureOf(Action action)
     {
-        return ErrorOf(action).Text();
+        return WordsOf(ErrorOf(action));
     }
 };

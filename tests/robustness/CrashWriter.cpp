@@ -19,6 +19,7 @@ using TSystemFileSystem = TWin32FileSystem;
 using TRealCalls = TWin32Calls;
 #else
 #include "output/posix/PosixFileSystem.h"
+#include "ui/layout/Texts.h"
 using TSystemFileSystem = TPosixFileSystem;
 using TRealCalls = TSystemCalls;
 #endif
@@ -96,7 +97,7 @@ int main(int argc, char **argv)
             std::this_thread::sleep_for(std::chrono::hours(1));
         editor.Output.QuitProgram();
     } catch (const TFileError &error) {
-        std::fprintf(stderr, "crash_writer: %s\n", error.Text().c_str());
+        std::fprintf(stderr, "crash_writer: %s\n", WordsOf(error).c_str());
         return 1;
     }
     return 0;

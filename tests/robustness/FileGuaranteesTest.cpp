@@ -1,6 +1,7 @@
 #include "output/TablatureFormat.h"
 #include "tests/TextsOracle.h"
 #include "tests/output/OutputFixture.h"
+#include "ui/layout/Texts.h"
 
 #include <fcntl.h>
 #include <functional>
@@ -32,10 +33,10 @@ TEST_F(OutputTest, AFailedSyncTakesTheBlockBackAndKeepsTheLine)
     Open();
     Editor.Editing.AddBarColumn();
     const std::pair<int, std::string> failures[] = {
-        {EIO, "Erreur E/S 29"},
-        {EROFS, "Acc\xE8s au fichier refus\xE9"},
-        {ENOTCONN, "Erreur E/S 29"},
-        {ESTALE, "Erreur E/S 29"},
+        {EIO, TextsOracle::OtherFileError(29)},
+        {EROFS, TextsOracle::Bytes(TextsOracle::AccessDenied)},
+        {ENOTCONN, TextsOracle::OtherFileError(29)},
+        {ESTALE, TextsOracle::OtherFileError(29)},
     };
     for (const auto &[err, text] : failures) {
         Calls.DataSyncErrno = err;
@@ -52,7 +53,7 @@ TEST_F(OutputTest, AFailedSyncTakesTheBlockBackAndKeepsTheLine)
 
     Calls.SyncErrno = EROFS;
     View.ConfirmAnswers = {true};
-    EXPECT_EQ(FailureOf([&] { Editor.Output.CloseOutputFile(); }), "Acc\xE8s au fichier refus\xE9");
+    EXPECT_EQ(FailureOf([&] { Editor.Output.CloseOutputFile(); }), TextsOracle::Bytes(TextsOracle::AccessDenied));
     EXPECT_TRUE(Editor.Output.FileOpen());
     Calls.SyncErrno = EINVAL;
     View.ConfirmAnswers = {true};
@@ -73,9 +74,9 @@ TEST_F(OutputTest, AFailedSyncCutsBackOnlyItsOwnBytes)
     };
     const std::string other = "another program\r\n";
     const TCase cases[] = {
-        {"before our write", &TFaultyCalls::BeforeWrite, other, "Erreur E/S 29"},
+        {"before our write", &TFaultyCalls::BeforeWrite, other, TextsOracle::OtherFileError(29)},
         {"after our write", &TFaultyCalls::BeforeDataSync, LineBlock(Bar()) + other,
-         "Erreur E/S 29 ; le bloc est rest\xE9 dans le fichier"},
+         TextsOracle::Bytes(TextsOracle::WithLeft(TextsOracle::OtherFileError(29), TextsOracle::BlockLeftInFile))},
     };
     for (const TCase &c : cases) {
         std::filesystem::remove(FilePath);
@@ -128,7 +129,7 @@ TEST_F(OutputTest, AnInterruptedCallIsMadeAgain)
     std::filesystem::remove(FilePath);
     Open();
     Calls.DataSyncErrno = EIO;
-    EXPECT_EQ(FailureOf([&] { Editor.Output.NewLine(); }), "Erreur E/S 29");
+    EXPECT_EQ(FailureOf([&] { Editor.Output.NewLine(); }), TextsOracle::OtherFileError(29));
     EXPECT_EQ(ReadBytes(FilePath), BannerLine());
 }
 
@@ -147,7 +148,7 @@ TEST_F(OutputTest, ACallInterruptedForeverFailsAfterAHundredTries)
         Calls.InterruptedForever = true;
         Calls.Interruptions = 0;
         const TFileError error = ErrorOf([&] { Editor.Output.NewLine(); });
-        EXPECT_EQ(error.Text(), "Erreur E/S 1004") << static_cast<int>(call);
+        EXPECT_EQ(WordsOf(error), TextsOracle::OtherFileError(1004)) << static_cast<int>(call);
         EXPECT_EQ(error.Call().Errno, EINTR);
         EXPECT_EQ(Calls.Interruptions, 101) << static_cast<int>(call);
         EXPECT_EQ(ReadBytes(FilePath), BannerLine());
@@ -225,14 +226,14 @@ TEST_F(OutputTest, EveryFailureNamesItsCall)
         TFailedCall call;
     };
     const TCase cases[] = {
-        {fifo, "Erreur E/S 6", {"ouverture", fifo, ENXIO, ""}},
-        {Temp / "", "Acc\xE8s au fichier refus\xE9", {"ouverture", Temp / "", EISDIR, ""}},
-        {linkOut, "Nom de fichier incorrect", {"cr\351ation", missing, ENOENT, ""}},
+        {fifo, TextsOracle::OtherFileError(6), {"ouverture", fifo, ENXIO, ""}},
+        {Temp / "", TextsOracle::Bytes(TextsOracle::AccessDenied), {"ouverture", Temp / "", EISDIR, ""}},
+        {linkOut, TextsOracle::BadFileName, {"cr\351ation", missing, ENOENT, ""}},
     };
     for (const TCase &c : cases) {
         View.WillChoose(c.path);
         const TFileError error = ErrorOf([&] { Editor.Output.ChooseOutputFile(); });
-        EXPECT_EQ(error.Text(), c.text);
+        EXPECT_EQ(WordsOf(error), c.text);
         EXPECT_EQ(error.Call().Operation, c.call.Operation);
         EXPECT_EQ(error.Call().Path, c.call.Path);
         EXPECT_EQ(error.Call().Errno, c.call.Errno);
@@ -241,7 +242,7 @@ TEST_F(OutputTest, EveryFailureNamesItsCall)
     Open();
     Calls.WriteFault = TFaultyCalls::TWriteFault::Zero;
     const TFileError error = ErrorOf([&] { Editor.Output.NewLine(); });
-    EXPECT_EQ(error.Text(), "Disque plein");
+    EXPECT_EQ(WordsOf(error), TextsOracle::DiskFull);
     EXPECT_EQ(error.Call().Operation, "\351criture");
     EXPECT_EQ(error.Call().Errno, 0);
     EXPECT_EQ(error.Call().Detail, "0 octets \351crits sur " + std::to_string(LineBlock({}).size()));

@@ -4,6 +4,7 @@
 #include "tests/TextsOracle.h"
 #include "tests/editing/FakeView.h"
 #include "tests/output/TempFiles.h"
+#include "ui/layout/Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -157,11 +158,11 @@ TEST_F(FolderSyncTest, AFailedFolderSyncIsAFailedCreation)
         std::string text; // the error box's; empty for none
     };
     const TCase cases[] = {
-        {"a sync that fails", 0, EIO, "Erreur E/S 29"},
-        {"a medium gone", 0, ENOTCONN, "Erreur E/S 29"},
+        {"a sync that fails", 0, EIO, TextsOracle::OtherFileError(29)},
+        {"a medium gone", 0, ENOTCONN, TextsOracle::OtherFileError(29)},
         {"a folder that cannot be synced", 0, EINVAL, ""},
         {"a folder that may not be read", EACCES, 0, ""},
-        {"a folder that cannot be opened", EMFILE, 0, "Trop de fichiers ouverts"},
+        {"a folder that cannot be opened", EMFILE, 0, TextsOracle::TooManyOpenFiles},
     };
     for (const TCase &c : cases) {
         std::filesystem::remove(FilePath);
@@ -172,7 +173,7 @@ TEST_F(FolderSyncTest, AFailedFolderSyncIsAFailedCreation)
         try {
             Open(FilePath);
         } catch (const TFileError &error) {
-            text = error.Text();
+            text = WordsOf(error);
             EXPECT_EQ(error.Call().Path, FolderOf(FilePath)) << c.name;
         }
         EXPECT_EQ(text, c.text) << c.name;

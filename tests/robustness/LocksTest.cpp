@@ -3,6 +3,7 @@
 #include "tests/TextsOracle.h"
 #include "tests/editing/FakeView.h"
 #include "tests/output/TempFiles.h"
+#include "ui/layout/Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +102,7 @@ protected:
         try {
             editor.Output.ChooseOutputFile();
         } catch (const TFileError &error) {
-            return error.Text();
+            return WordsOf(error);
         }
         return {};
     }
@@ -125,7 +126,7 @@ TEST_F(LocksTest, AFileAnotherProgramHasLockedIsRefused)
         {
             const TLockHolder holder(FilePath, c.lock);
             ASSERT_TRUE(holder.Locked) << c.name;
-            EXPECT_EQ(OpeningFailure(Editor, View), "Acc\xE8s au fichier refus\xE9") << c.name;
+            EXPECT_EQ(OpeningFailure(Editor, View), TextsOracle::Bytes(TextsOracle::AccessDenied)) << c.name;
             EXPECT_FALSE(Editor.Output.FileOpen()) << c.name;
             EXPECT_EQ(View.Console(), TextsOracle::NoFile) << c.name;
             EXPECT_EQ(ReadBytes(FilePath), before) << c.name;
@@ -151,7 +152,7 @@ TEST_F(LocksTest, EveryLockerSeesStrumosLock)
 
     TFakeView otherView;
     TEditor other(otherView);
-    EXPECT_EQ(OpeningFailure(other, otherView), "Acc\xE8s au fichier refus\xE9");
+    EXPECT_EQ(OpeningFailure(other, otherView), TextsOracle::Bytes(TextsOracle::AccessDenied));
     {
         // Until it ends, the child holds a copy of every descriptor, ours too.
         const TLockHolder otherStrumo(FilePath, [this](int) {

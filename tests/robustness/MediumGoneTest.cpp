@@ -2,6 +2,7 @@
 #include "output/posix/ErrnoCodes.h"
 #include "tests/TextsOracle.h"
 #include "tests/output/OutputFixture.h"
+#include "ui/layout/Texts.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -109,7 +110,7 @@ protected:
         try {
             action();
         } catch (const TFileError &error) {
-            return error.Text();
+            return WordsOf(error);
         }
         ADD_FAILURE() << "no TFileError";
         return {};
@@ -157,7 +158,7 @@ TEST_F(MediumGoneTest, FichierDeSortieLeavesALostMediumForAnotherFile)
         View.ShownErrors.clear();
         Editor.Output.ChooseOutputFile(); // no error escapes: the command goes on to the dialog
 
-        EXPECT_EQ(View.ShownErrors, std::vector<std::string>{ErrorText(CodeForErrno(c.Errno))});
+        EXPECT_EQ(View.ShownErrors, std::vector<std::string>{WordsOf(MessageOfCode(CodeForErrno(c.Errno)))});
         EXPECT_FALSE(StillLocked(Stick)); // the lost file's descriptor is closed
         EXPECT_EQ(ReadBytes(Stick), c.LineKept ? BannerLine() : BannerLine() + LineBlock(Bar()));
         EXPECT_TRUE(Editor.Output.FileOpen());
@@ -199,7 +200,7 @@ TEST_F(MediumGoneTest, FermerAndQuitterStopOnTheLostMedium)
     OpenThenLoseTheMedium(TFailing::Write, EIO);
     for (auto command : {&TFileCommands::CloseOutputFile, &TFileCommands::QuitProgram}) {
         View.ConfirmAnswers = {true};
-        EXPECT_EQ(FailureOf([&] { (Editor.Output.*command)(); }), ErrorText(CodeForErrno(EIO)));
+        EXPECT_EQ(FailureOf([&] { (Editor.Output.*command)(); }), WordsOf(MessageOfCode(CodeForErrno(EIO))));
     }
     EXPECT_TRUE(Editor.Output.FileOpen());
     EXPECT_TRUE(StillLocked(Stick));

@@ -176,7 +176,7 @@ void PathsTest::aLinkIntoAMissingFolderIsABadName()
 {
     const QString link = In(QStringLiteral("into-nowhere.txt")), target = In(QStringLiteral("missing/tabs.txt"));
     QCOMPARE(::symlink(Encoded(target).constData(), Encoded(link).constData()), 0);
-    ExpectRefused(link, QStringLiteral("Nom de fichier incorrect."), "cr\303\251ation", target, ENOENT);
+    ExpectRefused(link, QString::fromUtf8(TextsOracle::BadFileName) + '.', "cr\303\251ation", target, ENOENT);
 }
 
 void PathsTest::aNameTooLongIsABadNameWithoutThePrompt_data()
@@ -204,14 +204,14 @@ void PathsTest::aNameTooLongIsABadNameWithoutThePrompt()
     Button("Button4")->click();
     QVERIFY(script.Finished());
     QVERIFY(!prompted);
-    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList{QStringLiteral("Nom de fichier incorrect.")});
+    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList{QString::fromUtf8(TextsOracle::BadFileName) + '.'});
     QCOMPARE(TErrorLog::TakeWrittenLines(), QList<QByteArray>{LogLine("ouverture", path, ENAMETOOLONG)});
     ExpectNoFileAndGoingOn();
 }
 
 void PathsTest::aFolderIsRefused()
 {
-    ExpectRefused(Dir.path(), QStringLiteral("Acc\u00E8s au fichier refus\u00E9."), "ouverture", Dir.path(), EISDIR);
+    ExpectRefused(Dir.path(), QString::fromUtf8(TextsOracle::AccessDenied) + '.', "ouverture", Dir.path(), EISDIR);
 }
 
 void PathsTest::aFileOnAReadOnlyMountIsRefused()
@@ -229,7 +229,7 @@ void PathsTest::aFileOnAReadOnlyMountIsRefused()
     [&] {
         QVERIFY(written);
         QCOMPARE(remounted, 0);
-        ExpectRefused(path, QStringLiteral("Acc\u00E8s au fichier refus\u00E9."), "ouverture", path, EROFS);
+        ExpectRefused(path, QString::fromUtf8(TextsOracle::AccessDenied) + '.', "ouverture", path, EROFS);
     }();
     QCOMPARE(::umount2(Encoded(mountPoint).constData(), MNT_DETACH), 0);
 }
@@ -241,7 +241,7 @@ void PathsTest::anImmutableFileIsRefused()
     const QString path = In(QStringLiteral("immutable.txt"));
     QVERIFY(QFile(path).open(QIODevice::WriteOnly));
     QVERIFY2(SetImmutable(path, true), "the temporary folder's file system has no immutable flag");
-    [&] { ExpectRefused(path, QStringLiteral("Acc\u00E8s au fichier refus\u00E9."), "ouverture", path, EPERM); }();
+    [&] { ExpectRefused(path, QString::fromUtf8(TextsOracle::AccessDenied) + '.', "ouverture", path, EPERM); }();
     QVERIFY(SetImmutable(path, false)); // or the folder could not be removed
     QCOMPARE(FileBytes(path), QByteArray());
 }
@@ -250,7 +250,7 @@ void PathsTest::aFifoWithNoReaderIsRefusedAtOnce()
 {
     const QString fifo = In(QStringLiteral("fifo"));
     QCOMPARE(::mkfifo(Encoded(fifo).constData(), 0600), 0);
-    ExpectRefused(fifo, QStringLiteral("Erreur E/S 6."), "ouverture", fifo, ENXIO);
+    ExpectRefused(fifo, QString::fromUtf8(TextsOracle::OtherFileError(6)) + '.', "ouverture", fifo, ENXIO);
 }
 
 void PathsTest::aFileLockedByAnotherCopyIsRefused()
@@ -277,7 +277,7 @@ void PathsTest::aFileLockedByAnotherCopyIsRefused()
     QCOMPARE(::read(locked[0], &state, 1), ssize_t{1});
     [&] {
         QCOMPARE(state, 'L');
-        ExpectRefused(path, QStringLiteral("Acc\u00E8s au fichier refus\u00E9."), "verrouillage", path, EWOULDBLOCK);
+        ExpectRefused(path, QString::fromUtf8(TextsOracle::AccessDenied) + '.', "verrouillage", path, EWOULDBLOCK);
     }();
     ::close(release[1]);
     ::close(locked[0]);

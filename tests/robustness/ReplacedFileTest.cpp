@@ -155,7 +155,7 @@ TEST_F(OutputTest, AFileWhoseFolderWasRemovedWaitsForItsFolder)
     std::filesystem::remove_all(folder);
 
     Editor.Editing.AddBarColumn();
-    EXPECT_EQ(FailureOf([&] { Editor.Output.NewLine(); }), "Nom de fichier incorrect");
+    EXPECT_EQ(FailureOf([&] { Editor.Output.NewLine(); }), TextsOracle::BadFileName);
     EXPECT_EQ(Editor.Editing.Line().Rows, Bar());
     EXPECT_EQ(View.Console(), TextsOracle::WritingToFile);
     EXPECT_TRUE(Editor.Output.FileOpen());
@@ -174,7 +174,7 @@ TEST_F(OutputTest, AFailedReopeningLeavesNoTrace)
     Editor.Editing.AddBarColumn();
     Calls.WriteFault = TFaultyCalls::TWriteFault::Fail;
     Calls.WriteErrno = ENOSPC;
-    EXPECT_EQ(FailureOf([&] { Editor.Output.NewLine(); }), "Disque plein");
+    EXPECT_EQ(FailureOf([&] { Editor.Output.NewLine(); }), TextsOracle::DiskFull);
     EXPECT_FALSE(std::filesystem::exists(FilePath));
     EXPECT_EQ(Editor.Editing.Line().Rows, Bar());
 

@@ -125,7 +125,7 @@ void SignalsTest::aReaderThatLeavesGivesAnErrorNotSigpipe()
     Reader = -1;
     PendRow(QStringLiteral("0-2"));
     Button("Button9")->click();
-    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList{QStringLiteral("Erreur E/S 32.")});
+    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList{QString::fromUtf8(TextsOracle::OtherFileError(32)) + '.'});
     LineStaysPendingAndProgramGoesOn(QStringLiteral("0-2"));
 }
 
@@ -143,7 +143,7 @@ void SignalsTest::fichierDeSortieLeavesAPipeWhoseReaderLeft()
     TestDialogs().SetNextAnswer(true);
     TestDialogs().SetNextFileName(elsewhere);
     Button("Button4")->click();
-    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList{QStringLiteral("Erreur E/S 32.")});
+    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList{QString::fromUtf8(TextsOracle::OtherFileError(32)) + '.'});
     QCOMPARE(TErrorLog::TakeWrittenLines().size(), 1);
     QCOMPARE(Field("console")->text(), elsewhere + QString::fromUtf8(TextsOracle::Opened));
     QCOMPARE(Field("Edit2")->text(), QStringLiteral("0-2"));
@@ -170,7 +170,7 @@ void SignalsTest::aFileSizeLimitGivesDiskFullNotSigxfsz()
     Button("Button9")->click();
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &saved), 0);
 
-    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList{QStringLiteral("Disque plein.")});
+    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList{QString::fromUtf8(TextsOracle::DiskFull) + '.'});
     QCOMPARE(FileBytes(path), before); // the part that went in was cut back out
     LineStaysPendingAndProgramGoesOn(QString(60, QLatin1Char('5')));
 }
@@ -190,7 +190,7 @@ void SignalsTest::aReaderThatNeverReadsGivesAnErrorWithinSeconds()
 
     PendRow(QStringLiteral("34"));
     NewLineTimed("a full pipe nobody reads");
-    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList{QStringLiteral("Erreur E/S 11.")});
+    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList{QString::fromUtf8(TextsOracle::OtherFileError(11)) + '.'});
     LineStaysPendingAndProgramGoesOn(QStringLiteral("34"));
 
     // Once the reader reads again, the same line goes through, whole.
@@ -212,7 +212,7 @@ void SignalsTest::aBlockLargerThanThePipeLeavesItsStartWithTheReader()
     NewLineTimed("a block larger than the pipe");
     // Bytes in a pipe belong to its reader: they cannot be taken back.
     QCOMPARE(TestDialogs().TakeShownTexts(),
-             QStringList{QStringLiteral("Erreur E/S 11 ; un morceau du bloc est rest\u00E9 dans le fichier.")});
+             QStringList{QString::fromUtf8(TextsOracle::WithLeft(TextsOracle::OtherFileError(11), TextsOracle::PartLeftInFile)) + '.'});
     LineStaysPendingAndProgramGoesOn(row);
 }
 

@@ -177,7 +177,7 @@ TEST_F(TornTailTest, APieceAFailedWriteLeftIsCutAtTheNextOpening)
         Calls.WriteErrno = ErrMediumFailed;
         Calls.TruncateFails = true;
         EXPECT_EQ(FailureOf([&] { editor.Output.NewLine(); }),
-                  "Erreur E/S 29 ; un morceau du bloc est rest\xE9 dans le fichier");
+                  TextsOracle::Bytes(TextsOracle::WithLeft(TextsOracle::OtherFileError(29), TextsOracle::PartLeftInFile)));
     } // the program ends with the piece in the file
     Calls.WriteFault = TFaultyCalls::TWriteFault::None;
     Calls.TruncateFails = false;

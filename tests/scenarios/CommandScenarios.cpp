@@ -334,7 +334,7 @@ TEST_F(TScenario, FileErrorShowsTheErrorBoxAndGoesOn)
     Probe->AnswerNextFileDialog(Spelled(ScratchFile("no-such-folder/out.txt")));
     Click("Button4");
     EXPECT_EQ(Probe->TakeShownBoxes(),
-              (std::vector<TShownBox>{{TShownBox::TKind::Error, "Strumo", "Nom de fichier incorrect."}}));
+              (std::vector<TShownBox>{{TShownBox::TKind::Error, "Strumo", std::string(TextsOracle::BadFileName) + '.'}}));
     EXPECT_EQ(Text("console"), NoFile);
     EXPECT_TRUE(Probe->IsShown(MainWindow));
     Click("Button3");

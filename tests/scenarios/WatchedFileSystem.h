@@ -61,10 +61,10 @@ public:
         return Real.Close(handle);
     }
     void Remove(const std::string &path) override { Real.Remove(path); }
-    TFileError ErrorOf(const char *operation, const std::string &path, TError error, std::string extra,
+    TFileError ErrorOf(const char *operation, const std::string &path, TError error, std::optional<TCoreText> left,
                        TFileStep step) override
     {
-        return Real.ErrorOf(operation, path, error, std::move(extra), step);
+        return Real.ErrorOf(operation, path, error, left, step);
     }
     bool BadName(const std::string &path) override { return Real.BadName(path); }
 

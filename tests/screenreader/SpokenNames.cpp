@@ -17,6 +17,7 @@
 #include "ui/qt/TextCodec.h"
 #include "ui/qt/Unit1.h"
 #include "ui/qt/Unit2.h"
+#include "ui/layout/Texts.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -93,7 +94,7 @@ int main(int argc, char *argv[])
     out << "status\tnofile\t" << Form1->console->text() << '\n';
 
     out << "confirm\t" << TextsOracle::ConfirmCaption.data() << '\t' << TextsOracle::ConfirmClose.data() << '\n';
-    out << "error\t" << FromWindows1252(TFileError(CodeDiskFull).Text()) << ".\n";
+    out << "error\t" << FromWindows1252(WordsOf(TFileError(CodeDiskFull))) << ".\n";
     for (const QLabel *label : {AboutBox->ProductName, AboutBox->Version, AboutBox->Label1, AboutBox->Copyright,
                                 AboutBox->Comments, AboutBox->Label2})
         out << "about\t" << label->text() << '\n';

@@ -261,12 +261,12 @@ void DialogsTest::errorBox()
                               auto *box = qobject_cast<QMessageBox *>(widget);
                               QCOMPARE(box->windowTitle(), QStringLiteral("Strumo"));
                               QCOMPARE(box->icon(), QMessageBox::Critical);
-                              QCOMPARE(box->text(), QStringLiteral("Accès au fichier refusé."));
+                              QCOMPARE(box->text(), QString::fromUtf8(TextsOracle::AccessDenied) + '.');
                               QCOMPARE(box->buttons().size(), 1);
                               QCOMPARE(box->buttons().first()->text(), QString::fromUtf8(TextsOracle::Ok));
                               box->buttons().first()->click();
                           }}});
-    SystemDialogs().ShowError(QStringLiteral("Accès au fichier refusé."));
+    SystemDialogs().ShowError(QString::fromUtf8(TextsOracle::AccessDenied) + '.');
     QVERIFY(script.Finished());
 }
 
@@ -279,7 +279,7 @@ void DialogsTest::guardTurnsErrorsIntoTheErrorBox()
     RunGuarded(*form, [] { throw std::runtime_error("hors limites"); });
     RunGuarded(*form, [] {});
     QCOMPARE(TestDialogs().TakeShownTexts(),
-             QStringList({QStringLiteral("Accès au fichier refusé."), FromWindows1252(ErrorText(123)) + ".",
+             QStringList({QString::fromUtf8(TextsOracle::AccessDenied) + '.', QString::fromUtf8(TextsOracle::OtherFileError(123)) + ".",
                           QString::fromUtf8(TextsOracle::Unexpected)}));
 }
 

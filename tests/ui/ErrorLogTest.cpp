@@ -59,7 +59,7 @@ void ErrorLogTest::aFailingOpenWritesExactlyOneLineOnStandardError()
     ::dup2(saved, STDERR_FILENO);
     ::close(saved);
 
-    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList{QStringLiteral("Erreur E/S 6.")});
+    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList{QString::fromUtf8(TextsOracle::OtherFileError(6)) + '.'});
     QList<QByteArray> ours;
     for (const QByteArray &line : FileBytes(caught).split('\n')) {
         if (line.startsWith("strumo:"))

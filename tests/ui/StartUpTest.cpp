@@ -119,8 +119,8 @@ void StartUpTest::fileThatCannotBeWritten_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("message");
     QTest::newRow("inside a missing folder") << Dir.filePath(QStringLiteral("missing/out.txt"))
-                                             << QStringLiteral("Nom de fichier incorrect.");
-    QTest::newRow("a folder") << Dir.path() << QStringLiteral("Accès au fichier refusé.");
+                                             << QString::fromUtf8(TextsOracle::BadFileName) + '.';
+    QTest::newRow("a folder") << Dir.path() << QString::fromUtf8(TextsOracle::AccessDenied) + '.';
 }
 
 void StartUpTest::fileThatCannotBeWritten()

@@ -9,6 +9,7 @@
 #include "output/TablatureFormat.h"
 #include "output/web/DomErrorCodes.h"
 #include "tests/TextsOracle.h"
+#include "ui/layout/Texts.h"
 
 #include <fstream>
 #include <iterator>
@@ -118,7 +119,7 @@ TEST_F(PageTest, RefusedFileCallsShowTheErrorBoxAndKeepTheLine)
         page.Click(MainWindow, "Button8");
         page.MakeFileFail("refus.txt", refusal.Step, refusal.Thrown);
         page.Click(MainWindow, "Button9"); // "Nouvelle ligne..."
-        const std::string text = TFileError(CodeForDomError(DomErrorNumber(refusal.Name))).Text() + ".";
+        const std::string text = WordsOf(TFileError(CodeForDomError(DomErrorNumber(refusal.Name)))) + ".";
         EXPECT_EQ(page.TakeShownBoxes(), (std::vector<TShownBox>{{TShownBox::TKind::Error, "Strumo", text}}));
         EXPECT_EQ(page.FileBytes("refus.txt"), BannerLine());
         EXPECT_EQ(page.TextOf(MainWindow, "Edit2"), "|") << "the line is kept";
@@ -204,7 +205,7 @@ TEST_F(PageTest, RefusedPermissionAtOpeningShowsTheErrorBox)
     Page.AnswerNextFileDialog("ferme.txt");
     Click("Button4");
     EXPECT_EQ(Page.TakeShownBoxes(), (std::vector<TShownBox>{{TShownBox::TKind::Error, "Strumo",
-                                                              ErrorText(CodeAccessDenied) + "."}}));
+                                                              TextsOracle::Bytes(TextsOracle::AccessDenied) + "."}}));
     EXPECT_EQ(Page.TextOf(MainWindow, "console"), TextsOracle::NoFile);
     EXPECT_EQ(Page.FileBytes("ferme.txt"), "");
 }

@@ -150,9 +150,9 @@ TEST(SystemDialogs, ErrorBoxIsCaptionedStrumoWithTheErrorIconAndItsText)
             }
             PostMessageW(box, WM_COMMAND, IDOK, 0);
         });
-        SystemDialogs().ShowError(nullptr, L"Acc\u00E8s au fichier refus\u00E9.");
+        SystemDialogs().ShowError(nullptr, TextsOracle::Wide(TextsOracle::AccessDenied) + L'.');
     }
-    EXPECT_EQ(text, L"Acc\u00E8s au fichier refus\u00E9.");
+    EXPECT_EQ(text, TextsOracle::Wide(TextsOracle::AccessDenied) + L'.');
     EXPECT_TRUE(errorIcon);
 }
 
@@ -301,7 +301,7 @@ TEST(SystemDialogs, OpenFileDialogRefusesANameWithQuotes)
                     Sleep(200);
                 }
                 TypeNameAndOpen(dialog, name);
-                const HWND box = AwaitBoxSaying(dialog, L"Nom de fichier incorrect.");
+                const HWND box = AwaitBoxSaying(dialog, TextsOracle::Wide(TextsOracle::BadFileName) + L'.');
                 refused = box != nullptr;
                 if (box != nullptr)
                     PostMessageW(box, WM_COMMAND, IDOK, 0);

@@ -66,10 +66,10 @@ public:
     TError CutBack(THandle, std::int64_t) override { return 0; }
     TError Close(THandle) override { return 0; }
     void Remove(const std::string &) override {}
-    TFileError ErrorOf(const char *operation, const std::string &path, TError error, std::string extra,
+    TFileError ErrorOf(const char *operation, const std::string &path, TError error, std::optional<TCoreText> left,
                        TFileStep) override
     {
-        return TFileError(error, {operation, path, error, {}}, std::move(extra));
+        return TFileError(error, {operation, path, error, {}}, left);
     }
     bool BadName(const std::string &) override { return false; }
 };

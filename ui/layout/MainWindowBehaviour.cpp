@@ -18,7 +18,7 @@ std::string_view FieldOfRow(const std::array<std::string_view, RowCount> &fields
 
 TErrorReport ReportOf(const TFileError &error)
 {
-    return {error.Text() + '.', &error, {}};
+    return {WordsOf(error) + '.', &error, {}};
 }
 
 TErrorReport ReportOf(TWindowText text)

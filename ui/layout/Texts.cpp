@@ -32,6 +32,15 @@ constexpr std::array CoreTexts{
                                                       "\351criture interrompue (un arr\xEAt brutal de Strumo ou de "
                                                       "l'ordinateur) : ce morceau ({} octets) a \xE9t\xE9 retir\xE9, et "
                                                       "tous les blocs du fichier sont entiers."},
+    TTextRow<TCoreText>{TCoreText::FileNotFound,      "Fichier introuvable"},
+    TTextRow<TCoreText>{TCoreText::BadFileName,       "Nom de fichier incorrect"},
+    TTextRow<TCoreText>{TCoreText::TooManyOpenFiles,  "Trop de fichiers ouverts"},
+    TTextRow<TCoreText>{TCoreText::AccessDenied,      "Acc\xE8s au fichier refus\xE9"},
+    TTextRow<TCoreText>{TCoreText::DiskFull,          "Disque plein"},
+    TTextRow<TCoreText>{TCoreText::OtherFileError,    "Erreur E/S {}"},
+    TTextRow<TCoreText>{TCoreText::PartLeftInFile,    "un morceau du bloc est rest\xE9 dans le fichier"},
+    TTextRow<TCoreText>{TCoreText::BlockLeftInFile,   "le bloc est rest\xE9 dans le fichier"},
+    TTextRow<TCoreText>{TCoreText::MaybeLeftInFile,   "une partie du bloc est peut-\352tre rest\351e dans le fichier"},
 };
 
 constexpr std::array WindowTexts{
@@ -59,7 +68,7 @@ constexpr bool InOrderOfIds(const std::array<TTextRow<TId>, Count> &rows)
             return false;
     return true;
 }
-static_assert(InOrderOfIds(CoreTexts) && CoreTexts.size() == static_cast<std::size_t>(TCoreText::TornBlockCut) + 1);
+static_assert(InOrderOfIds(CoreTexts) && CoreTexts.size() == static_cast<std::size_t>(TCoreText::MaybeLeftInFile) + 1);
 static_assert(InOrderOfIds(WindowTexts) && WindowTexts.size() == static_cast<std::size_t>(TWindowText::PageFailed) + 1);
 
 // `words` with its "{}" replaced by `argument`.
@@ -92,9 +101,30 @@ std::string WordsOf(const TCoreMessage &message)
     const std::string_view words = CoreTexts.at(static_cast<std::size_t>(message.Text)).Words;
     switch (message.Text) {
     case TCoreText::FileOpened: return Filled(words, message.Path);
-    case TCoreText::TornBlockCut: return Filled(words, std::to_string(message.Count));
+    case TCoreText::TornBlockCut:
+    case TCoreText::OtherFileError: return Filled(words, std::to_string(message.Count));
     default: return std::string(words);
     }
+}
+
+TCoreMessage MessageOfCode(int code)
+{
+    switch (code) {
+    case CodeFileNotFound: return {TCoreText::FileNotFound};
+    case CodeBadFileName: return {TCoreText::BadFileName};
+    case CodeTooManyOpenFiles: return {TCoreText::TooManyOpenFiles};
+    case CodeAccessDenied: return {TCoreText::AccessDenied};
+    case CodeDiskFull: return {TCoreText::DiskFull};
+    default: return {TCoreText::OtherFileError, {}, code};
+    }
+}
+
+std::string WordsOf(const TFileError &error)
+{
+    std::string words = WordsOf(MessageOfCode(error.Code()));
+    if (error.Left())
+        words += " ; " + WordsOf({*error.Left()});
+    return words;
 }
 
 std::string WordsOf(TWindowText text, const std::string &path)
@@ -103,7 +133,7 @@ std::string WordsOf(TWindowText text, const std::string &path)
     switch (text) {
     case TWindowText::FieldFull: return Filled(words, Grouped(FieldLimit));
     case TWindowText::CreatePrompt: return Filled(words, path);
-    case TWindowText::BadFileName: return Filled(words, ErrorText(CodeBadFileName));
+    case TWindowText::BadFileName: return Filled(words, WordsOf({TCoreText::BadFileName}));
     default: return std::string(words);
     }
 }

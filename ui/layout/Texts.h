@@ -4,6 +4,8 @@
 
 #include <string>
 
+class TFileError;
+
 // Every text the program shows a person, but for the captions its window
 // tables hold with each control: each typed once, in Texts.cpp, in
 // Windows-1252. The core names its own by TCoreText; the windows name theirs
@@ -27,5 +29,10 @@ enum class TWindowText {
 
 // The words of `message`, its argument filled in.
 std::string WordsOf(const TCoreMessage &message);
+// The text of a file error's code (output/FileError.h).
+TCoreMessage MessageOfCode(int code);
+// The error box's words for `error`, without their full stop: its code's
+// text, then what it left in the file.
+std::string WordsOf(const TFileError &error);
 // The words of `text`; `path` fills CreatePrompt's.
 std::string WordsOf(TWindowText text, const std::string &path = {});

@@ -1,4 +1,6 @@
 #include "output/posix/ErrnoCodes.h"
+#include "ui/layout/Texts.h"
+#include "tests/TextsOracle.h"
 
 #include <gtest/gtest.h>
 
@@ -54,8 +56,8 @@ TEST(ErrnoCodes, NoErrnoPassesForAnotherByItsNumber)
         EXPECT_EQ(code, codes.count(err) ? 1000 + err : err) << err;
         EXPECT_EQ(codes.count(code), 0u) << err;
     }
-    EXPECT_EQ(TFileError(CodeForErrno(EINTR)).Text(), "Erreur E/S 1004");
-    EXPECT_EQ(TFileError(CodeForErrno(ESRCH)).Text(), "Erreur E/S 1003");
+    EXPECT_EQ(WordsOf(TFileError(CodeForErrno(EINTR))), TextsOracle::OtherFileError(1004));
+    EXPECT_EQ(WordsOf(TFileError(CodeForErrno(ESRCH))), TextsOracle::OtherFileError(1003));
 }
 
 } // namespace

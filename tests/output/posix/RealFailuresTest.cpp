@@ -12,11 +12,11 @@ TEST_F(OutputTest, RealOpeningFailuresGiveTheirMessages)
     const std::string fifo = Temp / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::pair<std::string, std::string> cases[] = {
-        {"/dev/full", "Disque plein"},
-        {Temp / "", "Acc\xE8s au fichier refus\xE9"},
-        {Temp / "missing/tabs.txt", "Nom de fichier incorrect"},
-        {FilePath + "/below-a-file.txt", "Nom de fichier incorrect"},
-        {fifo, "Erreur E/S " + std::to_string(ENXIO)}, // nobody reads it: fail, never hang
+        {"/dev/full", TextsOracle::DiskFull},
+        {Temp / "", TextsOracle::Bytes(TextsOracle::AccessDenied)},
+        {Temp / "missing/tabs.txt", TextsOracle::BadFileName},
+        {FilePath + "/below-a-file.txt", TextsOracle::BadFileName},
+        {fifo, TextsOracle::OtherFileError(ENXIO)}, // nobody reads it: fail, never hang
     };
     for (const auto &[path, text] : cases) {
         std::ofstream(FilePath) << "";

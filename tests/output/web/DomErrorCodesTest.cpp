@@ -1,4 +1,6 @@
 #include "output/web/DomErrorCodes.h"
+#include "ui/layout/Texts.h"
+#include "tests/TextsOracle.h"
 
 #include <gtest/gtest.h>
 
@@ -27,9 +29,9 @@ TEST(DomErrorCodes, EveryNameOfTheTableGetsItsCode)
         EXPECT_EQ(DomErrorName(number), name) << number;
     }
     EXPECT_EQ(DomErrorNumber(""), 0);
-    EXPECT_EQ(TFileError(CodeForDomError(DomErrorNumber("QuotaExceededError"))).Text(), "Disque plein");
-    EXPECT_EQ(TFileError(CodeForDomError(DomErrorNumber("NotAllowedError"))).Text(),
-              "Acc\xE8s au fichier refus\xE9");
+    EXPECT_EQ(WordsOf(TFileError(CodeForDomError(DomErrorNumber("QuotaExceededError")))), TextsOracle::DiskFull);
+    EXPECT_EQ(WordsOf(TFileError(CodeForDomError(DomErrorNumber("NotAllowedError")))),
+              TextsOracle::Bytes(TextsOracle::AccessDenied));
 }
 
 // A name with no code of its own, known or not, never passes for another
@@ -47,7 +49,7 @@ TEST(DomErrorCodes, NoOtherNamePassesForACode)
         EXPECT_EQ(codes.count(code), 0u) << name;
     }
     EXPECT_EQ(DomErrorNumber("DataError"), UnknownDomError());
-    EXPECT_EQ(TFileError(CodeForDomError(DomErrorNumber("DataError"))).Text(), "Erreur E/S 1000");
+    EXPECT_EQ(WordsOf(TFileError(CodeForDomError(DomErrorNumber("DataError")))), TextsOracle::OtherFileError(1000));
     // A number that was never a name's, even a code's own, keeps off the codes.
     for (const int number : {-1, 2, 3, 4, 5, 29, 101, 999, 5000})
         EXPECT_EQ(codes.count(CodeForDomError(number)), 0u) << number;

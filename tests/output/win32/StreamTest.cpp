@@ -76,7 +76,7 @@ TEST_F(OutputTest, AStalledReaderFailsTheWriteAtItsDeadline)
     View.LineView[1] = std::string(100000, '-');
     Editor.Editing.AcceptManualEdit();
     const std::string text = FailureOf([&] { Editor.Output.NewLine(); });
-    EXPECT_EQ(text.substr(0, 15), "Erreur E/S 1460") << text;
+    EXPECT_EQ(text.substr(0, 15), TextsOracle::OtherFileError(1460)) << text;
     EXPECT_TRUE(Editor.Output.FileOpen());
     EXPECT_EQ(Editor.Editing.Line().Rows[1].size(), 100000u); // the line stays pending
 }
@@ -88,7 +88,7 @@ TEST_F(OutputTest, AReaderThatLeftFailsTheWrite)
     Open(pipe.Path);
     pipe.CloseServer();
     Editor.Editing.AddBarColumn();
-    EXPECT_EQ(FailureOf([&] { Editor.Output.NewLine(); }), "Erreur E/S 232");
+    EXPECT_EQ(FailureOf([&] { Editor.Output.NewLine(); }), TextsOracle::OtherFileError(232));
     EXPECT_EQ(Editor.Editing.Line().Rows, Bar());
 }
 

@@ -34,7 +34,7 @@ TEST_F(OutputTest, AFileAnotherProgramWritesIsRefused)
     {
         const TOtherHandle editor(FilePath, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE);
         ASSERT_TRUE(editor.Opened());
-        EXPECT_EQ(FailureOf([&] { Open(); }), "Acc\xE8s au fichier refus\xE9");
+        EXPECT_EQ(FailureOf([&] { Open(); }), TextsOracle::Bytes(TextsOracle::AccessDenied));
         EXPECT_FALSE(Editor.Output.FileOpen());
         EXPECT_EQ(View.Console(), TextsOracle::NoFile);
         EXPECT_EQ(ReadBytes(FilePath), "");
@@ -64,11 +64,11 @@ TEST_F(OutputTest, WhileOpenOthersMayReadButNotWriteDeleteOrRename)
 TEST_F(OutputTest, RealOpeningFailuresGiveTheirMessages)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {Temp / "", "Acc\xE8s au fichier refus\xE9"}, // a folder
-        {Temp / "manquant\\tabs.txt", "Nom de fichier incorrect"},
-        {Temp / "manquant\\autre\\tabs.txt", "Nom de fichier incorrect"},
-        {"Q:\\tabs.txt", "Nom de fichier incorrect"},            // no such drive
-        {"\\\\.\\pipe\\strumo-personne", "Fichier introuvable"}, // a pipe nobody serves
+        {Temp / "", TextsOracle::Bytes(TextsOracle::AccessDenied)}, // a folder
+        {Temp / "manquant\\tabs.txt", TextsOracle::BadFileName},
+        {Temp / "manquant\\autre\\tabs.txt", TextsOracle::BadFileName},
+        {"Q:\\tabs.txt", TextsOracle::BadFileName},                  // no such drive
+        {"\\\\.\\pipe\\strumo-personne", TextsOracle::FileNotFound}, // a pipe nobody serves
     };
     for (const auto &[path, text] : cases) {
         EXPECT_EQ(FailureOf([&] { Open(path); }), text) << path;
@@ -91,7 +91,7 @@ TEST_F(OutputTest, AReadOnlyFileIsRefusedAndKeptAsItIs)
             GTEST_SKIP() << "this system lets a read-only file be written (Wine run as root)";
         }
     }
-    EXPECT_EQ(FailureOf([&] { Open(); }), "Acc\xE8s au fichier refus\xE9");
+    EXPECT_EQ(FailureOf([&] { Open(); }), TextsOracle::Bytes(TextsOracle::AccessDenied));
     EXPECT_FALSE(Editor.Output.FileOpen());
     EXPECT_EQ(ReadBytes(FilePath), "old\r\n");
     SetFileAttributesW(Wide(FilePath).c_str(), FILE_ATTRIBUTE_NORMAL);

@@ -1,5 +1,7 @@
 #include "output/win32/Win32FileSystem.h"
 #include "output/win32/WindowsErrorCodes.h"
+#include "ui/layout/Texts.h"
+#include "tests/TextsOracle.h"
 
 #include <gtest/gtest.h>
 
@@ -54,23 +56,23 @@ TEST(WindowsErrorCodes, ErrorsReadAsTheirTexts)
 {
     TWin32FileSystem files;
     const std::pair<int, std::string> texts[] = {
-        {ERROR_FILE_NOT_FOUND, "Fichier introuvable"},
-        {ERROR_PATH_NOT_FOUND, "Nom de fichier incorrect"},
-        {ERROR_TOO_MANY_OPEN_FILES, "Trop de fichiers ouverts"},
-        {ERROR_ACCESS_DENIED, "Acc\xE8s au fichier refus\xE9"},
-        {ERROR_DISK_FULL, "Disque plein"},
-        {ERROR_HANDLE_DISK_FULL, "Disque plein"},
-        {ERROR_SHARING_VIOLATION, "Acc\xE8s au fichier refus\xE9"},
-        {ERROR_LOCK_VIOLATION, "Acc\xE8s au fichier refus\xE9"},
-        {ERROR_WRITE_FAULT, "Erreur E/S 29"},
-        {ERROR_NO_DATA, "Erreur E/S 232"}, // a pipe whose reader left
-        {TWin32FileSystem::StalledReaderError, "Erreur E/S 1460"},
-        {101, "Erreur E/S 100101"},
+        {ERROR_FILE_NOT_FOUND, TextsOracle::FileNotFound},
+        {ERROR_PATH_NOT_FOUND, TextsOracle::BadFileName},
+        {ERROR_TOO_MANY_OPEN_FILES, TextsOracle::TooManyOpenFiles},
+        {ERROR_ACCESS_DENIED, TextsOracle::Bytes(TextsOracle::AccessDenied)},
+        {ERROR_DISK_FULL, TextsOracle::DiskFull},
+        {ERROR_HANDLE_DISK_FULL, TextsOracle::DiskFull},
+        {ERROR_SHARING_VIOLATION, TextsOracle::Bytes(TextsOracle::AccessDenied)},
+        {ERROR_LOCK_VIOLATION, TextsOracle::Bytes(TextsOracle::AccessDenied)},
+        {ERROR_WRITE_FAULT, TextsOracle::OtherFileError(29)},
+        {ERROR_NO_DATA, TextsOracle::OtherFileError(232)}, // a pipe whose reader left
+        {TWin32FileSystem::StalledReaderError, TextsOracle::OtherFileError(1460)},
+        {101, TextsOracle::OtherFileError(100101)},
     };
     // clang-format off
     for (const auto &[error, text] : texts) {
         const TFileError failure = files.ErrorOf("\xE9" "criture", "C:\\tabs.txt", error, {}, TFileStep::Writing);
-        EXPECT_EQ(failure.Text(), text) << error;
+        EXPECT_EQ(WordsOf(failure), text) << error;
         EXPECT_EQ(failure.Call().Errno, error);
     }
     // clang-format on

@@ -2,6 +2,8 @@
 #include "output/win32/WidePaths.h"
 #include "output/win32/WindowsNames.h"
 #include "tests/output/OutputFixture.h"
+#include "ui/layout/Texts.h"
+#include "tests/TextsOracle.h"
 
 #include <vector>
 
@@ -39,7 +41,7 @@ TEST_F(OutputTest, NamesWindowsRefusesAreRefusedBeforeAnythingIsCreated)
         const std::string path = Temp / "" + name;
         EXPECT_TRUE(Files.BadName(path)) << name;
         const TFileError error = ErrorOf([&] { Open(path); });
-        EXPECT_EQ(error.Text(), "Nom de fichier incorrect") << name;
+        EXPECT_EQ(WordsOf(error), TextsOracle::BadFileName) << name;
         EXPECT_FALSE(Editor.Output.FileOpen()) << name;
         EXPECT_EQ(NamesIn(Temp / ""), std::vector<std::string>{}) << name;
     }
