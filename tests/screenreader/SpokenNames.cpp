@@ -93,6 +93,9 @@ int main(int argc, char *argv[])
     Form1->Button4->click(); // "Fichier de sortie", the file closed, the dialog cancelled
     out << "status\tnofile\t" << Form1->console->text() << '\n';
 
+    // The statuses the page's Orca test meets that the window above does not show.
+    out << "status\topened\t" << TextsOracle::Opened.data() << '\n';
+    out << "status\twriting\t" << TextsOracle::WritingToFile.data() << '\n';
     out << "confirm\t" << TextsOracle::ConfirmCaption.data() << '\t' << TextsOracle::ConfirmClose.data() << '\n';
     out << "error\t" << FromWindows1252(WordsOf(TFileError(CodeDiskFull))) << ".\n";
     for (const QLabel *label : {AboutBox->ProductName, AboutBox->Version, AboutBox->Label1, AboutBox->Copyright,

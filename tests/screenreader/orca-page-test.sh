@@ -124,9 +124,9 @@ press_quietly Return
 
 # The main window: its first control in its panel, then the outcome of the
 # prompt, which names the file, once.
-expect_said "the main window" "$(stop_fragments 0 | head -1)" "tablatures.txt ouvert"
+expect_said "the main window" "$(stop_fragments 0 | head -1)" "tablatures.txt${status_of[opened]}"
 wait_quiet "$log"
-said_once "tablatures.txt ouvert"
+said_once "tablatures.txt${status_of[opened]}"
 
 # Every stop, all the way round to the first one again.
 for ((n = 0; n < ${#stop_name[@]}; n++)); do
@@ -158,8 +158,8 @@ browser focused "${stop_object[focus]}"
 ! said_all "${status_of[newline]}" || fail "\"${status_of[newline]}\" was told again after the box"
 
 # A write that fails as on a full disk: the error box, then the window, and
-# the status the command set before the box, "Ecriture dans le fichier"
-# (output/FileCommands.cpp), once, after it.
+# the status the command set before the box, "Ecriture dans le fichier",
+# once, after it.
 browser fail tablatures.txt write QuotaExceededError
 tab_to Button9
 press_quietly space
@@ -168,9 +168,9 @@ wait_quiet "$log"
 said_once "$error_text"
 error_mark=$mark
 press_quietly Return
-expect_said "the status after the error box" "Ecriture dans le fichier"
+expect_said "the status after the error box" "${status_of[writing]}"
 wait_quiet "$log"
 browser focused "${stop_object[focus]}"
 mark=$error_mark
-said_once "Ecriture dans le fichier"
+said_once "${status_of[writing]}"
 echo "Orca spoke all ${#stop_name[@]} Tab stops of the page, its panels, the statuses and both boxes."

@@ -5,6 +5,7 @@
 // inside, a field's text (scrollWidth) against the field's (clientWidth).
 //
 //   node CaptionFitTest.mjs <page folder>
+import fs from 'node:fs';
 import path from 'node:path';
 
 import {launch, openPage, settled} from './look.mjs';
@@ -67,13 +68,15 @@ function overflows() {
     return found;
 }
 
+// The statuses' words, from the tests' one oracle (written out by TextsJson.cpp).
+const texts = JSON.parse(fs.readFileSync(new URL('./texts.json', import.meta.url), 'utf8'));
 // The statuses of a first run, with and without a file, each after its acts:
 // at start, after a new line's prompt cancelled, with a file, after a line written.
 const cases = [
-    {status: 'attention, pas de fichier !', acts: ['#FilePrompt-Cancel']},
-    {status: 'attention, pas de fichier !', acts: ['#FilePrompt-Cancel', '#Button9', '#FilePrompt-Cancel']},
-    {status: 'tab.txt ouvert', pick: 'tab.txt', acts: ['#FilePrompt-New']},
-    {status: 'Ecriture terminee', pick: 'tab.txt', acts: ['#FilePrompt-New', '#Button19', '#Button2', '#Button9']},
+    {status: texts.NoFile, acts: ['#FilePrompt-Cancel']},
+    {status: texts.NoFile, acts: ['#FilePrompt-Cancel', '#Button9', '#FilePrompt-Cancel']},
+    {status: 'tab.txt' + texts.Opened, pick: 'tab.txt', acts: ['#FilePrompt-New']},
+    {status: texts.WritingDone, pick: 'tab.txt', acts: ['#FilePrompt-New', '#Button19', '#Button2', '#Button9']},
 ];
 for (const {status, pick, acts} of cases) {
     const {context, page} = await openPage(browser, server.origin);

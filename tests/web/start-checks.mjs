@@ -3,6 +3,7 @@
 // no network; and Chromium's own save picker, answered through X. Each opens a browser context of its own and closes it, apart
 // from the page the test probes drive.
 import {execFileSync} from 'node:child_process';
+import fs from 'node:fs';
 import {createServer, request as httpRequest} from 'node:http';
 import {gunzipSync} from 'node:zlib';
 
@@ -137,8 +138,10 @@ export function startCommands({browser, origin, served, alter, pageFolder}) {
                     if ((await untilFocusLeaves(pickerOnly, 30000)) === null)
                         throw new Error(`the picker "${picker.name}" stayed open`);
                 }
+                // The status's words, from the tests' one oracle (written out by TextsJson.cpp).
+                const opened = JSON.parse(fs.readFileSync(new URL('./texts.json', import.meta.url), 'utf8')).Opened;
                 await page
-                    .waitForFunction(() => /ouvert$/.test(document.getElementById('console')?.value ?? ''), null, {
+                    .waitForFunction((end) => (document.getElementById('console')?.value ?? '').endsWith(end), opened, {
                         timeout: 30000,
                     })
                     .catch(async () => {
