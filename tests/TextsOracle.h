@@ -80,6 +80,14 @@ inline std::string CreatePrompt(std::string_view path)
     return std::string(path) + "\nCe fichier n'existe pas.\nVoulez-vous le créer ?";
 }
 
+// An error box's text as the log line writes it, its full stop dropped.
+inline std::string Unstopped(std::string text)
+{
+    if (!text.empty() && text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
 // `utf8` (ASCII and the Latin-1 letters, all the texts above use) as the
 // program holds it, in Windows-1252.
 inline std::string Bytes(std::string_view utf8)

@@ -78,9 +78,9 @@ TEST(ErrorLogLine, WhatFailedOnWhichPathAndWhy)
     const TFileError noPath(CodeAccessDenied, {"ouverture", {}, 1003, "NotAllowedError"});
     EXPECT_EQ(LogOf(ReportOf(noPath)), "strumo: <ouverture>: system words 1003");
     const TFileError noCall(CodeDiskFull);
-    EXPECT_EQ(LogOf(ReportOf(noCall)), "strumo: <Disque plein>");
-    EXPECT_EQ(LogOf({TextsOracle::Bytes(TextsOracle::Unexpected), nullptr, "out of range"}), "strumo: <Erreur inattendue> : out of range");
-    EXPECT_EQ(LogOf({TextsOracle::Bytes(TextsOracle::OutOfMemory), nullptr, {}}), "strumo: <M\xE9moire insuffisante>");
+    EXPECT_EQ(LogOf(ReportOf(noCall)), "strumo: <" + TextsOracle::DiskFull + ">");
+    EXPECT_EQ(LogOf({TextsOracle::Bytes(TextsOracle::Unexpected), nullptr, "out of range"}), "strumo: <" + TextsOracle::Unstopped(TextsOracle::Unexpected) + "> : out of range");
+    EXPECT_EQ(LogOf({TextsOracle::Bytes(TextsOracle::OutOfMemory), nullptr, {}}), "strumo: <" + TextsOracle::Bytes(TextsOracle::Unstopped(TextsOracle::OutOfMemory)) + ">");
 }
 
 } // namespace

@@ -13,7 +13,7 @@ TEST_F(OutputTest, NewFileQuitAtOnceHoldsTheBannerAndOneEmptyBlock)
 
     View.ConfirmAnswers = {true};
     Editor.Output.QuitProgram();
-    EXPECT_EQ(View.LastConfirmCaption, "Confirmation");
+    EXPECT_EQ(View.LastConfirmCaption, TextsOracle::ConfirmCaption);
     EXPECT_EQ(View.LastConfirmText, TextsOracle::ConfirmClose);
     EXPECT_TRUE(View.MainWindowClosed);
     EXPECT_FALSE(Editor.Output.FileOpen());

@@ -81,9 +81,9 @@ void ErrorLogTest::lines_data()
                                                  "0 octets \303\251crits sur 12 (sans errno)");
     QTest::newRow("sync with an errno")
         << QStringLiteral("sync") << "strumo: synchronisation de /tmp/t.txt: " + QByteArray(std::strerror(EIO)) + " (errno 5)";
-    QTest::newRow("no system call") << QStringLiteral("logic") << QByteArray("strumo: Erreur inattendue : hors limites");
-    QTest::newRow("a file error with no call") << QStringLiteral("bare") << QByteArray("strumo: Disque plein");
-    QTest::newRow("out of memory") << QStringLiteral("memory") << QByteArray("strumo: M\xC3\xA9moire insuffisante");
+    QTest::newRow("no system call") << QStringLiteral("logic") << QByteArray("strumo: ") + TextsOracle::Unstopped(TextsOracle::Unexpected).c_str() + " : hors limites";
+    QTest::newRow("a file error with no call") << QStringLiteral("bare") << QByteArray("strumo: ") + TextsOracle::DiskFull.c_str();
+    QTest::newRow("out of memory") << QStringLiteral("memory") << QByteArray("strumo: ") + TextsOracle::Unstopped(TextsOracle::OutOfMemory).c_str();
 }
 
 void ErrorLogTest::lines()
@@ -133,7 +133,7 @@ void ErrorLogTest::aLatin1LocaleGetsTheWholeLineInLatin1()
 
     QCOMPARE(line, "strumo: \351criture de /tmp/t.txt: " + words + " (errno 19)");
     QVERIFY2(!line.contains("\xC3"), line.constData());
-    QCOMPARE(box, QByteArray("strumo: M\xE9moire insuffisante"));
+    QCOMPARE(box, QByteArray("strumo: ") + TextsOracle::Bytes(TextsOracle::Unstopped(TextsOracle::OutOfMemory)).c_str());
 }
 
 QTEST_MAIN(ErrorLogTest)

@@ -56,7 +56,7 @@ TEST(SystemDialogs, ConfirmationSaysOkAndAnnulerInFrenchAndAnnulerAnswersNo)
     bool answer = true;
     {
         TPerson person([&] {
-            const HWND box = AwaitWindow(DialogClass, L"Confirmation");
+            const HWND box = AwaitWindow(DialogClass, TextsOracle::Wide(TextsOracle::ConfirmCaption));
             ASSERT_NE(box, nullptr);
             ok = TextOf(GetDlgItem(box, IDOK));
             cancel = TextOf(GetDlgItem(box, IDCANCEL));
@@ -101,7 +101,7 @@ TEST(SystemDialogs, ConfirmationGoesBackToItsPlaceWhileShown)
     };
     {
         TPerson person([&] {
-            const HWND box = AwaitWindow(DialogClass, L"Confirmation");
+            const HWND box = AwaitWindow(DialogClass, TextsOracle::Wide(TextsOracle::ConfirmCaption));
             ASSERT_NE(box, nullptr);
             GetWindowRect(box, &laidOut);
             grown = SetWindowPos(box, nullptr, 10, 10, 330, 277, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -126,7 +126,7 @@ TEST(SystemDialogs, ConfirmationGoesBackToItsPlaceWhileShown)
 TEST(SystemDialogs, ConfirmationOkAnswersYes)
 {
     TPerson person([] {
-        const HWND box = AwaitWindow(DialogClass, L"Confirmation");
+        const HWND box = AwaitWindow(DialogClass, TextsOracle::Wide(TextsOracle::ConfirmCaption));
         ASSERT_NE(box, nullptr);
         PostMessageW(box, WM_COMMAND, IDOK, 0);
     });
