@@ -6,11 +6,12 @@
 
 class TFileError;
 
-// Every text the program shows a person, but for the captions its window
-// tables hold with each control: each typed once, in Texts.cpp, in
-// Windows-1252. The core names its own by TCoreText; the windows name theirs
-// by TWindowText. A text that takes an argument (a path, a count) has it
-// filled in here.
+// Every text the program shows a person, but for those its window tables
+// hold with each control (captions, spoken names): each typed once, in
+// Texts.cpp, in Windows-1252. The core names its own by TCoreText; the
+// windows name theirs by TWindowText. A text that takes an argument (a path,
+// a count) has it filled in here. The error log's line for whoever helps
+// (ErrorLogLine.h) names its system call as the core's TFailedCall does.
 enum class TWindowText {
     FieldFull,    // the error box when an edit would take a field past FieldLimit
     OutOfMemory,  // the error box when memory ran out
