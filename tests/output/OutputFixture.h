@@ -3,6 +3,7 @@
 #include "tests/editing/FakeView.h"
 #include "output/FileError.h"
 #include "tests/output/TempFiles.h"
+#include "ui/layout/Texts.h"
 
 // TFaultyCalls, TSystemFileSystem, ErrDiskFull and ErrMediumFailed for the
 // system the tests are built for.
@@ -10,7 +11,6 @@
 #include "tests/output/win32/FaultyCalls.h"
 #else
 #include "tests/output/posix/FaultyCalls.h"
-#include "ui/layout/Texts.h"
 #endif
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "output/Editor.h"
 #include "output/FileError.h"
 #include "tests/editing/BareView.h"
+#include "ui/layout/Texts.h"
 
 #include <chrono>
 #include <cstdio>
@@ -19,7 +20,6 @@ using TSystemFileSystem = TWin32FileSystem;
 using TRealCalls = TWin32Calls;
 #else
 #include "output/posix/PosixFileSystem.h"
-#include "ui/layout/Texts.h"
 using TSystemFileSystem = TPosixFileSystem;
 using TRealCalls = TSystemCalls;
 #endif
