@@ -40,7 +40,8 @@ LAYERS = {
     "ui/qt": (CORE + ["ui/layout", "ui/qt"], [WINDOWS, BROWSER]),
     "ui/win32": (CORE + ["output/win32", "ui/layout", "ui/win32"], [QT, POSIX, BROWSER]),
     "ui/web": (CORE + ["output/web", "ui/layout", "ui/web"], [QT, POSIX, WINDOWS]),
-    "tests/scenarios": (CORE + ["ui/layout", "tests/scenarios", "tests/crossing"], [QT, POSIX, WINDOWS, BROWSER]),
+    "tests/scenarios": (CORE + ["ui/layout", "tests/scenarios", "tests/crossing", "tests/oracle"],
+                        [QT, POSIX, WINDOWS, BROWSER]),
 }
 # An include that starts with one of these names a file of this tree.
 PROJECT_ROOTS = {"editing", "output", "ui", "tests", "benchmarks", "packaging"}

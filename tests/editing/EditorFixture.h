@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tests/editing/FakeView.h"
-#include "tests/TextsOracle.h"
+#include "tests/oracle/TextsOracle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "tests/editing/EditorFixture.h"
-#include "tests/TextsOracle.h"
+#include "tests/oracle/TextsOracle.h"
 
 #include <new>
 

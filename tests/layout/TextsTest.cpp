@@ -1,7 +1,7 @@
 // The program's one table of texts against the oracle typed from its words:
 // each text byte for byte, its argument filled in, the field-full text
 // following FieldLimit.
-#include "tests/TextsOracle.h"
+#include "tests/oracle/TextsOracle.h"
 #include "output/FileError.h"
 #include "ui/layout/Texts.h"
 

@@ -1,7 +1,7 @@
 // The rules every window follows, written once in ui/layout: where a window
 // stands centred, the order input is handled in, the error-log line.
 #include "output/FileError.h"
-#include "tests/TextsOracle.h"
+#include "tests/oracle/TextsOracle.h"
 #include "ui/layout/ErrorLogLine.h"
 #include "ui/layout/InputOrder.h"
 #include "ui/layout/MainWindowBehaviour.h"

@@ -1,7 +1,7 @@
 #include "tests/output/OutputFixture.h"
 
 #include "output/TablatureFormat.h"
-#include "tests/TextsOracle.h"
+#include "tests/oracle/TextsOracle.h"
 
 namespace {
 

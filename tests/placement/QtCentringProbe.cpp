@@ -4,7 +4,7 @@
 // for its answer from outside: centring-test.sh answers it through X.
 // Usage: qt_centring_probe confirmation|about SHOWINGS
 #include "tests/ui/UiTestSupport.h"
-#include "tests/TextsOracle.h"
+#include "tests/oracle/TextsOracle.h"
 
 #include <QEventLoop>
 

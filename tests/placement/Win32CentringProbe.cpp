@@ -4,7 +4,7 @@
 // for its answer from outside: centring-test.sh answers it through X.
 // Usage: win32_centring_probe confirmation|about SHOWINGS
 #include "ui/win32/Windows.h"
-#include "tests/TextsOracle.h"
+#include "tests/oracle/TextsOracle.h"
 
 #include <cwchar>
 

@@ -1,7 +1,7 @@
 #include "output/Editor.h"
 #include "output/TablatureFormat.h"
 #include "output/posix/PosixFileSystem.h"
-#include "tests/TextsOracle.h"
+#include "tests/oracle/TextsOracle.h"
 #include "tests/editing/FakeView.h"
 #include "tests/output/TempFiles.h"
 #include "ui/layout/Texts.h"

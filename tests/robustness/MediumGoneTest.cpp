@@ -1,6 +1,6 @@
 #include "output/TablatureFormat.h"
 #include "output/posix/ErrnoCodes.h"
-#include "tests/TextsOracle.h"
+#include "tests/oracle/TextsOracle.h"
 #include "tests/output/OutputFixture.h"
 #include "ui/layout/Texts.h"
 

@@ -1,5 +1,5 @@
 #include "tests/ui/UiTestSupport.h"
-#include "tests/TextsOracle.h"
+#include "tests/oracle/TextsOracle.h"
 
 #include <QDirIterator>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 #include "tests/crossing/CodePageCases.h"
-#include "tests/TextsOracle.h"
+#include "tests/oracle/TextsOracle.h"
 #include "tests/robustness/OutputShape.h"
 #include "tests/ui/UiTestSupport.h"
 

@@ -1,7 +1,7 @@
 #include "tests/ui/UiTestSupport.h"
 
 #include "output/TablatureFormat.h"
-#include "tests/TextsOracle.h"
+#include "tests/oracle/TextsOracle.h"
 #include "ui/qt/ErrorLog.h"
 #include "ui/qt/StartUp.h"
 

@@ -1,5 +1,5 @@
 #include "output/TablatureFormat.h"
-#include "tests/TextsOracle.h"
+#include "tests/oracle/TextsOracle.h"
 #include "tests/output/OutputFixture.h"
 
 #include <cstdio>

@@ -2,7 +2,7 @@
 
 #include "output/OutputFile.h"
 #include "output/TablatureFormat.h"
-#include "tests/TextsOracle.h"
+#include "tests/oracle/TextsOracle.h"
 #include "ui/qt/ErrorLog.h"
 #include "ui/qt/SingleLineField.h"
 #include "ui/qt/StartUp.h"

@@ -4,7 +4,7 @@
 
 #include "editing/ChordPalette.h"
 #include "output/TablatureFormat.h"
-#include "tests/TextsOracle.h"
+#include "tests/oracle/TextsOracle.h"
 #include "ui/layout/AboutBoxLayout.h"
 #include "ui/layout/MainWindowBehaviour.h"
 #include "ui/layout/MainWindowLayout.h"

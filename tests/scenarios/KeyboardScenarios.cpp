@@ -2,7 +2,7 @@
 // accelerators of its captions, the arrows within a panel, Enter and Space.
 #include "tests/scenarios/Scenario.h"
 
-#include "tests/TextsOracle.h"
+#include "tests/oracle/TextsOracle.h"
 #include "ui/layout/MainWindowLayout.h"
 
 #include <functional>

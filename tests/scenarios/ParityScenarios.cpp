@@ -4,7 +4,7 @@
 #include "tests/scenarios/Scenario.h"
 
 #include "output/TablatureFormat.h"
-#include "tests/TextsOracle.h"
+#include "tests/oracle/TextsOracle.h"
 #include "ui/layout/SpokenNames.h"
 
 #include <algorithm>

@@ -11,7 +11,7 @@
 //   aboutfield <name> <text> of the About box's field
 // orca-test.sh compares Orca's speech with this table. Runs offscreen.
 #include "output/FileError.h"
-#include "tests/TextsOracle.h"
+#include "tests/oracle/TextsOracle.h"
 #include "tests/ui/TestDialogs.h"
 #include "ui/qt/StartUp.h"
 #include "ui/qt/TextCodec.h"

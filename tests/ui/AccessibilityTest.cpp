@@ -5,7 +5,7 @@
 #include "tests/ui/TableMatch.h"
 
 #include "editing/ChordPalette.h"
-#include "tests/TextsOracle.h"
+#include "tests/oracle/TextsOracle.h"
 #include "ui/qt/Accessibility.h"
 #include "ui/layout/PanelNames.h"
 #include "ui/layout/SpokenNames.h"

@@ -1,6 +1,6 @@
 #include "tests/ui/UiTestSupport.h"
 
-#include "tests/TextsOracle.h"
+#include "tests/oracle/TextsOracle.h"
 #include "ui/qt/StartUp.h"
 #include "ui/qt/TextCodec.h"
 #include "output/FileError.h"

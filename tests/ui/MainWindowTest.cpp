@@ -2,7 +2,7 @@
 
 #include "editing/ChordPalette.h"
 #include "output/TablatureFormat.h"
-#include "tests/TextsOracle.h"
+#include "tests/oracle/TextsOracle.h"
 #include "ui/layout/MainWindowLayout.h"
 #include "ui/qt/SingleLineField.h"
 #include "ui/qt/TextCodec.h"

@@ -1,7 +1,7 @@
 #include "tests/ui/UiTestSupport.h"
 
 #include "ProgramInfo.h"
-#include "tests/TextsOracle.h"
+#include "tests/oracle/TextsOracle.h"
 #include "ui/qt/StartUp.h"
 #include "ui/qt/Unit2.h"
 #include "output/OutputFile.h"

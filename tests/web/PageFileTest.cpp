@@ -8,7 +8,7 @@
 #include "output/FileError.h"
 #include "output/TablatureFormat.h"
 #include "output/web/DomErrorCodes.h"
-#include "tests/TextsOracle.h"
+#include "tests/oracle/TextsOracle.h"
 #include "ui/layout/Texts.h"
 
 #include <fstream>

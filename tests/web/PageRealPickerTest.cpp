@@ -2,7 +2,7 @@
 // "Nouveau fichier..." answered with the keyboard as a person does, the path
 // typed and the picker's button pressed, gives the desktop's file on the disk.
 #include "tests/web/BrowserDriver.h"
-#include "tests/TextsOracle.h"
+#include "tests/oracle/TextsOracle.h"
 
 #include <gtest/gtest.h>
 

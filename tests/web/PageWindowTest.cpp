@@ -5,7 +5,7 @@
 
 #include "ProgramInfo.h"
 #include "output/TablatureFormat.h"
-#include "tests/TextsOracle.h"
+#include "tests/oracle/TextsOracle.h"
 #include "ui/layout/AboutBoxLayout.h"
 
 #include <algorithm>

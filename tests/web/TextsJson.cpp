@@ -1,7 +1,7 @@
-// Writes the texts of tests/TextsOracle.h the page's scripts check, as a JSON
+// Writes the texts of tests/oracle/TextsOracle.h the page's scripts check, as a JSON
 // object of UTF-8 strings by name, into the file named by its argument: the
 // scripts read the one oracle the C++ tests read, and type no text.
-#include "tests/TextsOracle.h"
+#include "tests/oracle/TextsOracle.h"
 
 #include <fstream>
 #include <string>

@@ -2,7 +2,7 @@
 // on it: a start with the dialog cancelled, a chord placed and added, a field
 // pasted past its line break and past its limit, Shift+Tab, Alt+P, Enter.
 #include "tests/scenarios/WindowProbe.h"
-#include "tests/TextsOracle.h"
+#include "tests/oracle/TextsOracle.h"
 
 #include <gtest/gtest.h>
 

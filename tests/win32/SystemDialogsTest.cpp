@@ -3,7 +3,7 @@
 // and create prompt, the confirmation in French whatever the system's
 // language, and the error box. Runs under Wine on a virtual X display.
 #include "ui/win32/Win32Dialogs.h"
-#include "tests/TextsOracle.h"
+#include "tests/oracle/TextsOracle.h"
 
 #include <gtest/gtest.h>
 

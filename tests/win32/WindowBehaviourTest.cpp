@@ -3,7 +3,7 @@
 // test (WindowFixture.h). What both windows do is stated once in the shared
 // scenarios (tests/scenarios), which run here through Win32Probe.cpp.
 #include "WindowFixture.h"
-#include "tests/TextsOracle.h"
+#include "tests/oracle/TextsOracle.h"
 
 #include <gtest/gtest.h>
 

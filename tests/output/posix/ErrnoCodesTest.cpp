@@ -1,6 +1,6 @@
 #include "output/posix/ErrnoCodes.h"
 #include "ui/layout/Texts.h"
-#include "tests/TextsOracle.h"
+#include "tests/oracle/TextsOracle.h"
 
 #include <gtest/gtest.h>
 

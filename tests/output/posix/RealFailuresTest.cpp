@@ -1,5 +1,5 @@
 #include "tests/output/OutputFixture.h"
-#include "tests/TextsOracle.h"
+#include "tests/oracle/TextsOracle.h"
 
 #include <sys/stat.h>
 

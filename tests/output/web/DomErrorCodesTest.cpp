@@ -1,6 +1,6 @@
 #include "output/web/DomErrorCodes.h"
 #include "ui/layout/Texts.h"
-#include "tests/TextsOracle.h"
+#include "tests/oracle/TextsOracle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "output/OutputFile.h"
 #include "output/TablatureFormat.h"
 #include "output/win32/WidePaths.h"
-#include "tests/TextsOracle.h"
+#include "tests/oracle/TextsOracle.h"
 #include "tests/output/OutputFixture.h"
 
 #include <thread>

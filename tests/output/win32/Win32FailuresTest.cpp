@@ -1,6 +1,6 @@
 #include "output/TablatureFormat.h"
 #include "output/win32/WidePaths.h"
-#include "tests/TextsOracle.h"
+#include "tests/oracle/TextsOracle.h"
 #include "tests/output/OutputFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "output/win32/Win32FileSystem.h"
 #include "output/win32/WindowsErrorCodes.h"
 #include "ui/layout/Texts.h"
-#include "tests/TextsOracle.h"
+#include "tests/oracle/TextsOracle.h"
 
 #include <gtest/gtest.h>
 

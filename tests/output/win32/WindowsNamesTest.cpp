@@ -3,7 +3,7 @@
 #include "output/win32/WindowsNames.h"
 #include "tests/output/OutputFixture.h"
 #include "ui/layout/Texts.h"
-#include "tests/TextsOracle.h"
+#include "tests/oracle/TextsOracle.h"
 
 #include <vector>
 
