@@ -45,7 +45,7 @@ TEST(PageStart, EveryFailureToStartSaysWhatToDo)
 TEST(PageServer, SendsTheHeadersADeploymentNeeds)
 {
     for (const char *path : {"", "index.html", "sw.js", "start.js", "strumo.js", "strumo.wasm", "style.css",
-                             "fonts/LiberationSans-Regular.woff2", "emblem.png"}) {
+                             "windows.css", "fonts/LiberationSans-Regular.woff2", "emblem.png"}) {
         SCOPED_TRACE(path);
         const std::vector<std::string> got = TBrowserDriver::Get().Run("headers", {path});
         ASSERT_EQ(got.size(), 8u);
@@ -84,8 +84,9 @@ TEST(PageWorker, ComesAfterTheStartAndKeepsThePageForOffline)
     const auto worker = std::ranges::find(served, "/sw.js");
     ASSERT_NE(worker, served.end());
     const std::vector<std::string> before(served.begin(), worker);
-    for (const char *needed : {"/index.html", "/start.js", "/style.css", "/strumo.js", "/strumo.wasm",
-                               "/fonts/LiberationSans-Regular.woff2", "/fonts/LiberationMono-Regular.woff2"})
+    for (const char *needed : {"/index.html", "/start.js", "/style.css", "/windows.css", "/strumo.js",
+                               "/strumo.wasm", "/fonts/LiberationSans-Regular.woff2",
+                               "/fonts/LiberationMono-Regular.woff2"})
         EXPECT_EQ(std::ranges::count(before, needed), 1) << needed << " asked once before the worker";
     EXPECT_NE(std::ranges::find(worker, served.end(), "/strumo.wasm"), served.end()) << "the worker keeps the program";
 }

@@ -160,7 +160,8 @@ export function startCommands({browser, origin, served, alter, pageFolder}) {
         },
 
         // Loads the page with `how` broken; answers the words the page shows,
-        // and whether the window stands.
+        // and whether the window stands: the document paints it before any
+        // script runs, and it must be gone under the words.
         async brokenstart(how) {
             const policy = await policyOf(pageFolder);
             const breakage = breakages(policy)[decode(how)];
@@ -175,7 +176,7 @@ export function startCommands({browser, origin, served, alter, pageFolder}) {
                         .first()
                         .waitFor({state: 'visible', timeout: 30000});
                     const words = (await failure.isVisible()) ? await failure.innerText() : '';
-                    const form = (await page.locator('#Form1').count()) > 0 ? '1' : '0';
+                    const form = (await page.locator('#Form1').isVisible()) ? '1' : '0';
                     return [words.replace(/\s+/g, ' ').trim(), form];
                 });
             } finally {

@@ -3,14 +3,17 @@
 // field rule's calls, the boxes, the prompt for the output file, the live
 // region, and the input handed to the program's event loop one at a time,
 // what came while a command ran held and handed on after it, in order.
-// The program builds the windows from its tables; what the elements do is
-// written on them as data-* attributes, read here. Every asynchronous call
-// resolves, never rejects: the program waits for it with Asyncify.
+// The build writes the windows from the tables into the page's document;
+// what the elements do is written on them as data-* attributes, read here,
+// under the names the build shares with the program (strumoNames). Every
+// asynchronous call resolves, never rejects: the program waits for it with
+// Asyncify.
 // Written for the JavaScript optimiser of emscripten 3.1.6, which mangles
 // destructuring, '??' and object spread: none of them here. The calls
 // between the program and the page are typed in protocol.d.ts.
 Module['strumoPage'] = (() => {
-    let form = null; // Form1, the first window the program places
+    const names = Module['strumoNames'];
+    let form = null; // Form1, once the program has taken it over
     let live = null; // the status's live region
     let title = '';
     let words = null; // the page's own texts, from the program's table (prepare)
@@ -78,7 +81,7 @@ Module['strumoPage'] = (() => {
         event.preventDefault();
         event.stopPropagation();
         held.set(heldCount, again);
-        arrived.push(`#${heldCount}`);
+        arrived.push(names['held'] + heldCount);
         ++heldCount;
         return true;
     }
@@ -202,7 +205,7 @@ Module['strumoPage'] = (() => {
 
     // The window that holds `element`: the About box while open, else Form1.
     function windowOf(element) {
-        const about = /** @type {HTMLDialogElement} */ (document.getElementById('AboutBox'));
+        const about = /** @type {HTMLDialogElement} */ (document.getElementById(names['aboutBox']));
         if (about && about.open && element && about.contains(element)) return about;
         return form;
     }
@@ -240,8 +243,8 @@ Module['strumoPage'] = (() => {
     // window: data-enter for Enter, data-letters and data-alt-letters
     // ("A=Button2 B=Button3") for the letters; null for none.
     function clickedBy(holder, event) {
-        if (event.key === 'Enter') return document.getElementById(holder.dataset.enter || '');
-        const list = (event.altKey ? holder.dataset.altLetters : holder.dataset.letters) || '';
+        if (event.key === 'Enter') return document.getElementById(holder.getAttribute(names['enter']) || '');
+        const list = holder.getAttribute(event.altKey ? names['altLetters'] : names['letters']) || '';
         const letter = `${event.key.toUpperCase()}=`;
         const entry = list.split(' ').find((each) => each.startsWith(letter));
         return entry ? document.getElementById(entry.slice(letter.length)) : null;
@@ -339,14 +342,14 @@ Module['strumoPage'] = (() => {
         const backward = event.key === 'ArrowLeft' || event.key === 'ArrowUp';
         if ((forward || backward) && control.dataset.next) {
             event.preventDefault();
-            focusFromKeyboard(focusable(forward ? control.dataset.next : control.dataset.previous));
+            focusFromKeyboard(focusable(control.getAttribute(forward ? names['next'] : names['previous'])));
         }
     }
 
     function onClick(event) {
         const target = event.target;
         if (hold(event, () => clickAgain(target))) return;
-        const button = target.closest && target.closest('button[data-command]');
+        const button = target.closest && target.closest(`button[${names['command']}]`);
         if (button) deliver(button.id);
     }
 
@@ -373,7 +376,7 @@ Module['strumoPage'] = (() => {
         const edit = {field: field, shown: shown, before: before.normalize('NFC'), after: after.normalize('NFC')};
         edit['paste'] = paste;
         fieldEdits.push(edit);
-        if (!deliver('!FieldEdit')) fieldEdits.pop();
+        if (!deliver(names['fieldEdit'])) fieldEdits.pop();
     }
 
     // After a person's edit (typed, an input method's, a drag inside the field).
@@ -491,14 +494,14 @@ Module['strumoPage'] = (() => {
             document.addEventListener('drop', onPasteOrDrop, true);
         },
 
-        // Puts a window's element in the page; the first is Form1, busy until
-        // the event loop first waits for input.
-        place(element) {
-            document.body.append(element);
-            if (!form) {
-                form = element;
-                setBusy(true);
-            }
+        // Takes over Form1, which the build painted inert and busy: it is the
+        // program's now, busy until the event loop first waits for input.
+        // The start script hears that the start went through.
+        adopt(element) {
+            form = element;
+            element.inert = false;
+            setBusy(true);
+            document.dispatchEvent(new Event('strumo-took-over'));
         },
 
         watchStatus(field) {

@@ -8,10 +8,10 @@ using Dom::val;
 
 namespace {
 
-// The page's inputs besides a click (ProgramInput in ui/web/protocol.d.ts):
-// a person's edit of a field, and an input held while a command ran.
-constexpr std::string_view FieldEditInput = "!FieldEdit";
-constexpr char HeldInput = '#';
+// The page's inputs besides a click (ProgramInput in ui/web/protocol.d.ts),
+// named once for the program and the page (PageNames).
+using PageNames::FieldEditInput;
+using PageNames::HeldInput;
 
 // The page's inputs: what it handed over since the program last waited, or
 // the next one.

@@ -8,21 +8,11 @@
 #include "ui/layout/AboutBoxLayout.h"
 #include "ui/layout/ErrorLogLine.h"
 #include "ui/layout/MainWindowLayout.h"
-#include "ui/layout/PanelNames.h"
 #include "ui/layout/Placement.h"
-#include "ui/layout/SpokenNames.h"
 
 using Dom::val;
 
 namespace {
-
-// A window's element, put in the page before its controls are built in it.
-val NewWindowElement(const char *tag)
-{
-    val element = Dom::Make(tag);
-    Dom::Page().call<void>("place", element);
-    return element;
-}
 
 // Centres the message box `id`, which the page has just opened, over Form1
 // (boxOverWindow's WindowAndBox, ui/web/protocol.d.ts):
@@ -45,8 +35,7 @@ val PlacedOverWindow(val opened, const char *id)
 // ---- The About box
 
 TAboutWindow::TAboutWindow()
-    : Window(Layout::AboutBoxWindow, Layout::AboutBoxControls, Layout::AboutBoxSpokenNames, {},
-             NewWindowElement("dialog"), std::string(Layout::AboutBoxWindow.Name) + "-")
+    : Window(AboutPageWindow)
 {
     Dom::Page().call<void>("addCaption", Window.Root(), Dom::Text(TextOf(Layout::AboutBoxWindow)));
 }
@@ -104,10 +93,10 @@ void TAboutWindow::GiveFocus(std::string_view control, bool selectAll)
 
 TMainWindow::TMainWindow(TFileSystem &files)
     // The page's one window is its main part, titled as the window.
-    : Window(Layout::Form1Window, Layout::Form1Controls, Layout::Form1SpokenNames, Layout::Form1PanelNames,
-             NewWindowElement("main"), {}),
-      Behaviour(*this, files)
+    : Window(MainPageWindow), Behaviour(*this, files)
 {
+    // The build painted it; from now on it is the program's.
+    Dom::Page().call<void>("adopt", Window.Root());
     Dom::Document().set("title", Dom::Text(TextOf(Layout::Form1Window)));
     Dom::Page().call<void>("addTitle", Window.Root(), Dom::Text(TextOf(Layout::Form1Window)));
     // The status field's changes are told by the page's live region.

@@ -30,7 +30,7 @@ private:
     TAboutBoxBehaviour Behaviour{*this};
 };
 
-// The main window, Form1: the page's elements, built from the table, under
+// The main window, Form1: the page's elements, written from the table, under
 // the window's behaviour (TMainWindowBehaviour), which reaches them by name
 // through TControlAccess, all text crossing in Windows-1252. Each box and
 // the file picker await the browser's answer: the behaviour waits for them

@@ -31,24 +31,26 @@
         document.body.replaceChildren(failure);
     }
 
-    // Until the window stands in the page, an error thrown by the program's
-    // script or a promise of its start rejected (emscripten ends a failed
-    // download, compile or instantiation so) is a start that failed.
+    // Until the program has taken over the window the document paints
+    // (it says so with the event strumo-took-over), an error thrown by the
+    // program's script or a promise of its start rejected (emscripten ends a
+    // failed download, compile or instantiation so) is a start that failed.
     const onError = (event) => showLoadFailure(event.error ?? event.message);
     const onRejection = (event) => showLoadFailure(event.reason);
     function watchStart(onStarted) {
         window.addEventListener('error', onError);
         window.addEventListener('unhandledrejection', onRejection);
-        const done = () => {
-            if (failed || document.getElementById('Form1') === null) return false;
-            started = true;
-            window.removeEventListener('error', onError);
-            window.removeEventListener('unhandledrejection', onRejection);
-            onStarted();
-            return true;
-        };
-        const watching = new MutationObserver(() => done() && watching.disconnect());
-        watching.observe(document.body, {childList: true, subtree: true});
+        document.addEventListener(
+            'strumo-took-over',
+            () => {
+                if (failed) return;
+                started = true;
+                window.removeEventListener('error', onError);
+                window.removeEventListener('unhandledrejection', onRejection);
+                onStarted();
+            },
+            {once: true}
+        );
     }
 
     // The fonts' files are on their way already, asked for by the document
