@@ -340,7 +340,7 @@ Module['strumoPage'] = (() => {
         if (!control || event.altKey || event.shiftKey) return;
         const forward = event.key === 'ArrowRight' || event.key === 'ArrowDown';
         const backward = event.key === 'ArrowLeft' || event.key === 'ArrowUp';
-        if ((forward || backward) && control.dataset.next) {
+        if ((forward || backward) && control.hasAttribute(names['next'])) {
             event.preventDefault();
             focusFromKeyboard(focusable(control.getAttribute(forward ? names['next'] : names['previous'])));
         }

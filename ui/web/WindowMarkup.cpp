@@ -8,6 +8,30 @@
 
 namespace {
 
+// The shades of the system's own parts, which the tables leave to the
+// toolkit: the desktop's style draws them, the page's style sheet draws them
+// in these (--toolkit-*), as the desktop shows them.
+struct TToolkitShade {
+    const char *Name;
+    TRgb Rgb;
+};
+constexpr TToolkitShade ToolkitShades[] = {
+    {"--toolkit-window-text", {0, 0, 0}},
+    // A text field's thin frame, and the shade under its top edge.
+    {"--toolkit-field-frame", {91, 91, 91}},
+    {"--toolkit-field-shade", {178, 178, 178}},
+    // A check box: its frame, its face, the shade under its top edge, its tick.
+    {"--toolkit-box-frame", {101, 101, 101}},
+    {"--toolkit-box-face", {255, 255, 255}},
+    {"--toolkit-box-shade", {240, 240, 240}},
+    {"--toolkit-tick", {0, 0, 0}},
+    // A window's caption bar, and the message boxes' signs.
+    {"--toolkit-caption-bar", {0, 0, 128}},
+    {"--toolkit-caption-text", {255, 255, 255}},
+    {"--toolkit-error-sign", {192, 0, 0}},
+};
+constexpr const char *WindowText = "var(--toolkit-window-text)";
+
 std::string Pixels(int pixels)
 {
     return std::to_string(pixels) + "px";
@@ -119,7 +143,7 @@ TMarkup TWriter::Write()
         // frame of the page's (a dialog element has one) may move them.
         .Declare("padding", "0")
         .Declare("border", "0")
-        .Declare("color", "rgb(0, 0, 0)");
+        .Declare("color", WindowText);
     Wear(rule, window.Colour, window.Font);
     // The style sheet draws the controls of a window of the tables as the
     // desktop does, the window font's stand-in narrowed as there.
@@ -291,14 +315,20 @@ std::vector<TStyleRule> SharedLookRules()
     TStyleRule root{":root", {}};
     for (const TNamedColour &colour : colours)
         root.Declare(colour.Name, Css(RgbOf(colour.Role)));
+    for (const TToolkitShade &shade : ToolkitShades)
+        root.Declare(shade.Name, Css(shade.Rgb));
     root.Declare("--look-window-font-size", Pixels(FontOf(TFontRole::Window).PixelHeight));
     root.Declare("--look-tablature-font-size", Pixels(FontOf(TFontRole::Tablature).PixelHeight));
+    // The page's own texts (the status's live region, the window's heading)
+    // in the window font's size.
+    TStyleRule page{"body", {}};
+    page.Declare("font-size", Pixels(FontOf(TFontRole::Window).PixelHeight));
     // Every control stands at its rectangle in its parent, in the system's
     // window-text colour.
     TStyleRule controls{"[data-table-window] [id]", {}};
     controls.Declare("position", "absolute")
         .Declare("box-sizing", "border-box")
         .Declare("margin", "0")
-        .Declare("color", "rgb(0, 0, 0)");
-    return {root, controls};
+        .Declare("color", WindowText);
+    return {root, page, controls};
 }
