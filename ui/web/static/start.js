@@ -54,23 +54,38 @@
     }
 
     // The fonts' files are on their way already, asked for by the document
-    // as soon as it was read; their faces are readied now, so that the
-    // window is laid out once, in its own fonts. The program's .wasm is
-    // asked for beside its script, not once the script runs, and only here:
-    // a browser sent to unsupported.html never fetches the program.
+    // as soon as it was read, and so is the window, which the document
+    // paints as soon as they are in. The program's script and .wasm are
+    // asked for now, beside them, and only here: a browser sent to
+    // unsupported.html never fetches the program. The program runs once
+    // the window has been painted in its fonts, so that its start never
+    // holds up that first frame; the window takes no input until then.
     function loadProgram() {
-        document.fonts.load('11px "Liberation Sans"').catch(() => undefined);
-        document.fonts.load('13px "Liberation Mono"').catch(() => undefined);
-        const wasm = document.createElement('link');
-        wasm.rel = 'preload';
-        wasm.as = 'fetch';
-        wasm.crossOrigin = 'anonymous';
-        wasm.href = 'strumo.wasm';
-        document.head.appendChild(wasm);
-        const program = document.createElement('script');
-        program.src = 'strumo.js';
-        program.addEventListener('error', () => showLoadFailure('strumo.js'));
-        document.head.appendChild(program);
+        const fonts = Promise.all([
+            document.fonts.load('11px "Liberation Sans"'),
+            document.fonts.load('13px "Liberation Mono"'),
+        ]).catch(() => undefined);
+        for (const [file, kind] of [
+            ['strumo.wasm', 'fetch'],
+            ['strumo.js', 'script'],
+        ]) {
+            const early = document.createElement('link');
+            early.rel = 'preload';
+            early.as = kind;
+            if (kind === 'fetch') early.crossOrigin = 'anonymous';
+            early.href = file;
+            document.head.appendChild(early);
+        }
+        const run = () => {
+            const program = document.createElement('script');
+            program.src = 'strumo.js';
+            program.addEventListener('error', () => showLoadFailure('strumo.js'));
+            document.head.appendChild(program);
+        };
+        // A frame's callbacks run before it is painted: the program after it.
+        // A page out of sight paints no frames: there it runs at once.
+        const afterFrame = () => (document.hidden ? run() : requestAnimationFrame(() => setTimeout(run, 0)));
+        fonts.then(afterFrame);
     }
 
     // The service worker that keeps the folder for offline starts: asked
