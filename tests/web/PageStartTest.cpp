@@ -1,4 +1,6 @@
-// How the page reaches the browser: each way its start can fail ends in the
+// How the page reaches the browser: the document paints the window before
+// the program runs, and it takes no input till then; each way its start
+// can fail ends in the
 // French words that say what to do; the server sends the headers a
 // deployment needs, and Chromium then refuses another site's frame; the
 // service worker comes after the start and keeps the page for the next
@@ -37,6 +39,21 @@ TEST(PageStart, EveryFailureToStartSaysWhatToDo)
         ExpectTheLoadFailure(shown[0]);
         EXPECT_EQ(shown[1], "0") << "no window under the words";
     }
+}
+
+// The document paints the window before the program has run: until the
+// program takes it over, it stands inert and busy, heard as not ready, and
+// a click and keys reach none of its controls, so that nothing a person
+// does then is lost unseen.
+TEST(PageStart, PaintsTheWindowFirstAndTakesNoInputBeforeTheProgram)
+{
+    const std::vector<std::string> got = TBrowserDriver::Get().Run("paintedfirst");
+    ASSERT_EQ(got.size(), 6u);
+    EXPECT_EQ(got[0], "1") << "inert before the program";
+    EXPECT_EQ(got[1], "true") << "busy before the program";
+    EXPECT_EQ(got[3], got[2]) << "the keys typed reached the field";
+    EXPECT_EQ(got[4], "0") << "the click put the focus into the window";
+    EXPECT_EQ(got[5], "0") << "inert still once the program took it over";
 }
 
 // Every file under the page's policy with frame-ancestors 'none', never

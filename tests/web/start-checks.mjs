@@ -159,6 +159,44 @@ export function startCommands({browser, origin, served, alter, pageFolder}) {
             });
         },
 
+        // The window as the document paints it, with the program held back:
+        // answers whether it is inert and busy, the text of a field before
+        // and after a person clicked it and typed, whether the focus went
+        // into the window; then, the program let through, whether the window
+        // it took over is inert still.
+        async paintedfirst() {
+            return withContext({serviceWorkers: 'block'}, async (context, page) => {
+                let release;
+                const held = new Promise((resolve) => (release = resolve));
+                await page.route('**/strumo.js', async (route) => {
+                    await held;
+                    await route.continue();
+                });
+                await page.goto(`${origin}/index.html`, {waitUntil: 'domcontentloaded'});
+                await page.locator('#Form1').waitFor({state: 'visible', timeout: 30000});
+                await page.evaluate(() => document.fonts.ready);
+                const state = () =>
+                    page.evaluate(() => {
+                        const form = document.getElementById('Form1');
+                        return [form.inert ? '1' : '0', form.getAttribute('aria-busy') ?? ''];
+                    });
+                const before = await state();
+                const text = () => page.evaluate(() => document.getElementById('Edit8').value);
+                const shown = await text();
+                const field = await page.locator('#Edit8').boundingBox();
+                await page.mouse.click(field.x + 5, field.y + field.height / 2);
+                await page.keyboard.type('x0');
+                const typed = await text();
+                const focusIn = await page.evaluate(() =>
+                    document.getElementById('Form1').contains(document.activeElement)
+                );
+                release();
+                await started(page);
+                const after = await state();
+                return [...before, shown, typed, focusIn ? '1' : '0', after[0]];
+            });
+        },
+
         // Loads the page with `how` broken; answers the words the page shows,
         // and whether the window stands: the document paints it before any
         // script runs, and it must be gone under the words.
