@@ -24,14 +24,6 @@ val Element(std::string_view id)
     return element;
 }
 
-val Make(const char *tag, std::string_view id)
-{
-    val element = Document().call<val>("createElement", std::string(tag));
-    if (!id.empty())
-        element.set("id", std::string(id));
-    return element;
-}
-
 val Text(std::string_view bytes)
 {
     return val(CodePageText(bytes));

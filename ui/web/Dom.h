@@ -18,8 +18,6 @@ val Page();
 val Document();
 // The element whose id is `id`; it must exist.
 val Element(std::string_view id);
-// A new element of `tag` with the id `id` (none when empty).
-val Make(const char *tag, std::string_view id = {});
 
 // Windows-1252 bytes as the page's text.
 val Text(std::string_view bytes);
