@@ -155,7 +155,7 @@ async function benchTransfer(browser, server, requested) {
     requested.length = 0;
     await page.goto(`${server.origin}/`);
     await page.evaluate(() => window.firstWindow);
-    await page.waitForLoadState('load');
+    await programStarted(page);
     const ownLoads = new Set(requested.map(fileOf));
     await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
     const all = new Set(requested.map(fileOf));
@@ -179,6 +179,10 @@ async function benchTransfer(browser, server, requested) {
     );
 }
 
+// Once the program has taken over the window the document painted: its
+// prompt for the output file is up.
+const programStarted = (page) => page.locator('#OpenDialog1').waitFor({state: 'visible', timeout: 30000});
+
 // The page with its file prompt cancelled and "Ajout Auto" ticked, as the
 // Qt benchmark sets its window up.
 async function pageReadyToClick(browser, origin) {
@@ -190,10 +194,9 @@ async function pageReadyToClick(browser, origin) {
         window.showSaveFilePicker = window.showOpenFilePicker;
     });
     const idle = () => page.waitForSelector('#Form1[aria-busy="false"]');
-    if (await page.$('#OpenDialog1')) {
-        await page.click('#OpenDialog1');
-        await idle();
-    }
+    await programStarted(page);
+    await page.click('#OpenDialog1');
+    await idle();
     await page.click('#CheckBox3');
     await idle();
     return {context, page};

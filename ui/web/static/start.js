@@ -55,28 +55,24 @@
 
     // The fonts' files are on their way already, asked for by the document
     // as soon as it was read, and so is the window, which the document
-    // paints as soon as they are in. The program's script and .wasm are
-    // asked for now, beside them, and only here: a browser sent to
-    // unsupported.html never fetches the program. The program runs once
-    // the window has been painted in its fonts, so that its start never
-    // holds up that first frame; the window takes no input until then.
+    // paints as soon as they are in: their faces are readied now. The
+    // program is asked for once the window has been painted in its fonts,
+    // so that neither its download nor its start holds up that first paint
+    // (the window takes no input until then); its .wasm beside its script,
+    // not once the script runs, and only here: a browser sent to
+    // unsupported.html never fetches the program.
     function loadProgram() {
         const fonts = Promise.all([
             document.fonts.load('11px "Liberation Sans"'),
             document.fonts.load('13px "Liberation Mono"'),
         ]).catch(() => undefined);
-        for (const [file, kind] of [
-            ['strumo.wasm', 'fetch'],
-            ['strumo.js', 'script'],
-        ]) {
-            const early = document.createElement('link');
-            early.rel = 'preload';
-            early.as = kind;
-            if (kind === 'fetch') early.crossOrigin = 'anonymous';
-            early.href = file;
-            document.head.appendChild(early);
-        }
         const run = () => {
+            const wasm = document.createElement('link');
+            wasm.rel = 'preload';
+            wasm.as = 'fetch';
+            wasm.crossOrigin = 'anonymous';
+            wasm.href = 'strumo.wasm';
+            document.head.appendChild(wasm);
             const program = document.createElement('script');
             program.src = 'strumo.js';
             program.addEventListener('error', () => showLoadFailure('strumo.js'));
