@@ -482,7 +482,7 @@ Module['strumoPage'] = (() => {
                 ['Cancel', words['cancel'], ''],
             ]);
             // The prompt's first button stands for the start-up dialog.
-            document.getElementById('FilePrompt-Open').id = 'OpenDialog1';
+            document.getElementById('FilePrompt-Open').id = names['fileDialog'];
             document.addEventListener('keydown', onKeyDown, true);
             document.addEventListener('mousedown', onMouseDown, true);
             document.addEventListener('click', onClick, true);
@@ -632,7 +632,7 @@ Module['strumoPage'] = (() => {
         async pickFile(dialogTitle, offeredKey) {
             document.getElementById('FilePrompt-Text').textContent = dialogTitle;
             const prompt = document.getElementById('FilePrompt');
-            const how = await runBox(prompt, 'OpenDialog1');
+            const how = await runBox(prompt, names['fileDialog']);
             if (!how) return null;
             return pick(how, offeredKey);
         },

@@ -51,6 +51,8 @@ std::string ScriptNames()
     };
     name("mainWindow", MainPageWindow.Window.Name);
     name("aboutBox", AboutPageWindow.Window.Name);
+    // The prompt's first button stands for the start-up file dialog.
+    name("fileDialog", Layout::FileDialog);
     name("enter", PageNames::EnterAttribute);
     name("letters", PageNames::LettersAttribute);
     name("altLetters", PageNames::AltLettersAttribute);
