@@ -65,12 +65,39 @@ interface OpenedFile {
     size?: number;
 }
 
+// The page's own words, from the program's table of texts (StartUp.cpp).
+interface PageWords {
+    confirmation: string;
+    ok: string;
+    cancel: string;
+    openFile: string;
+    newFile: string;
+    closed: string;
+}
+
+// The names the page shares with the program, written by the build
+// (PageMarkup.cpp) into PageNames.js, a --pre-js before Page.js.
+interface PageNames {
+    mainWindow: string;
+    aboutBox: string;
+    fileDialog: string;
+    enter: string;
+    letters: string;
+    altLetters: string;
+    next: string;
+    previous: string;
+    command: string;
+    fieldEdit: string;
+    held: string;
+}
+
 // What ui/web/*.cpp calls (Dom::Page()).
 interface StrumoPage {
-    // Once, before any window: the boxes, the live region, the input's listeners.
-    prepare(applicationTitle: string): void;
-    // Puts a window's element in the page; the first is Form1.
-    place(element: HTMLElement): void;
+    // Once, before the windows are taken over: the boxes in the words the
+    // program's table gives them, the live region, the input's listeners.
+    prepare(applicationTitle: string, words: PageWords): void;
+    // Takes over Form1, which the build painted inert and busy.
+    adopt(element: HTMLElement): void;
     // The status field, whose changes the live region tells.
     watchStatus(field: HTMLInputElement): void;
     // The program's text into a field, its caret at the start or the end.
@@ -139,6 +166,7 @@ interface StrumoFiles {
 
 // emscripten's Module, as the program's scripts (--pre-js) find it.
 declare var Module: {
+    strumoNames: PageNames;
     strumoPage: StrumoPage;
     strumoFiles: StrumoFiles;
 };
