@@ -105,7 +105,8 @@ LRESULT CALLBACK RefuseQuotedNames(HWND dialog, UINT message, WPARAM wParam, LPA
         if (QuotesOtherThanAWrap(typed)) {
             wchar_t title[256]{};
             GetWindowTextW(dialog, title, 256);
-            MessageBoxW(dialog, FromWindows1252(WordsOf(TWindowText::BadFileName)).c_str(), title, MB_OK | MB_ICONWARNING);
+            MessageBoxW(dialog, FromWindows1252(WordsOf(TWindowText::BadFileName)).c_str(), title,
+                        MB_OK | MB_ICONWARNING);
             return 0;
         }
     }
