@@ -1,6 +1,6 @@
 // Prints the text of a control of a Strumo window shown by another program in
 // the same Wine session, as a screen reader would read it: the window by its
-// caption, the control by its row in the main window's table.
+// caption, the control by its name in the main window's table.
 // Usage: win32_read_field CAPTION CONTROL-NAME
 #include "ui/layout/MainWindowLayout.h"
 #include "ui/win32/TableWindow.h"
@@ -15,14 +15,14 @@ int wmain(int argc, wchar_t *argv[])
         return 2;
     const HWND window = FindWindowW(nullptr, argv[1]);
     const std::string name = ToWindows1252(argv[2]);
-    const std::size_t row = IndexOf(Layout::Form1Controls, name);
-    if (window == nullptr || row == Layout::Form1Controls.size())
+    const std::size_t index = IndexOf(Layout::Form1Controls, name);
+    if (window == nullptr || index == Layout::Form1Controls.size())
         return 1;
-    // The control's identifier is its row's place; it may stand on a panel.
+    // The control's identifier is its place in the table; it may stand on a panel.
     struct TSearch {
         int Id;
         HWND Found;
-    } search{FirstControlId + static_cast<int>(row), nullptr};
+    } search{FirstControlId + static_cast<int>(index), nullptr};
     EnumChildWindows(
         window,
         [](HWND child, LPARAM data) -> BOOL {

@@ -164,7 +164,7 @@ public:
         // As a click at the end of a field's text: the caret there, nothing selected.
         const HWND target = ControlNamed(window, control);
         SetFocus(target);
-        if (Window(window).RowOf(target)->Kind == TControlKind::Edit) {
+        if (Window(window).ControlOf(target)->Kind == TControlKind::Edit) {
             const int end = GetWindowTextLengthW(target);
             SendMessageW(target, EM_SETSEL, static_cast<WPARAM>(end), end);
         }
@@ -176,8 +176,8 @@ public:
         const HWND focus = GetFocus();
         for (const TTableWindow *table : {static_cast<const TTableWindow *>(Main),
                                           static_cast<const TTableWindow *>(About)})
-            if (const TControl *row = table->RowOf(focus))
-                return std::string(row->Name);
+            if (const TControl *control = table->ControlOf(focus))
+                return std::string(control->Name);
         return {};
     }
 

@@ -1,4 +1,4 @@
-// Both Win32 windows against their tables, row by row: what each control is,
+// Both Win32 windows against their tables, control by control: what each control is,
 // where it stands, what it says, its colour on screen, its font, the tab
 // order and the accelerators. Runs under Wine on a virtual X display.
 #include "WindowFixture.h"
@@ -97,11 +97,11 @@ private:
     std::vector<TReference> Made;
 };
 
-TColourRole BackgroundOf(const TTable &table, const TControl &row)
+TColourRole BackgroundOf(const TTable &table, const TControl &control)
 {
-    if (row.Colour != TColourRole::OfParent)
-        return row.Colour;
-    const TControl *parent = FindControl(table.Controls, row.Parent);
+    if (control.Colour != TColourRole::OfParent)
+        return control.Colour;
+    const TControl *parent = FindControl(table.Controls, control.Parent);
     return parent != nullptr ? parent->Colour : table.Window.Colour;
 }
 
@@ -124,46 +124,47 @@ protected:
     TWindows Windows{false};
 };
 
-TEST_P(WindowMatchesTables, EveryRowIsItsControl)
+TEST_P(WindowMatchesTables, EveryControlIsBuiltAsItsTableSays)
 {
-    for (const TControl &row : Table().Controls) {
-        SCOPED_TRACE(std::string(row.Name));
-        const HWND control = Built().ControlNamed(row.Name);
-        if (row.Kind == TControlKind::OpenDialog) {
-            EXPECT_EQ(control, nullptr);
+    for (const TControl &control : Table().Controls) {
+        SCOPED_TRACE(std::string(control.Name));
+        const HWND handle = Built().ControlNamed(control.Name);
+        if (control.Kind == TControlKind::OpenDialog) {
+            EXPECT_EQ(handle, nullptr);
             continue;
         }
-        ASSERT_NE(control, nullptr);
-        const RECT r = PlaceInParent(control);
-        EXPECT_EQ(r.left, row.Rect.Left);
-        EXPECT_EQ(r.top, row.Rect.Top);
-        EXPECT_EQ(r.right - r.left, row.Rect.Width);
-        EXPECT_EQ(r.bottom - r.top, row.Rect.Height);
-        const HWND parent = row.Parent == Table().Window.Name ? Built().Handle() : Built().ControlNamed(row.Parent);
-        EXPECT_EQ(GetParent(control), parent);
-        const std::wstring cls = ClassOf(control);
-        switch (row.Kind) {
+        ASSERT_NE(handle, nullptr);
+        const RECT r = PlaceInParent(handle);
+        EXPECT_EQ(r.left, control.Rect.Left);
+        EXPECT_EQ(r.top, control.Rect.Top);
+        EXPECT_EQ(r.right - r.left, control.Rect.Width);
+        EXPECT_EQ(r.bottom - r.top, control.Rect.Height);
+        const HWND parent =
+            control.Parent == Table().Window.Name ? Built().Handle() : Built().ControlNamed(control.Parent);
+        EXPECT_EQ(GetParent(handle), parent);
+        const std::wstring cls = ClassOf(handle);
+        switch (control.Kind) {
         case TControlKind::Panel: EXPECT_EQ(cls, L"StrumoPanel"); break;
         case TControlKind::Label:
         case TControlKind::Image: EXPECT_EQ(cls, L"Static"); break;
         case TControlKind::Button:
             EXPECT_EQ(cls, L"Button");
-            EXPECT_EQ(GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK,
-                      row.Extra == TExtra::DefaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+            EXPECT_EQ(GetWindowLongW(handle, GWL_STYLE) & BS_TYPEMASK,
+                      control.Extra == TExtra::DefaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
             break;
         case TControlKind::CheckBox:
             EXPECT_EQ(cls, L"Button");
-            EXPECT_EQ(SendMessageW(control, BM_GETCHECK, 0, 0), row.Ticked ? BST_CHECKED : BST_UNCHECKED);
+            EXPECT_EQ(SendMessageW(handle, BM_GETCHECK, 0, 0), control.Ticked ? BST_CHECKED : BST_UNCHECKED);
             break;
         case TControlKind::Edit:
             EXPECT_EQ(cls, L"Edit");
-            EXPECT_FALSE(GetWindowLongW(control, GWL_STYLE) & ES_MULTILINE);
+            EXPECT_FALSE(GetWindowLongW(handle, GWL_STYLE) & ES_MULTILINE);
             break;
         case TControlKind::OpenDialog: break;
         }
-        EXPECT_EQ(WindowText(control), FromWindows1252(TextOf(row)));
-        EXPECT_TRUE(IsWindowVisible(control));
-        EXPECT_TRUE(IsWindowEnabled(control));
+        EXPECT_EQ(WindowText(handle), FromWindows1252(TextOf(control)));
+        EXPECT_TRUE(IsWindowVisible(handle));
+        EXPECT_TRUE(IsWindowEnabled(handle));
     }
 }
 
@@ -190,76 +191,76 @@ TEST_P(WindowMatchesTables, WindowHasItsCaptionAndClientSize)
 
 TEST_P(WindowMatchesTables, FontsAreTheTablesFaceAndHeight)
 {
-    for (const TControl &row : Table().Controls) {
-        if (!TakesFocus(row.Kind) && row.Kind != TControlKind::Label)
+    for (const TControl &control : Table().Controls) {
+        if (!TakesFocus(control.Kind) && control.Kind != TControlKind::Label)
             continue;
-        SCOPED_TRACE(std::string(row.Name));
-        const HWND control = Built().ControlNamed(row.Name);
-        const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+        SCOPED_TRACE(std::string(control.Name));
+        const HWND handle = Built().ControlNamed(control.Name);
+        const auto font = reinterpret_cast<HFONT>(SendMessageW(handle, WM_GETFONT, 0, 0));
         ASSERT_NE(font, nullptr);
         LOGFONTW logFont{};
         GetObjectW(font, sizeof logFont, &logFont);
-        const TFontFace face = FontOf(row.Font);
+        const TFontFace face = FontOf(control.Font);
         EXPECT_EQ(logFont.lfHeight, -face.PixelHeight);
         // The face the system really draws with, not only the one asked for:
         // "MS Sans Serif" must be there, or captions are cut.
-        const HDC dc = GetDC(control);
+        const HDC dc = GetDC(handle);
         const HGDIOBJ old = SelectObject(dc, font);
         wchar_t drawn[LF_FACESIZE]{};
         GetTextFaceW(dc, LF_FACESIZE, drawn);
-        if (row.Font == TFontRole::Window) {
+        if (control.Font == TFontRole::Window) {
             EXPECT_EQ(std::wstring(drawn), FromWindows1252(face.Family));
         }
-        if (row.Kind == TControlKind::Label && row.Extra != TExtra::WordWrap) {
-            const std::wstring text = FromWindows1252(TextOf(row));
+        if (control.Kind == TControlKind::Label && control.Extra != TExtra::WordWrap) {
+            const std::wstring text = FromWindows1252(TextOf(control));
             SIZE extent{};
             GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-            EXPECT_LE(extent.cx, row.Rect.Width) << "the caption is cut";
+            EXPECT_LE(extent.cx, control.Rect.Width) << "the caption is cut";
         }
         SelectObject(dc, old);
-        ReleaseDC(control, dc);
+        ReleaseDC(handle, dc);
     }
 }
 
 TEST_P(WindowMatchesTables, ColoursOnScreenAreTheTables)
 {
     TReferenceButtons references;
-    for (const TControl &row : Table().Controls) {
-        if (row.Kind == TControlKind::OpenDialog)
+    for (const TControl &control : Table().Controls) {
+        if (control.Kind == TControlKind::OpenDialog)
             continue;
-        SCOPED_TRACE(std::string(row.Name));
-        const HWND control = Built().ControlNamed(row.Name);
-        const int w = row.Rect.Width;
-        const int h = row.Rect.Height;
-        const COLORREF background = ColourOf(BackgroundOf(Table(), row));
-        switch (row.Kind) {
+        SCOPED_TRACE(std::string(control.Name));
+        const HWND handle = Built().ControlNamed(control.Name);
+        const int w = control.Rect.Width;
+        const int h = control.Rect.Height;
+        const COLORREF background = ColourOf(BackgroundOf(Table(), control));
+        switch (control.Kind) {
         case TControlKind::Panel:
-            EXPECT_EQ(Describe(PixelOf(control, 0, 0)), Describe(ColourOf(TColourRole::BevelShadow)));
-            EXPECT_EQ(Describe(PixelOf(control, 1, 1)), Describe(ColourOf(TColourRole::BevelHighlight)));
-            EXPECT_EQ(Describe(PixelOf(control, w - 2, h - 2)), Describe(ColourOf(TColourRole::BevelShadow)));
-            EXPECT_EQ(Describe(PixelOf(control, w - 1, h - 1)), Describe(ColourOf(TColourRole::BevelHighlight)));
-            EXPECT_EQ(Describe(PixelOf(control, 3, 3)), Describe(background));
+            EXPECT_EQ(Describe(PixelOf(handle, 0, 0)), Describe(ColourOf(TColourRole::BevelShadow)));
+            EXPECT_EQ(Describe(PixelOf(handle, 1, 1)), Describe(ColourOf(TColourRole::BevelHighlight)));
+            EXPECT_EQ(Describe(PixelOf(handle, w - 2, h - 2)), Describe(ColourOf(TColourRole::BevelShadow)));
+            EXPECT_EQ(Describe(PixelOf(handle, w - 1, h - 1)), Describe(ColourOf(TColourRole::BevelHighlight)));
+            EXPECT_EQ(Describe(PixelOf(handle, 3, 3)), Describe(background));
             break;
         case TControlKind::Label:
         case TControlKind::CheckBox:
-            EXPECT_EQ(Describe(PixelOf(control, w - 1, h - 1)), Describe(background));
+            EXPECT_EQ(Describe(PixelOf(handle, w - 1, h - 1)), Describe(background));
             break;
         case TControlKind::Edit: {
             RECT client;
-            GetClientRect(control, &client);
-            EXPECT_EQ(Describe(PixelOf(control, client.right - 2, client.bottom - 2)), Describe(background));
+            GetClientRect(handle, &client);
+            EXPECT_EQ(Describe(PixelOf(handle, client.right - 2, client.bottom - 2)), Describe(background));
             break;
         }
         case TControlKind::Image:
-            EXPECT_EQ(Describe(PixelOf(control, w - 1, h - 1)), Describe(background));
-            EXPECT_NE(Describe(PixelOf(control, w / 2, h / 2)), Describe(background)) << "the emblem is drawn";
+            EXPECT_EQ(Describe(PixelOf(handle, w - 1, h - 1)), Describe(background));
+            EXPECT_NE(Describe(PixelOf(handle, w / 2, h / 2)), Describe(background)) << "the emblem is drawn";
             break;
         case TControlKind::Button: {
             // The system's standard look: the pixels of a plain button of the
             // same size and style, alone in a window of its own.
-            const HWND reference = references.For(control);
+            const HWND reference = references.For(handle);
             for (const POINT at : {POINT{w / 2, 2}, POINT{w / 2, h - 3}})
-                EXPECT_EQ(Describe(PixelOf(control, at.x, at.y)), Describe(PixelOf(reference, at.x, at.y)));
+                EXPECT_EQ(Describe(PixelOf(handle, at.x, at.y)), Describe(PixelOf(reference, at.x, at.y)));
             break;
         }
         case TControlKind::OpenDialog: break;
@@ -274,13 +275,14 @@ TEST_P(WindowMatchesTables, TabVisitsTheFocusOrderAndWraps)
     const std::vector<const TControl *> order = FocusOrder(Table().Controls, Table().Window.Name);
     HWND focus = GetNextDlgTabItem(Built().Handle(), nullptr, FALSE);
     for (const TControl *expected : order) {
-        const TControl *row = Built().RowOf(focus);
-        ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->Name, expected->Name);
+        const TControl *control = Built().ControlOf(focus);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->Name, expected->Name);
         focus = GetNextDlgTabItem(Built().Handle(), focus, FALSE);
     }
-    EXPECT_EQ(Built().RowOf(focus), order.front()) << "Tab wraps to the first control";
-    EXPECT_EQ(Built().RowOf(GetNextDlgTabItem(Built().Handle(), focus, TRUE)), order.back()) << "Shift+Tab goes back";
+    EXPECT_EQ(Built().ControlOf(focus), order.front()) << "Tab wraps to the first control";
+    EXPECT_EQ(Built().ControlOf(GetNextDlgTabItem(Built().Handle(), focus, TRUE)), order.back())
+        << "Shift+Tab goes back";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWindows, WindowMatchesTables, testing::Values(0, 1),
@@ -295,7 +297,7 @@ public:
     std::vector<const TControl *> Clicks;
 
 protected:
-    void Clicked(const TControl &row) override { Clicks.push_back(&row); }
+    void Clicked(const TControl &control) override { Clicks.push_back(&control); }
 };
 
 TEST(WindowAccelerators, AltWithEachLetterClicksOnlyItsButtonFromATextField)
@@ -309,9 +311,9 @@ TEST(WindowAccelerators, AltWithEachLetterClicksOnlyItsButtonFromATextField)
     const HWND field = main.ControlNamed("Edit8");
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
         const TControl *expected = nullptr;
-        for (const TControl &row : Layout::Form1Controls)
-            if (AcceleratorOf(row.Caption) == letter)
-                expected = &row;
+        for (const TControl &control : Layout::Form1Controls)
+            if (AcceleratorOf(control.Caption) == letter)
+                expected = &control;
         // Alt+letter, then Alt+Shift+letter.
         for (const char typed : {static_cast<char>(letter - 'A' + 'a'), letter}) {
             SCOPED_TRACE(std::string("Alt+") + typed);
@@ -340,22 +342,22 @@ TEST(WindowAtHigherDpi, EveryRectangleAndFontScalesWithTheMonitor)
         GetClientRect(windows.Main->Handle(), &client);
         EXPECT_EQ(client.right, Scaled(700, dpi));
         EXPECT_EQ(client.bottom, Scaled(500, dpi));
-        for (const TControl &row : Layout::Form1Controls) {
-            if (row.Kind == TControlKind::OpenDialog)
+        for (const TControl &control : Layout::Form1Controls) {
+            if (control.Kind == TControlKind::OpenDialog)
                 continue;
-            SCOPED_TRACE(std::string(row.Name));
-            const HWND control = windows.ControlNamed(row.Name);
-            const RECT r = PlaceInParent(control);
-            const RECT expected = Scaled(row.Rect, dpi);
+            SCOPED_TRACE(std::string(control.Name));
+            const HWND handle = windows.ControlNamed(control.Name);
+            const RECT r = PlaceInParent(handle);
+            const RECT expected = Scaled(control.Rect, dpi);
             EXPECT_EQ(r.left, expected.left);
             EXPECT_EQ(r.top, expected.top);
             EXPECT_EQ(r.right, expected.right);
             EXPECT_EQ(r.bottom, expected.bottom);
-            if (row.Kind == TControlKind::Panel || row.Kind == TControlKind::Image)
+            if (control.Kind == TControlKind::Panel || control.Kind == TControlKind::Image)
                 continue; // no text, no font
             LOGFONTW font{};
-            GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
-            EXPECT_EQ(font.lfHeight, -Scaled(FontOf(row.Font).PixelHeight, dpi));
+            GetObjectW(reinterpret_cast<HFONT>(SendMessageW(handle, WM_GETFONT, 0, 0)), sizeof font, &font);
+            EXPECT_EQ(font.lfHeight, -Scaled(FontOf(control.Font).PixelHeight, dpi));
         }
     }
 }

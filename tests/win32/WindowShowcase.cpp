@@ -16,10 +16,10 @@ namespace {
 // captioned `chord`, as the mouse would.
 void Click(const TWindows &windows, TCommand command, std::string_view chord = {})
 {
-    for (const TControl &row : Layout::Form1Controls)
-        if (row.Command == command &&
-            (chord.empty() || ChordPalette.at(static_cast<std::size_t>(row.Argument)).ChordName == chord)) {
-            SendMessageW(windows.ControlNamed(row.Name), BM_CLICK, 0, 0);
+    for (const TControl &control : Layout::Form1Controls)
+        if (control.Command == command &&
+            (chord.empty() || ChordPalette.at(static_cast<std::size_t>(control.Argument)).ChordName == chord)) {
+            SendMessageW(windows.ControlNamed(control.Name), BM_CLICK, 0, 0);
             return;
         }
 }

@@ -192,7 +192,7 @@ LRESULT CALLBACK DescribedProc(HWND control, UINT message, WPARAM wParam, LPARAM
 
 void DescribeForScreenReaders(const TTableWindow &window, std::span<const Layout::TSpokenName> names)
 {
-    for (const Layout::TScreenReaderText &text : Layout::ScreenReaderTexts(window.Rows(), names))
+    for (const Layout::TScreenReaderText &text : Layout::ScreenReaderTexts(window.Controls(), names))
         if (const HWND control = window.ControlNamed(text.Control))
             SetWindowSubclass(control, DescribedProc, 1,
                               reinterpret_cast<DWORD_PTR>(

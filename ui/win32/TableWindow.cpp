@@ -48,20 +48,20 @@ void AppendChildren(std::span<const TControl> controls, std::string_view parent,
     }
 }
 
-DWORD StyleOf(const TControl &row, bool firstInGroup)
+DWORD StyleOf(const TControl &control, bool firstInGroup)
 {
     DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
-    if (TakesFocus(row.Kind))
+    if (TakesFocus(control.Kind))
         style |= WS_TABSTOP;
     // The arrow keys go round the focusable controls of one panel.
     if (firstInGroup)
         style |= WS_GROUP;
-    switch (row.Kind) {
+    switch (control.Kind) {
     case TControlKind::Panel: return style | WS_CLIPCHILDREN;
     case TControlKind::Label:
-        return style | SS_NOPREFIX | (row.Extra == TExtra::WordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP);
+        return style | SS_NOPREFIX | (control.Extra == TExtra::WordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP);
     case TControlKind::Button:
-        return style | (row.Extra == TExtra::DefaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+        return style | (control.Extra == TExtra::DefaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
     case TControlKind::Edit: return style | ES_LEFT | ES_AUTOHSCROLL;
     case TControlKind::CheckBox: return style | BS_AUTOCHECKBOX;
     case TControlKind::Image: return style | SS_OWNERDRAW;
@@ -84,7 +84,7 @@ const wchar_t *ClassOf(TControlKind kind)
     return nullptr;
 }
 
-// The order the rows are created in: each parent before its children, the
+// The order the controls are created in: each parent before its children, the
 // children that take the focus in tab order (the dialog manager's order), and
 // each label just before the field it names, level with it on its left, so
 // that screen readers take the label as the field's name. Titles and
@@ -122,7 +122,7 @@ void TTableWindow::RegisterClasses(HINSTANCE instance)
 }
 
 TTableWindow::TTableWindow(const TWindow &window, std::span<const TControl> controls, HWND owner)
-    : Description(window), Table(controls), Controls(controls.size(), nullptr)
+    : Description(window), Table(controls), Handles(controls.size(), nullptr)
 {
     const DWORD style = window.Border == TBorder::Single
                             ? WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX
@@ -138,23 +138,23 @@ TTableWindow::TTableWindow(const TWindow &window, std::span<const TControl> cont
     Look = std::make_unique<TWin32Look>(GetDpiForWindow(Window));
 
     std::vector<std::string_view> grouped;
-    for (const std::size_t row : CreationOrder(controls, window.Name)) {
-        const TControl &control = controls[row];
+    for (const std::size_t index : CreationOrder(controls, window.Name)) {
+        const TControl &control = controls[index];
         const bool first = TakesFocus(control.Kind) &&
                            std::ranges::find(grouped, control.Parent) == grouped.end();
         if (first)
             grouped.push_back(control.Parent);
-        const HWND parent = control.Parent == window.Name ? Window : Controls.at(IndexOf(controls, control.Parent));
+        const HWND parent = control.Parent == window.Name ? Window : Handles.at(IndexOf(controls, control.Parent));
         const HWND handle = CreateWindowExW(
             control.Kind == TControlKind::Panel  ? WS_EX_CONTROLPARENT
             : control.Kind == TControlKind::Edit ? WS_EX_CLIENTEDGE
                                                  : 0,
             ClassOf(control.Kind), FromWindows1252(TextOf(control)).c_str(), StyleOf(control, first), 0, 0, 0, 0,
-            parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstControlId + static_cast<int>(row))),
+            parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstControlId + static_cast<int>(index))),
             Instance(), this);
         if (handle == nullptr)
             throw std::runtime_error("CreateWindowExW failed for " + std::string(control.Name));
-        Controls[row] = handle;
+        Handles[index] = handle;
         if (control.Kind == TControlKind::Edit)
             KeepToOneLine(handle);
         if (control.Kind == TControlKind::CheckBox && control.Ticked)
@@ -175,17 +175,17 @@ TTableWindow::~TTableWindow()
 
 HWND TTableWindow::ControlNamed(std::string_view name) const
 {
-    const std::size_t row = IndexOf(Table, name);
-    if (row >= Controls.size())
+    const std::size_t index = IndexOf(Table, name);
+    if (index >= Handles.size())
         throw std::logic_error("no control named " + std::string(name));
-    return Controls[row];
+    return Handles[index];
 }
 
-const TControl *TTableWindow::RowOf(HWND control) const
+const TControl *TTableWindow::ControlOf(HWND handle) const
 {
-    const auto found = std::ranges::find(Controls, control);
-    return control != nullptr && found != Controls.end() ? &Table[static_cast<std::size_t>(found - Controls.begin())]
-                                                         : nullptr;
+    const auto found = std::ranges::find(Handles, handle);
+    return handle != nullptr && found != Handles.end() ? &Table[static_cast<std::size_t>(found - Handles.begin())]
+                                                       : nullptr;
 }
 
 void TTableWindow::ApplyDpi(UINT dpi)
@@ -196,13 +196,13 @@ void TTableWindow::ApplyDpi(UINT dpi)
     // The emblem at the system's icon size, from its top-left corner.
     const int iconSize = GetSystemMetricsForDpi(SM_CXICON, dpi);
     Emblem = static_cast<HICON>(LoadImageW(Instance(), L"EMBLEM", IMAGE_ICON, iconSize, iconSize, 0));
-    for (std::size_t row = 0; row < Controls.size(); ++row) {
-        if (Controls[row] == nullptr)
+    for (std::size_t index = 0; index < Handles.size(); ++index) {
+        if (Handles[index] == nullptr)
             continue;
-        const RECT r = Scaled(Table[row].Rect, dpi);
-        SetWindowPos(Controls[row], nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+        const RECT r = Scaled(Table[index].Rect, dpi);
+        SetWindowPos(Handles[index], nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
-        SendMessageW(Controls[row], WM_SETFONT, reinterpret_cast<WPARAM>(Look->Font(Table[row].Font)), TRUE);
+        SendMessageW(Handles[index], WM_SETFONT, reinterpret_cast<WPARAM>(Look->Font(Table[index].Font)), TRUE);
     }
     PlaceWindow();
     InvalidateRect(Window, nullptr, TRUE);
@@ -212,13 +212,13 @@ bool TTableWindow::TakeKeyboardMessage(MSG &message)
 {
     if (Window == nullptr || (message.hwnd != Window && !IsChild(Window, message.hwnd)))
         return false;
-    const TControl *row = RowOf(message.hwnd);
+    const TControl *control = ControlOf(message.hwnd);
     const WPARAM key = message.wParam;
-    if (message.message == WM_KEYDOWN && row != nullptr && row->Arrows == TArrowKeys::CyclePanel &&
+    if (message.message == WM_KEYDOWN && control != nullptr && control->Arrows == TArrowKeys::CyclePanel &&
         (key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN)) {
         // The dialog manager's groups would take labels in; the tab order of
-        // the row's own panel is what the arrows follow, round and round.
-        const TControl &next = ArrowNeighbour(Table, *row, key == VK_RIGHT || key == VK_DOWN);
+        // the control's own panel is what the arrows follow, round and round.
+        const TControl &next = ArrowNeighbour(Table, *control, key == VK_RIGHT || key == VK_DOWN);
         SendMessageW(Window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(ControlNamed(next.Name)), TRUE);
         return true;
     }
@@ -227,11 +227,12 @@ bool TTableWindow::TakeKeyboardMessage(MSG &message)
     // BM_CLICK, a mouse click, which puts the focus on the button, and the
     // letters typed next would then be taken for the buttons'.
     if (message.message == WM_KEYDOWN && key == VK_RETURN) {
-        ClickFromKeyboard(EnterTarget(Table, row));
+        ClickFromKeyboard(EnterTarget(Table, control));
         return true;
     }
     if ((message.message == WM_SYSCHAR || message.message == WM_CHAR) && key > L' ' && key < 0x80) {
-        const TKeyTarget target = AcceleratorTarget(Table, static_cast<char>(key), row, message.message == WM_SYSCHAR);
+        const TKeyTarget target =
+            AcceleratorTarget(Table, static_cast<char>(key), control, message.message == WM_SYSCHAR);
         if (target.Clicked != nullptr) {
             ClickFromKeyboard(target);
             return true;
@@ -282,12 +283,12 @@ bool TTableWindow::SharedMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORBTN: {
-        const TControl *row = RowOf(reinterpret_cast<HWND>(lParam));
-        if (row == nullptr || row->Kind == TControlKind::Button)
+        const TControl *control = ControlOf(reinterpret_cast<HWND>(lParam));
+        if (control == nullptr || control->Kind == TControlKind::Button)
             return false;
-        TColourRole colour = row->Colour;
+        TColourRole colour = control->Colour;
         if (colour == TColourRole::OfParent) {
-            const TControl *parent = FindControl(Table, row->Parent);
+            const TControl *parent = FindControl(Table, control->Parent);
             colour = parent != nullptr ? parent->Colour : Description.Colour;
         }
         const auto dc = reinterpret_cast<HDC>(wParam);
@@ -298,10 +299,10 @@ bool TTableWindow::SharedMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
     }
     case WM_DRAWITEM: {
         const auto *item = reinterpret_cast<const DRAWITEMSTRUCT *>(lParam);
-        const TControl *row = RowOf(item->hwndItem);
-        if (row == nullptr || row->Kind != TControlKind::Image)
+        const TControl *control = ControlOf(item->hwndItem);
+        if (control == nullptr || control->Kind != TControlKind::Image)
             return false;
-        const TControl *parent = FindControl(Table, row->Parent);
+        const TControl *parent = FindControl(Table, control->Parent);
         FillRect(item->hDC, &item->rcItem, Look->Brush(parent != nullptr ? parent->Colour : Description.Colour));
         const int iconSize = GetSystemMetricsForDpi(SM_CXICON, Look->Dpi());
         DrawIconEx(item->hDC, 0, 0, Emblem, iconSize, iconSize, 0, nullptr, DI_NORMAL);
@@ -309,13 +310,13 @@ bool TTableWindow::SharedMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
         return true;
     }
     case WM_COMMAND: {
-        const TControl *row = RowOf(reinterpret_cast<HWND>(lParam));
-        if (HIWORD(wParam) == BN_CLICKED && row != nullptr && row->Kind == TControlKind::Button) {
-            Clicked(*row);
+        const TControl *control = ControlOf(reinterpret_cast<HWND>(lParam));
+        if (HIWORD(wParam) == BN_CLICKED && control != nullptr && control->Kind == TControlKind::Button) {
+            Clicked(*control);
             result = 0;
             return true;
         }
-        if (HIWORD(wParam) == EN_MAXTEXT && row != nullptr && row->Kind == TControlKind::Edit) {
+        if (HIWORD(wParam) == EN_MAXTEXT && control != nullptr && control->Kind == TControlKind::Edit) {
             FieldFull();
             result = 0;
             return true;
@@ -355,7 +356,7 @@ LRESULT CALLBACK TTableWindow::WindowProc(HWND window, UINT message, WPARAM wPar
             // else the window's default button; in a window that has none,
             // nothing. Escape: no window has a cancel button.
             if (LOWORD(wParam) == IDOK) {
-                self->ClickFromKeyboard(EnterTarget(self->Table, self->RowOf(GetFocus())));
+                self->ClickFromKeyboard(EnterTarget(self->Table, self->ControlOf(GetFocus())));
                 return 0;
             }
             if (LOWORD(wParam) == IDCANCEL)
@@ -388,8 +389,8 @@ LRESULT CALLBACK TTableWindow::PanelProc(HWND panel, UINT message, WPARAM wParam
         SetWindowLongPtrW(panel, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
     }
     auto *self = reinterpret_cast<TTableWindow *>(GetWindowLongPtrW(panel, GWLP_USERDATA));
-    const TControl *row = self != nullptr ? self->RowOf(panel) : nullptr;
-    if (row == nullptr || self->Look == nullptr)
+    const TControl *control = self != nullptr ? self->ControlOf(panel) : nullptr;
+    if (control == nullptr || self->Look == nullptr)
         return DefWindowProcW(panel, message, wParam, lParam);
     LRESULT result = 0;
     if (self->SharedMessage(message, wParam, lParam, result))
@@ -401,12 +402,12 @@ LRESULT CALLBACK TTableWindow::PanelProc(HWND panel, UINT message, WPARAM wParam
         const HDC dc = BeginPaint(panel, &paint);
         RECT client;
         GetClientRect(panel, &client);
-        PaintPanel(dc, client, row->Colour, self->Look->Dpi());
+        PaintPanel(dc, client, control->Colour, self->Look->Dpi());
         EndPaint(panel, &paint);
         return 0;
     }
     case WM_SETCURSOR: {
-        const TControl *under = self->RowOf(reinterpret_cast<HWND>(wParam));
+        const TControl *under = self->ControlOf(reinterpret_cast<HWND>(wParam));
         if (under != nullptr && under->Extra == TExtra::HelpPointer && LOWORD(lParam) == HTCLIENT) {
             SetCursor(LoadCursorW(nullptr, IDC_HELP));
             return TRUE;

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-// A top-level window built from its table in one loop: every row becomes a
-// native control (panels of the program's own class, STATIC labels and
-// pictures, BUTTON buttons and check boxes, EDIT fields) at the row's
+// A top-level window built from its table in one loop: every control of the
+// table becomes a native one (panels of the program's own class, STATIC
+// labels and pictures, BUTTON buttons and check boxes, EDIT fields) at its
 // rectangle scaled to the window's DPI. The dialog manager gives the keyboard:
 // the window is of a dialog class (DefDlgProcW), the panels are control
 // parents, and the message loop hands it every message through
@@ -25,13 +25,14 @@ public:
     TTableWindow &operator=(const TTableWindow &) = delete;
 
     HWND Handle() const { return Window; }
-    // The control of the row named `name`; nullptr for the row that has none
-    // (the dialog). A name the table lacks is a programming error
-    // (std::logic_error).
+    // The native control of the table's control `name`; nullptr for the one
+    // that has none (the dialog). A name the table lacks is a programming
+    // error (std::logic_error).
     HWND ControlNamed(std::string_view name) const;
-    // The row `control` was built from; nullptr for a window of no row.
-    const TControl *RowOf(HWND control) const;
-    std::span<const TControl> Rows() const { return Table; }
+    // The table's control `handle` was built from; nullptr for a window the
+    // table does not hold.
+    const TControl *ControlOf(HWND handle) const;
+    std::span<const TControl> Controls() const { return Table; }
     UINT Dpi() const { return Look->Dpi(); }
     // Lays the window out again at `dpi`: every rectangle and font scaled.
     void ApplyDpi(UINT dpi);
@@ -47,7 +48,7 @@ public:
 
 protected:
     // A click on a button of the table (mouse, Space, Enter, Alt+letter).
-    virtual void Clicked(const TControl &row) = 0;
+    virtual void Clicked(const TControl &control) = 0;
     // The title-bar close button, Alt+F4, the system menu.
     virtual void CloseRequested() = 0;
     // A person's paste or key would take a field past its limit; refused.
@@ -65,11 +66,11 @@ private:
     const TWindow &Description;
     std::span<const TControl> Table;
     HWND Window = nullptr;
-    std::vector<HWND> Controls; // by row; nullptr for the dialog
+    std::vector<HWND> Handles; // in the table's order; nullptr for the dialog
     std::unique_ptr<TWin32Look> Look;
     HICON Emblem = nullptr;
     SIZE OuterSize{}; // the window's size around the table's client area
 };
 
-// Control identifiers are the rows' places, after this.
+// Control identifiers are the controls' places in their table, after this.
 constexpr int FirstControlId = 100;

@@ -40,8 +40,8 @@ void TAboutWindow::Hide()
 std::string TAboutWindow::FocusedControl() const
 {
     // Active, the box has the focus back where the dialog manager kept it.
-    const TControl *row = RowOf(GetFocus());
-    return row != nullptr ? std::string(row->Name) : std::string();
+    const TControl *control = ControlOf(GetFocus());
+    return control != nullptr ? std::string(control->Name) : std::string();
 }
 
 void TAboutWindow::GiveFocus(std::string_view control, bool selectAll)

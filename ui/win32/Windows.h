@@ -14,7 +14,7 @@ public:
     void ShowInFront() { Behaviour.Show(); }
 
 protected:
-    void Clicked(const TControl &row) override { Behaviour.Clicked(row); }
+    void Clicked(const TControl &control) override { Behaviour.Clicked(control); }
     void CloseRequested() override { Behaviour.CloseRequested(); }
 
 private:
@@ -55,7 +55,7 @@ public:
     void CloseWindow() override;
 
 protected:
-    void Clicked(const TControl &row) override { Behaviour.Clicked(row); }
+    void Clicked(const TControl &control) override { Behaviour.Clicked(control); }
     void CloseRequested() override;
     void FieldFull() override { Behaviour.FieldFull(); }
 
