@@ -19,75 +19,77 @@
 #include <span>
 #include <string>
 
-// Checks a built Qt window against its table, row by row: the table is the
-// one statement of what each control is; these walks only read it.
+// Checks a built Qt window against its table, control by control: the table
+// is the one statement of what each control is; these walks only read it.
 
 inline QString NameOf(std::string_view name)
 {
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-// Every row of `controls` is a control of `window` with the row's parent,
+// Every control of `controls` is a widget of `window` with the control's parent,
 // rectangle, text, tick, colours, font, focus and details. Text fields are
 // compared with their initial text only when `fieldsAsBuilt` (the main
 // window's start-up writes its status into console).
 inline void CheckMatchesTable(QWidget *window, std::span<const TControl> controls, bool fieldsAsBuilt)
 {
-    for (const TControl &row : controls) {
-        const QByteArray where = NameOf(row.Name).toLatin1();
-        if (row.Kind == TControlKind::OpenDialog) {
-            auto *dialog = ControlNamed<TOpenDialog>(window, row.Name);
-            QCOMPARE(dialog->Title, FromWindows1252(TextOf(row)));
+    for (const TControl &control : controls) {
+        const QByteArray where = NameOf(control.Name).toLatin1();
+        if (control.Kind == TControlKind::OpenDialog) {
+            auto *dialog = ControlNamed<TOpenDialog>(window, control.Name);
+            QCOMPARE(dialog->Title, FromWindows1252(TextOf(control)));
             continue;
         }
-        auto *control = ControlNamed<QWidget>(window, row.Name);
-        QVERIFY2(control->parentWidget()->objectName() == NameOf(row.Parent), where);
-        QVERIFY2(control->geometry() == QRect(row.Rect.Left, row.Rect.Top, row.Rect.Width, row.Rect.Height), where);
-        QVERIFY2(control->isEnabled(), where);
-        QVERIFY2(bool(control->focusPolicy() & Qt::TabFocus) == TakesFocus(row.Kind), where);
-        const QString text = FromWindows1252(TextOf(row));
-        switch (row.Kind) {
+        auto *widget = ControlNamed<QWidget>(window, control.Name);
+        QVERIFY2(widget->parentWidget()->objectName() == NameOf(control.Parent), where);
+        const TRect &rect = control.Rect;
+        QVERIFY2(widget->geometry() == QRect(rect.Left, rect.Top, rect.Width, rect.Height), where);
+        QVERIFY2(widget->isEnabled(), where);
+        QVERIFY2(bool(widget->focusPolicy() & Qt::TabFocus) == TakesFocus(control.Kind), where);
+        const QString text = FromWindows1252(TextOf(control));
+        switch (control.Kind) {
         case TControlKind::Panel:
-            QVERIFY2(control->palette().color(QPalette::Window) == Look::ColourOf(row.Colour), where);
+            QVERIFY2(widget->palette().color(QPalette::Window) == Look::ColourOf(control.Colour), where);
             break;
         case TControlKind::Label: {
-            auto *label = qobject_cast<QLabel *>(control);
+            auto *label = qobject_cast<QLabel *>(widget);
             QVERIFY2(label->text() == text, where);
-            QVERIFY2(label->autoFillBackground() == HasRgb(row.Colour), where);
-            if (HasRgb(row.Colour))
-                QVERIFY2(label->palette().color(QPalette::Window) == Look::ColourOf(row.Colour), where);
-            QVERIFY2(label->wordWrap() == (row.Extra == TExtra::WordWrap), where);
+            QVERIFY2(label->autoFillBackground() == HasRgb(control.Colour), where);
+            if (HasRgb(control.Colour))
+                QVERIFY2(label->palette().color(QPalette::Window) == Look::ColourOf(control.Colour), where);
+            QVERIFY2(label->wordWrap() == (control.Extra == TExtra::WordWrap), where);
             break;
         }
         case TControlKind::Image:
-            QVERIFY2(!qobject_cast<QLabel *>(control)->pixmap().isNull(), where);
+            QVERIFY2(!qobject_cast<QLabel *>(widget)->pixmap().isNull(), where);
             break;
         case TControlKind::Edit: {
-            auto *field = qobject_cast<QLineEdit *>(control);
+            auto *field = qobject_cast<QLineEdit *>(widget);
             if (fieldsAsBuilt)
                 QVERIFY2(field->text() == text, where);
-            QVERIFY2(field->palette().color(QPalette::Base) == Look::ColourOf(row.Colour), where);
+            QVERIFY2(field->palette().color(QPalette::Base) == Look::ColourOf(control.Colour), where);
             break;
         }
         case TControlKind::CheckBox: {
-            auto *box = qobject_cast<QCheckBox *>(control);
+            auto *box = qobject_cast<QCheckBox *>(widget);
             QVERIFY2(box->text() == text, where);
-            QVERIFY2(box->isChecked() == row.Ticked, where);
+            QVERIFY2(box->isChecked() == control.Ticked, where);
             break;
         }
         case TControlKind::Button: {
-            auto *button = qobject_cast<QPushButton *>(control);
+            auto *button = qobject_cast<QPushButton *>(widget);
             QVERIFY2(button->text() == text, where);
-            QVERIFY2(button->isDefault() == (row.Extra == TExtra::DefaultButton), where);
+            QVERIFY2(button->isDefault() == (control.Extra == TExtra::DefaultButton), where);
             QVERIFY2(button->autoDefault(), where); // Enter clicks the focused one
-            QVERIFY2((button->cursor().shape() == Qt::WhatsThisCursor) == (row.Extra == TExtra::HelpPointer), where);
+            const bool helpPointer = control.Extra == TExtra::HelpPointer;
+            QVERIFY2((button->cursor().shape() == Qt::WhatsThisCursor) == helpPointer, where);
             break;
         }
         case TControlKind::OpenDialog: break;
         }
-        const TFontFace face = FontOf(row.Font);
-        QVERIFY2(control->font().family() == NameOf(face.Family), where);
-        QVERIFY2(control->font().pixelSize() == face.PixelHeight, where);
+        const TFontFace face = FontOf(control.Font);
+        QVERIFY2(widget->font().family() == NameOf(face.Family), where);
+        QVERIFY2(widget->font().pixelSize() == face.PixelHeight, where);
     }
 }
 
@@ -95,18 +97,18 @@ inline void CheckMatchesTable(QWidget *window, std::span<const TControl> control
 inline QStringList FocusOrderNames(std::span<const TControl> controls, std::string_view window)
 {
     QStringList names;
-    for (const TControl *row : FocusOrder(controls, window))
-        names << NameOf(row->Name);
+    for (const TControl *control : FocusOrder(controls, window))
+        names << NameOf(control->Name);
     return names;
 }
 
-// How many rows of `controls` are of `kind`.
+// How many controls of `controls` are of `kind`.
 inline qsizetype CountOf(std::span<const TControl> controls, TControlKind kind)
 {
     return std::ranges::count(controls, kind, &TControl::Kind);
 }
 
-// How many rows of both windows' tables are of one of `kinds`.
+// How many controls of both windows' tables are of one of `kinds`.
 inline qsizetype CountInBothWindows(std::initializer_list<TControlKind> kinds)
 {
     qsizetype count = 0;

@@ -24,14 +24,14 @@ TWidget *Place(TWidget *control, const char *name, QRect geometry)
     return control;
 }
 
-QRect GeometryOf(const TControl &row)
+QRect GeometryOf(const TControl &control)
 {
-    return {row.Rect.Left, row.Rect.Top, row.Rect.Width, row.Rect.Height};
+    return {control.Rect.Left, control.Rect.Top, control.Rect.Width, control.Rect.Height};
 }
 
-QString CaptionOf(const TControl &row)
+QString CaptionOf(const TControl &control)
 {
-    return FromWindows1252(TextOf(row));
+    return FromWindows1252(TextOf(control));
 }
 
 QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, QRect geometry)
@@ -41,59 +41,59 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, QRect 
     return label;
 }
 
-QLabel *MakeLabel(QWidget *parent, const char *name, const TControl &row)
+QLabel *MakeLabel(QWidget *parent, const char *name, const TControl &control)
 {
-    QLabel *label = MakeLabel(parent, name, CaptionOf(row), GeometryOf(row));
-    if (HasRgb(row.Colour)) // a panel title on silver whatever its panel's colour
-        Look::PaintBackground(label, Look::ColourOf(row.Colour));
-    label->setWordWrap(row.Extra == TExtra::WordWrap);
+    QLabel *label = MakeLabel(parent, name, CaptionOf(control), GeometryOf(control));
+    if (HasRgb(control.Colour)) // a panel title on silver whatever its panel's colour
+        Look::PaintBackground(label, Look::ColourOf(control.Colour));
+    label->setWordWrap(control.Extra == TExtra::WordWrap);
     return label;
 }
 
-QLabel *MakeImage(QWidget *parent, const char *name, const TControl &row)
+QLabel *MakeImage(QWidget *parent, const char *name, const TControl &control)
 {
-    QLabel *image = MakeLabel(parent, name, QString(), GeometryOf(row));
+    QLabel *image = MakeLabel(parent, name, QString(), GeometryOf(control));
     image->setPixmap(Look::Emblem());
     return image;
 }
 
-QPushButton *MakeButton(QWidget *parent, const char *name, const TControl &row)
+QPushButton *MakeButton(QWidget *parent, const char *name, const TControl &control)
 {
-    auto *button = Place(new QPushButton(CaptionOf(row), parent), name, GeometryOf(row));
+    auto *button = Place(new QPushButton(CaptionOf(control), parent), name, GeometryOf(control));
     // What Enter clicks is TKeyClicks's, from the rules; these give the
     // buttons the toolkit's look of a default and a focused button.
     button->setAutoDefault(true);
-    if (row.Extra == TExtra::DefaultButton)
+    if (control.Extra == TExtra::DefaultButton)
         button->setDefault(true);
-    if (row.Extra == TExtra::HelpPointer)
+    if (control.Extra == TExtra::HelpPointer)
         button->setCursor(Qt::WhatsThisCursor);
     return button;
 }
 
-// The widget of one row; nullptr for the open dialog, which is no widget.
-QWidget *MakeControl(QWidget *parent, const TControl &row, const TControlHooks &hooks)
+// The widget of one control; nullptr for the open dialog, which is no widget.
+QWidget *MakeControl(QWidget *parent, const TControl &control, const TControlHooks &hooks)
 {
-    const std::string name(row.Name);
-    switch (row.Kind) {
-    case TControlKind::Panel: return Place(new TPanel(parent, row.Colour), name.c_str(), GeometryOf(row));
-    case TControlKind::Label: return MakeLabel(parent, name.c_str(), row);
-    case TControlKind::Image: return MakeImage(parent, name.c_str(), row);
+    const std::string name(control.Name);
+    switch (control.Kind) {
+    case TControlKind::Panel: return Place(new TPanel(parent, control.Colour), name.c_str(), GeometryOf(control));
+    case TControlKind::Label: return MakeLabel(parent, name.c_str(), control);
+    case TControlKind::Image: return MakeImage(parent, name.c_str(), control);
     case TControlKind::Edit: {
-        QLineEdit *edit = MakeEdit(parent, name.c_str(), GeometryOf(row), Look::FontFor(row.Font), hooks.FieldFull,
-                                   hooks.OutOfMemory);
-        if (!row.Caption.empty())
-            ShowFromStart(edit, CaptionOf(row));
+        QLineEdit *edit = MakeEdit(parent, name.c_str(), GeometryOf(control), Look::FontFor(control.Font),
+                                   hooks.FieldFull, hooks.OutOfMemory);
+        if (!control.Caption.empty())
+            ShowFromStart(edit, CaptionOf(control));
         return edit;
     }
     case TControlKind::CheckBox: {
-        auto *box = Place(new QCheckBox(CaptionOf(row), parent), name.c_str(), GeometryOf(row));
-        box->setChecked(row.Ticked);
+        auto *box = Place(new QCheckBox(CaptionOf(control), parent), name.c_str(), GeometryOf(control));
+        box->setChecked(control.Ticked);
         return box;
     }
     case TControlKind::Button: {
-        QPushButton *button = MakeButton(parent, name.c_str(), row);
-        if (row.Command != TCommand::None)
-            hooks.ConnectClick(button, row);
+        QPushButton *button = MakeButton(parent, name.c_str(), control);
+        if (control.Command != TCommand::None)
+            hooks.ConnectClick(button, control);
         return button;
     }
     case TControlKind::OpenDialog: return nullptr;
@@ -107,12 +107,12 @@ void SetUpKeyboard(QWidget *window, std::span<const TControl> controls)
 {
     const std::string windowName = window->objectName().toStdString();
     QList<QWidget *> order;
-    for (const TControl *row : FocusOrder(controls, windowName))
-        order.append(ControlNamed<QWidget>(window, row->Name));
+    for (const TControl *control : FocusOrder(controls, windowName))
+        order.append(ControlNamed<QWidget>(window, control->Name));
     SetTabOrder(order);
     std::vector<QWidget *> widgets;
-    for (const TControl &row : controls)
-        widgets.push_back(TakesFocus(row.Kind) ? ControlNamed<QWidget>(window, row.Name) : nullptr);
+    for (const TControl &control : controls)
+        widgets.push_back(TakesFocus(control.Kind) ? ControlNamed<QWidget>(window, control.Name) : nullptr);
     new TPanelArrows(window, controls, widgets);
     new TKeyClicks(window, controls, widgets);
     if (!order.isEmpty())
@@ -165,12 +165,12 @@ void BuildControls(QWidget *window, std::span<const TControl> controls, const TC
 {
     const std::string windowName = window->objectName().toStdString();
     std::map<std::string_view, QWidget *> built{{windowName, window}};
-    for (const TControl &row : controls) {
-        const auto parent = built.find(row.Parent);
+    for (const TControl &control : controls) {
+        const auto parent = built.find(control.Parent);
         if (parent == built.end())
-            throw std::logic_error("control before its parent: " + std::string(row.Name));
-        if (QWidget *widget = MakeControl(parent->second, row, hooks))
-            built[row.Name] = widget;
+            throw std::logic_error("control before its parent: " + std::string(control.Name));
+        if (QWidget *widget = MakeControl(parent->second, control, hooks))
+            built[control.Name] = widget;
     }
     SetUpKeyboard(window, controls);
 }

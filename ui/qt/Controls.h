@@ -17,7 +17,7 @@
 class QLineEdit;
 
 // The widgets of a window, built from its table: each control stands at a
-// fixed position in its parent and is named after its row.
+// fixed position in its parent and is named as the table names it.
 
 // A silver text field that keeps to one line; `refused` runs when a person's
 // edit would take it past FieldLimit.
@@ -26,8 +26,8 @@ QLineEdit *MakeEdit(QWidget *parent, const char *name, QRect geometry, const QFo
 
 // What the window being built does with its buttons and fields.
 struct TControlHooks {
-    // Has a click on the button of `row` run the window's handler for it.
-    std::function<void(QPushButton *button, const TControl &row)> ConnectClick;
+    // Has a click on the button of `control` run the window's handler for it.
+    std::function<void(QPushButton *button, const TControl &control)> ConnectClick;
     // A person's edit of a field would have taken it past FieldLimit.
     std::function<void()> FieldFull;
     // Memory ran out as text came into a field from outside.

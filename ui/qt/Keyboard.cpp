@@ -26,9 +26,9 @@ QList<QWidget *> WidgetsOf(QWidget *window)
 TPanelArrows::TPanelArrows(QWidget *window, std::span<const TControl> controls, std::vector<QWidget *> widgets)
     : QObject(window), Table(controls), Widgets(std::move(widgets))
 {
-    for (std::size_t row = 0; row < Table.size(); ++row)
-        if (Table[row].Arrows == TArrowKeys::CyclePanel && Widgets.at(row) != nullptr)
-            Widgets[row]->installEventFilter(this);
+    for (std::size_t index = 0; index < Table.size(); ++index)
+        if (Table[index].Arrows == TArrowKeys::CyclePanel && Widgets.at(index) != nullptr)
+            Widgets[index]->installEventFilter(this);
 }
 
 bool TPanelArrows::eventFilter(QObject *watched, QEvent *event)
@@ -50,10 +50,10 @@ bool TPanelArrows::eventFilter(QObject *watched, QEvent *event)
     default:
         return false;
     }
-    const auto row = static_cast<std::size_t>(std::ranges::find(Widgets, watched) - Widgets.begin());
-    if (row == Widgets.size())
+    const auto index = static_cast<std::size_t>(std::ranges::find(Widgets, watched) - Widgets.begin());
+    if (index == Widgets.size())
         return false;
-    const TControl &next = ArrowNeighbour(Table, Table[row], forward);
+    const TControl &next = ArrowNeighbour(Table, Table[index], forward);
     // A field reached this way has its text selected, as by Tab.
     Widgets.at(static_cast<std::size_t>(&next - Table.data()))
         ->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);

@@ -17,7 +17,7 @@ class QWidget;
 // On each control of `controls` whose arrows cycle its panel (buttons and
 // check boxes), the arrow keys move the focus round the panel as
 // ArrowNeighbour says, text fields included. In a text field the arrows keep
-// moving the caret. `widgets` holds the widget of each row, nullptr for none.
+// moving the caret. `widgets` holds the widget of each control, nullptr for none.
 class TPanelArrows : public QObject {
 public:
     TPanelArrows(QWidget *window, std::span<const TControl> controls, std::vector<QWidget *> widgets);
@@ -34,7 +34,7 @@ private:
 // name (EnterTarget, AcceleratorTarget), at once on the key press however
 // fast the presses come, and the focus stays where it was. Each window
 // answers to its own table's letters only. `widgets` holds the widget of each
-// row, nullptr for none.
+// control, nullptr for none.
 class TKeyClicks : public QObject {
 public:
     TKeyClicks(QWidget *window, std::span<const TControl> controls, std::vector<QWidget *> widgets);

@@ -35,7 +35,7 @@ TForm1::TForm1(QWidget *parent, TDialogs &dialogs, TFileSystem &files)
 {
     SetUpWindow(this, Layout::Form1Window);
     BuildControls(this, Layout::Form1Controls,
-                  {[this](QPushButton *button, const TControl &row) { ConnectHandler(button, row); },
+                  {[this](QPushButton *button, const TControl &control) { ConnectHandler(button, control); },
                    [this] { Behaviour.FieldFull(); },
                    [this] { ShowError(ReportOf(TWindowText::OutOfMemory)); }});
     // The open-file dialog is no widget of the table's; the window keeps it.
@@ -103,8 +103,9 @@ void TForm1::FindControls()
     FindMember(CheckBox4, this, "CheckBox4");
     FindMember(CheckBox5, this, "CheckBox5");
     FindMember(Image1, this, "Image1");
-    for (const TControl &row : Layout::Form1Controls)
-        Widgets.push_back(row.Kind == TControlKind::OpenDialog ? nullptr : ::ControlNamed<QWidget>(this, row.Name));
+    for (const TControl &control : Layout::Form1Controls)
+        Widgets.push_back(control.Kind == TControlKind::OpenDialog ? nullptr
+                                                                   : ::ControlNamed<QWidget>(this, control.Name));
 }
 
 void TForm1::FormCreate()
@@ -115,7 +116,7 @@ void TForm1::FormCreate()
 
 namespace {
 
-// The row of the button `name`, found while compiling.
+// The control named `name` in Form1's table, found while compiling.
 consteval const TControl &Form1Control(std::string_view name)
 {
     return Layout::Form1Controls.at(IndexOf(Layout::Form1Controls, name));
@@ -176,17 +177,17 @@ constexpr std::pair<std::string_view, THandler> Handlers[] = {
 
 } // namespace
 
-void TForm1::ConnectHandler(QPushButton *button, const TControl &row)
+void TForm1::ConnectHandler(QPushButton *button, const TControl &control)
 {
     for (const auto &[name, handler] : Handlers)
-        if (name == row.Name) {
+        if (name == control.Name) {
             connect(button, &QPushButton::clicked, this, handler);
             return;
         }
-    throw std::logic_error("no handler for " + std::string(row.Name));
+    throw std::logic_error("no handler for " + std::string(control.Name));
 }
 
-// Each handler runs the command of its button's row.
+// Each handler runs the command of its button in the table.
 void TForm1::Button1Click() { Behaviour.Clicked(Form1Control("Button1")); }
 void TForm1::Button2Click() { Behaviour.Clicked(Form1Control("Button2")); }
 void TForm1::Button3Click() { Behaviour.Clicked(Form1Control("Button3")); }
@@ -236,10 +237,10 @@ void TForm1::Button46Click() { Behaviour.Clicked(Form1Control("Button46")); }
 
 QWidget *TForm1::ControlNamed(std::string_view control) const
 {
-    const std::size_t row = IndexOf(Layout::Form1Controls, control);
-    if (row >= Widgets.size() || Widgets[row] == nullptr)
+    const std::size_t index = IndexOf(Layout::Form1Controls, control);
+    if (index >= Widgets.size() || Widgets[index] == nullptr)
         throw std::logic_error("no control named " + std::string(control));
-    return Widgets[row];
+    return Widgets[index];
 }
 
 std::string TForm1::Text(std::string_view control) const

@@ -116,12 +116,12 @@ protected:
 private:
     // Fills the member pointers with the built controls.
     void FindControls();
-    // Has a click on `button` run the handler its row names.
-    void ConnectHandler(QPushButton *button, const TControl &row);
+    // Has a click on `button` run the handler its control names.
+    void ConnectHandler(QPushButton *button, const TControl &control);
     QWidget *ControlNamed(std::string_view control) const;
 
     TDialogs &Dialogs;
-    std::vector<QWidget *> Widgets; // by row of the table; nullptr for the dialog
+    std::vector<QWidget *> Widgets; // in the table's order; nullptr for the dialog
 
     // What the window does: the pending line, the output file, every command.
     TMainWindowBehaviour Behaviour;
