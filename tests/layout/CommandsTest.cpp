@@ -1,5 +1,5 @@
-// A click on a control, as every front-end runs it: the command of the
-// control's row, through RunCommand, on the window's editor.
+// A click on a control, as every front-end runs it: the command its table
+// gives the control, through RunCommand, on the window's editor.
 #include "tests/editing/EditorFixture.h"
 #include "ui/layout/AboutBoxLayout.h"
 #include "ui/layout/Commands.h"

@@ -127,8 +127,8 @@ TEST_F(AboutBoxScenario, AltOAndOAloneClose)
 TEST_F(AboutBoxScenario, TabOrderIsAddressThenOk)
 {
     std::vector<std::string> order;
-    for (const TControl *row : FocusOrder(Layout::AboutBoxControls, AboutWindow))
-        order.emplace_back(row->Name);
+    for (const TControl *control : FocusOrder(Layout::AboutBoxControls, AboutWindow))
+        order.emplace_back(control->Name);
     ASSERT_EQ(order, (std::vector<std::string>{"Edit1", "OKButton"}));
     Open();
     Probe->Press(TKey::Tab);

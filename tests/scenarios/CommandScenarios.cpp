@@ -104,14 +104,14 @@ TEST_F(TScenario, EveryPaletteButtonPlacesItsChord)
 {
     StartWithoutFile();
     int buttons = 0;
-    for (const TControl &row : Layout::Form1Controls) {
-        if (row.Command != TCommand::PlaceChord)
+    for (const TControl &control : Layout::Form1Controls) {
+        if (control.Command != TCommand::PlaceChord)
             continue;
-        SCOPED_TRACE(row.Name);
+        SCOPED_TRACE(control.Name);
         ++buttons;
-        const TChordShape &chord = ChordPalette[static_cast<std::size_t>(row.Argument)];
-        EXPECT_EQ(Text(row.Name), chord.ChordName);
-        Click(row.Name);
+        const TChordShape &chord = ChordPalette[static_cast<std::size_t>(control.Argument)];
+        EXPECT_EQ(Text(control.Name), chord.ChordName);
+        Click(control.Name);
         TRows placed{chord.ChordName};
         for (int string = 0; string < StringCount; ++string)
             placed[static_cast<std::size_t>(1 + string)] = std::string(1, chord.FretMarks[static_cast<std::size_t>(string)]);
@@ -408,11 +408,11 @@ TEST_F(TScenario, NoControlEverMoves)
     Click("Button9");
     for (const auto &[window, controls] : {std::pair{MainWindow, std::span<const TControl>(Layout::Form1Controls)},
                                            std::pair{AboutWindow, std::span<const TControl>(Layout::AboutBoxControls)}}) {
-        for (const TControl &row : controls) {
-            if (row.Kind == TControlKind::OpenDialog)
+        for (const TControl &control : controls) {
+            if (control.Kind == TControlKind::OpenDialog)
                 continue;
-            SCOPED_TRACE(row.Name);
-            EXPECT_EQ(Probe->GeometryOf(window, row.Name), row.Rect);
+            SCOPED_TRACE(control.Name);
+            EXPECT_EQ(Probe->GeometryOf(window, control.Name), control.Rect);
         }
     }
 }

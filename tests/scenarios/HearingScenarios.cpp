@@ -50,21 +50,21 @@ struct THeard {
 THeard Hear(const TWindowProbe &probe, std::string_view window, std::span<const TControl> controls)
 {
     THeard heard;
-    for (const TControl &row : controls) {
-        if (!PresentedAlone(row.Kind))
+    for (const TControl &control : controls) {
+        if (!PresentedAlone(control.Kind))
             continue;
-        heard.Controls.emplace_back(row.Name);
-        heard.Names.push_back(probe.SpokenName(window, row.Name));
-        heard.Descriptions.push_back(probe.SpokenDescription(window, row.Name));
-        const bool captioned = row.Kind == TControlKind::Button || row.Kind == TControlKind::CheckBox;
+        heard.Controls.emplace_back(control.Name);
+        heard.Names.push_back(probe.SpokenName(window, control.Name));
+        heard.Descriptions.push_back(probe.SpokenDescription(window, control.Name));
+        const bool captioned = control.Kind == TControlKind::Button || control.Kind == TControlKind::CheckBox;
         if (captioned) {
-            const std::string caption = Shown(probe.TextOf(window, row.Name));
+            const std::string caption = Shown(probe.TextOf(window, control.Name));
             EXPECT_TRUE(heard.Names.back().starts_with(caption))
-                << window << ' ' << row.Name << ": \"" << heard.Names.back() << "\" does not start with \"" << caption
-                << '"';
+                << window << ' ' << control.Name << ": \"" << heard.Names.back() << "\" does not start with \""
+                << caption << '"';
         }
-        if (row.TabOrder != NoTab) {
-            EXPECT_NE(heard.Names.back(), "") << window << ' ' << row.Name << " is heard by no name";
+        if (control.TabOrder != NoTab) {
+            EXPECT_NE(heard.Names.back(), "") << window << ' ' << control.Name << " is heard by no name";
         }
     }
     return heard;

@@ -13,8 +13,8 @@ namespace {
 std::vector<std::string> TabOrder()
 {
     std::vector<std::string> names;
-    for (const TControl *row : FocusOrder(Layout::Form1Controls, MainWindow))
-        names.emplace_back(row->Name);
+    for (const TControl *control : FocusOrder(Layout::Form1Controls, MainWindow))
+        names.emplace_back(control->Name);
     return names;
 }
 

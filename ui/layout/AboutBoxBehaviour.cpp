@@ -15,8 +15,8 @@ void TAboutBoxBehaviour::Show()
     Access.GiveFocus(focused, FindControl(Layout::AboutBoxControls, focused)->Kind == TControlKind::Edit);
 }
 
-void TAboutBoxBehaviour::Clicked(const TControl &row)
+void TAboutBoxBehaviour::Clicked(const TControl &control)
 {
-    if (row.Command == TCommand::CloseAboutBox)
+    if (control.Command == TCommand::CloseAboutBox)
         Access.Hide();
 }

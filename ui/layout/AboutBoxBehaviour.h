@@ -37,8 +37,8 @@ public:
 
     // "A propos de": shows the one box in front.
     void Show();
-    // A click on the button of `row`: OKButtonClick hides the box.
-    void Clicked(const TControl &row);
+    // A click on the button of `control`: OKButtonClick hides the box.
+    void Clicked(const TControl &control);
     // The title bar's close button, or Alt+F4: hidden, not destroyed.
     void CloseRequested() { Access.Hide(); }
 

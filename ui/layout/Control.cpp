@@ -85,9 +85,9 @@ TKeyTarget EnterTarget(std::span<const TControl> controls, const TControl *focus
 {
     if (focused != nullptr && focused->Kind == TControlKind::Button)
         return {focused, focused};
-    for (const TControl &row : controls)
-        if (row.Kind == TControlKind::Button && row.Extra == TExtra::DefaultButton)
-            return {&row, focused};
+    for (const TControl &control : controls)
+        if (control.Kind == TControlKind::Button && control.Extra == TExtra::DefaultButton)
+            return {&control, focused};
     return {nullptr, focused};
 }
 
@@ -96,8 +96,8 @@ TKeyTarget AcceleratorTarget(std::span<const TControl> controls, char letter, co
     if (!alt && focused != nullptr && focused->Kind == TControlKind::Edit)
         return {nullptr, focused};
     const char wanted = letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
-    for (const TControl &row : controls)
-        if (row.Kind == TControlKind::Button && wanted != 0 && AcceleratorOf(row.Caption) == wanted)
-            return {&row, focused};
+    for (const TControl &control : controls)
+        if (control.Kind == TControlKind::Button && wanted != 0 && AcceleratorOf(control.Caption) == wanted)
+            return {&control, focused};
     return {nullptr, focused};
 }

@@ -11,7 +11,7 @@ using enum TColourRole;
 using enum TFontRole;
 using enum TCommand;
 
-// Each row is laid out field by field, as the table's own rows are.
+// Each control is laid out field by field, as the controls the table spells out are.
 // clang-format off
 constexpr TControl Panel(std::string_view name, std::string_view parent, TRect rect, TColourRole colour,
                          int tabOrder)

@@ -4,7 +4,7 @@
 #include "ui/layout/Control.h"
 
 // What a window table must hold, checked by the compiler where the table is
-// written (static_assert), so that a mistyped row does not build.
+// written (static_assert), so that a mistyped control does not build.
 namespace LayoutChecks {
 
 using TControls = std::span<const TControl>;

@@ -57,10 +57,10 @@ void TMainWindowBehaviour::FormCreate()
     RunGuarded(Access, [this] { State.Output.ChooseOutputFile(); });
 }
 
-void TMainWindowBehaviour::Clicked(const TControl &row)
+void TMainWindowBehaviour::Clicked(const TControl &control)
 {
-    RunGuarded(Access, [this, &row] {
-        if (!RunCommand(row, State) && row.Command == TCommand::ShowAboutBox)
+    RunGuarded(Access, [this, &control] {
+        if (!RunCommand(control, State) && control.Command == TCommand::ShowAboutBox)
             Access.ShowAboutBox();
     });
 }

@@ -9,7 +9,7 @@
 
 // What the main window does, written once for every front-end: the editor's
 // view over the controls of Form1 (MainWindowLayout.h), each click running its
-// row's command, every error of a command caught here and shown in the error
+// control's command, every error of a command caught here and shown in the error
 // box, the status field showing its end, the busy pointer around each call on
 // the file, and the start-up prompt. A front-end gives it its controls through
 // TControlAccess and hands it the clicks.
@@ -20,9 +20,9 @@ public:
     // The creation handler: the editing state fresh, then the prompt for the
     // output file, before the window is shown. An error ends up in its box.
     void FormCreate();
-    // A click on the button of `row`, with everything its command runs; any
+    // A click on the button of `control`, with everything its command runs; any
     // error ends up in its box and the window goes on.
-    void Clicked(const TControl &row);
+    void Clicked(const TControl &control);
     // A person's paste or key would take a field past FieldLimit: refused, and
     // the error box says why.
     void FieldFull();

@@ -143,7 +143,7 @@ inline constexpr std::array<std::string_view, RowCount> LineViewFields{"Edit1", 
                                                                        "Edit5", "Edit6", "Edit7"};
 inline constexpr std::array<std::string_view, RowCount> EditZoneFields{"Edit8", "Edit9", "Edit10", "Edit11",
                                                                        "Edit12", "Edit13", "Edit14"};
-// The status field, and the file dialog whose title its row holds.
+// The status field, and the file dialog whose title its control holds.
 inline constexpr std::string_view StatusField = "console";
 inline constexpr std::string_view FileDialog = "OpenDialog1";
 static_assert([] {

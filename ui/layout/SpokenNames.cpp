@@ -94,13 +94,13 @@ std::vector<TScreenReaderText> ScreenReaderTexts(std::span<const TControl> contr
     std::vector<TScreenReaderText> texts;
     for (const TSpokenName &name : names)
         texts.push_back({name.Control, std::string(name.Name), {}});
-    for (const TControl &row : controls) {
-        if (row.Command != TCommand::PlaceChord)
+    for (const TControl &control : controls) {
+        if (control.Command != TCommand::PlaceChord)
             continue;
         // The caption first, as the eye reads it; then the chord in words.
-        const std::string caption = TextOf(row);
-        texts.push_back({row.Name, caption + ", " + SpokenChordName(caption),
-                         FingeringDescription(ChordPalette.at(static_cast<std::size_t>(row.Argument)))});
+        const std::string caption = TextOf(control);
+        texts.push_back({control.Name, caption + ", " + SpokenChordName(caption),
+                         FingeringDescription(ChordPalette.at(static_cast<std::size_t>(control.Argument)))});
     }
     return texts;
 }

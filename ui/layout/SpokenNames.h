@@ -22,7 +22,7 @@ struct TChordShape;
 namespace Layout {
 
 struct TSpokenName {
-    std::string_view Control; // a row of the window's table
+    std::string_view Control; // a control of the window's table
     std::string_view Name;
 };
 
@@ -93,9 +93,9 @@ constexpr bool StartsWithShownCaption(std::string_view name, std::string_view ca
 constexpr bool EveryNameHoldsItsCaption(std::span<const TControl> controls, std::span<const TSpokenName> names)
 {
     for (const TSpokenName &name : names) {
-        const TControl &row = controls[IndexOf(controls, name.Control)];
-        if ((row.Kind == TControlKind::Button || row.Kind == TControlKind::CheckBox) &&
-            !StartsWithShownCaption(name.Name, row.Caption))
+        const TControl &control = controls[IndexOf(controls, name.Control)];
+        if ((control.Kind == TControlKind::Button || control.Kind == TControlKind::CheckBox) &&
+            !StartsWithShownCaption(name.Name, control.Caption))
             return false;
     }
     return true;
