@@ -27,11 +27,28 @@ enum class TCoreText {
     PartLeftInFile,
     BlockLeftInFile,
     MaybeLeftInFile,
+    // Why a system call failed, in the error log's line, when the system
+    // gave no error number (output/FileError.h's TFailedCall::Detail).
+    NameWindowsRefuses, // a name Windows would refuse, or turn into another file or a device
+    NameOutsideUnicode, // a name the file dialog gave with no UTF-8 (a lone surrogate)
+    ShortWrite,         // Count bytes written of Total, and no reason given
+};
+
+// The system calls the error log's line names (TFailedCall::Operation).
+enum class TSystemCall {
+    Opening,
+    Creating,
+    Locking,
+    SyncingFolder, // the folder that holds a file just created
+    Syncing,
+    Writing,
+    Closing,
 };
 
 // One text with its argument, if it takes one.
 struct TCoreMessage {
     TCoreText Text;
     std::string Path = {};  // Windows-1252, for FileOpened
-    std::int64_t Count = 0; // for TornBlockCut and OtherFileError
+    std::int64_t Count = 0; // for TornBlockCut, OtherFileError and ShortWrite
+    std::int64_t Total = 0; // for ShortWrite
 };

@@ -7,13 +7,12 @@
 #include <string>
 
 // The system call behind an error, for the line that explains it to a person
-// asking for help.
+// asking for help; the window gives it its words (ui/layout/ErrorLogLine.h).
 struct TFailedCall {
-    std::string Operation; // a French noun, Windows-1252: "ouverture", "\351criture" (octal: a
-                           // hex escape would run on into the letters)
-    std::string Path;      // as handed to the system
-    int Errno = 0;         // the system's error number; 0 when the call failed without one
-    std::string Detail;    // Windows-1252; what happened, when Errno is 0
+    std::optional<TSystemCall> Operation;    // none: no system call behind the error
+    std::string Path = {};                   // as handed to the system
+    int Errno = 0;                           // the system's error number; 0 when the call failed without one
+    std::optional<TCoreMessage> Detail = {}; // what happened, when Errno is 0
 };
 
 // An input/output error on the output file. Code follows the classic DOS

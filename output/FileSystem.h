@@ -69,10 +69,9 @@ public:
     virtual TError Close(THandle handle) = 0;
     // Removes the file at `path`, which this program created.
     virtual void Remove(const std::string &path) = 0;
-    // The TFileError of `operation` (a French noun, Windows-1252) on `path`
-    // failing with `error`, with the program's code for it and what it
-    // `left` in the file.
-    virtual TFileError ErrorOf(const char *operation, const std::string &path, TError error,
+    // The TFileError of the system call `operation` on `path` failing with
+    // `error`, with the program's code for it and what it `left` in the file.
+    virtual TFileError ErrorOf(TSystemCall operation, const std::string &path, TError error,
                                std::optional<TCoreText> left, TFileStep step) = 0;
     // True when the system cannot hold the last part of `path` as a file
     // name; opening it then fails with CodeBadFileName.

@@ -234,7 +234,7 @@ void TOutputFile::AppendToFile(THandle file, std::string_view bytes, const TPiec
 
     const std::optional<TCoreText> left = TakeBack(file, bytes, own);
     if (syncErr != 0)
-        Fail("synchronisation", syncErr, left);
+        Fail(TSystemCall::Syncing, syncErr, left);
     FailWrite(writeErr, written, bytes.size(), left);
 }
 
@@ -286,12 +286,12 @@ void TOutputFile::AppendToStream(THandle file, std::string_view bytes)
 void TOutputFile::Close()
 {
     if (const TError err = System.Sync(File, true); err != 0)
-        Fail("synchronisation", err);
+        Fail(TSystemCall::Syncing, err);
 
     const THandle file = File;
     File = TFileSystem::NoHandle; // gone whatever the closing says: never closed twice
     if (const TError err = System.Close(file); err != 0)
-        Fail("fermeture", err);
+        Fail(TSystemCall::Closing, err);
 }
 
 void TOutputFile::Abandon()
@@ -312,7 +312,7 @@ void TOutputFile::Discard(const TFileSystem::TOpened &opened)
         System.Remove(opened.CreatedPath);
 }
 
-void TOutputFile::Fail(const char *operation, TError err, std::optional<TCoreText> left) const
+void TOutputFile::Fail(TSystemCall operation, TError err, std::optional<TCoreText> left) const
 {
     throw System.ErrorOf(operation, BoundPath, err, left, TFileStep::Writing);
 }
@@ -320,8 +320,8 @@ void TOutputFile::Fail(const char *operation, TError err, std::optional<TCoreTex
 void TOutputFile::FailWrite(TError err, std::size_t written, std::size_t size, std::optional<TCoreText> left) const
 {
     if (err != 0)
-        Fail("\351criture", err, left);
+        Fail(TSystemCall::Writing, err, left);
     // The write took nothing and gave no reason: nothing more would go in.
-    const std::string detail = std::to_string(written) + " octets \351crits sur " + std::to_string(size);
-    throw TFileError(CodeDiskFull, TFailedCall{"\351criture", BoundPath, 0, detail}, left);
+    const TCoreMessage detail{TCoreText::ShortWrite, {}, static_cast<std::int64_t>(written), static_cast<std::int64_t>(size)};
+    throw TFileError(CodeDiskFull, TFailedCall{TSystemCall::Writing, BoundPath, 0, detail}, left);
 }

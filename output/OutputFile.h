@@ -112,7 +112,7 @@ private:
     // Closes a handle that never became the output file, removing the file
     // it created.
     void Discard(const TFileSystem::TOpened &opened);
-    [[noreturn]] void Fail(const char *operation, TFileSystem::TError err,
+    [[noreturn]] void Fail(TSystemCall operation, TFileSystem::TError err,
                            std::optional<TCoreText> left = std::nullopt) const;
     [[noreturn]] void FailWrite(TFileSystem::TError err, std::size_t written, std::size_t size,
                                 std::optional<TCoreText> left) const;

@@ -72,7 +72,7 @@ TFileSystem::TOpened TPosixFileSystem::OpenForAppend(const std::string &path)
     TOpened opened;
     int fd = -1;
     int err = 0;
-    const char *failedCall = "ouverture";
+    TSystemCall failedCall = TSystemCall::Opening;
     std::string failedPath = path;
     // Another program may create the file between our open and our create:
     // then the second round opens what it made.
@@ -90,7 +90,7 @@ TFileSystem::TOpened TPosixFileSystem::OpenForAppend(const std::string &path)
             opened.CreatedPath = target;
             break;
         }
-        failedCall = "cr\351ation";
+        failedCall = TSystemCall::Creating;
         failedPath = target;
         if (err != EEXIST)
             break;
@@ -103,13 +103,13 @@ TFileSystem::TOpened TPosixFileSystem::OpenForAppend(const std::string &path)
         Close(fd);
         if (!opened.CreatedPath.empty())
             Remove(opened.CreatedPath);
-        throw TFileError(CodeAccessDenied, TFailedCall{"verrouillage", path, held, {}});
+        throw TFileError(CodeAccessDenied, TFailedCall{TSystemCall::Locking, path, held, {}});
     }
     if (!opened.CreatedPath.empty()) {
         if (const int unsynced = SyncFolderOf(opened.CreatedPath); unsynced != 0) {
             Close(fd);
             Remove(opened.CreatedPath);
-            throw ErrorOf("synchronisation du dossier", ParentFolder(opened.CreatedPath), unsynced, {},
+            throw ErrorOf(TSystemCall::SyncingFolder, ParentFolder(opened.CreatedPath), unsynced, {},
                           TFileStep::Writing);
         }
     }
@@ -171,11 +171,11 @@ std::string TPosixFileSystem::FinalTarget(const std::string &path)
         if (length <= 0)
             return current;
         if (static_cast<std::size_t>(length) == sizeof target)
-            throw ErrorOf("ouverture", path, ENAMETOOLONG, {}, TFileStep::Opening);
+            throw ErrorOf(TSystemCall::Opening, path, ENAMETOOLONG, {}, TFileStep::Opening);
         const std::string next(target, static_cast<std::size_t>(length));
         current = next.front() == '/' ? next : ParentFolder(current) + "/" + next;
     }
-    throw ErrorOf("ouverture", path, ELOOP, {}, TFileStep::Opening);
+    throw ErrorOf(TSystemCall::Opening, path, ELOOP, {}, TFileStep::Opening);
 }
 
 std::optional<std::string> TPosixFileSystem::ReadTail(const std::string &path, THandle handle, std::int64_t size,
@@ -279,7 +279,7 @@ void TPosixFileSystem::Remove(const std::string &path)
     Calls.Unlink(path.c_str());
 }
 
-TFileError TPosixFileSystem::ErrorOf(const char *operation, const std::string &path, TError error, std::optional<TCoreText> left,
+TFileError TPosixFileSystem::ErrorOf(TSystemCall operation, const std::string &path, TError error, std::optional<TCoreText> left,
                                      TFileStep step)
 {
     // ENOENT names a missing file only when its folder is there.

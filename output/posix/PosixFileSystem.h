@@ -29,7 +29,7 @@ public:
     // EINTR counts as closed: Linux has released the descriptor by then.
     TError Close(THandle handle) override;
     void Remove(const std::string &path) override;
-    TFileError ErrorOf(const char *operation, const std::string &path, TError error, std::optional<TCoreText> left,
+    TFileError ErrorOf(TSystemCall operation, const std::string &path, TError error, std::optional<TCoreText> left,
                        TFileStep step) override;
     // A name longer than its folder allows, in bytes.
     bool BadName(const std::string &path) override;

@@ -65,7 +65,7 @@ TFileSystem::TOpened TWebFileSystem::OpenForAppend(const std::string &path)
 {
     const val answer = Files().call<val>("open", PickedFileKey(path)).await();
     if (const TError error = ErrorIn(answer["error"]); error != 0)
-        throw ErrorOf("ouverture", path, error, {}, TFileStep::Opening);
+        throw ErrorOf(TSystemCall::Opening, path, error, {}, TFileStep::Opening);
     TOpened opened;
     opened.Handle = answer["handle"].as<int>();
     opened.Regular = true;
@@ -132,10 +132,10 @@ TFileSystem::TError TWebFileSystem::Close(THandle handle)
 
 void TWebFileSystem::Remove(const std::string &) {}
 
-TFileError TWebFileSystem::ErrorOf(const char *operation, const std::string &path, TError error, std::optional<TCoreText> left,
+TFileError TWebFileSystem::ErrorOf(TSystemCall operation, const std::string &path, TError error, std::optional<TCoreText> left,
                                    TFileStep)
 {
-    return TFileError(CodeForDomError(error), TFailedCall{operation, path, error, std::string(DomErrorName(error))},
+    return TFileError(CodeForDomError(error), TFailedCall{operation, path, error, {}},
                       left);
 }
 

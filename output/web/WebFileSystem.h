@@ -38,7 +38,7 @@ public:
     TError Close(THandle handle) override;
     // The page never creates a file itself (the picker does): nothing to do.
     void Remove(const std::string &path) override;
-    TFileError ErrorOf(const char *operation, const std::string &path, TError error, std::optional<TCoreText> left,
+    TFileError ErrorOf(TSystemCall operation, const std::string &path, TError error, std::optional<TCoreText> left,
                        TFileStep step) override;
     // The picker has taken the name already.
     bool BadName(const std::string &path) override;

@@ -89,10 +89,10 @@ TFileSystem::TOpened TWin32FileSystem::OpenForAppend(const std::string &path)
     // Before anything is created: Windows would create "tab" for "tab.",
     // write into the stream "secret" of tab.txt, or open the console.
     if (BadName(path))
-        throw TFileError(CodeBadFileName, TFailedCall{"ouverture", path, 0, "nom que Windows refuse"});
+        throw TFileError(CodeBadFileName, TFailedCall{TSystemCall::Opening, path, 0, TCoreMessage{TCoreText::NameWindowsRefuses}});
     const std::optional<std::wstring> wide = SystemPath(path);
     if (!wide)
-        throw ErrorOf("ouverture", path, ERROR_NO_UNICODE_TRANSLATION, {}, TFileStep::Opening);
+        throw ErrorOf(TSystemCall::Opening, path, ERROR_NO_UNICODE_TRANSLATION, {}, TFileStep::Opening);
 
     // A pipe or a device is there or not: only a file is created.
     const bool device = IsDevicePath(path);
@@ -104,9 +104,9 @@ TFileSystem::TOpened TWin32FileSystem::OpenForAppend(const std::string &path)
     // its drive, a bad name as ERROR_PATH_NOT_FOUND is (Wine says "file not
     // found" of a missing drive).
     if (file == INVALID_HANDLE_VALUE && !device && err == ERROR_FILE_NOT_FOUND)
-        throw TFileError(CodeBadFileName, TFailedCall{"ouverture", path, err, {}});
+        throw TFileError(CodeBadFileName, TFailedCall{TSystemCall::Opening, path, err, {}});
     if (file == INVALID_HANDLE_VALUE)
-        throw ErrorOf("ouverture", path, err, {}, TFileStep::Opening);
+        throw ErrorOf(TSystemCall::Opening, path, err, {}, TFileStep::Opening);
 
     TOpened opened;
     opened.Handle = CoreHandle(file);
@@ -121,7 +121,7 @@ TFileSystem::TOpened TWin32FileSystem::OpenForAppend(const std::string &path)
             Calls.CloseHandle(file);
             if (!opened.CreatedPath.empty())
                 Remove(opened.CreatedPath);
-            throw ErrorOf("ouverture", path, sizeErr, {}, TFileStep::Opening);
+            throw ErrorOf(TSystemCall::Opening, path, sizeErr, {}, TFileStep::Opening);
         }
         opened.Size = size.QuadPart;
     }
@@ -272,7 +272,7 @@ void TWin32FileSystem::Remove(const std::string &path)
         Calls.DeleteFileW(wide->c_str());
 }
 
-TFileError TWin32FileSystem::ErrorOf(const char *operation, const std::string &path, TError error, std::optional<TCoreText> left,
+TFileError TWin32FileSystem::ErrorOf(TSystemCall operation, const std::string &path, TError error, std::optional<TCoreText> left,
                                      TFileStep step)
 {
     return TFileError(CodeForWindowsError(error, step), TFailedCall{operation, path, error, {}}, left);

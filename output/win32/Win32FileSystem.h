@@ -41,7 +41,7 @@ public:
     TError CutBack(THandle handle, std::int64_t size) override;
     TError Close(THandle handle) override;
     void Remove(const std::string &path) override;
-    TFileError ErrorOf(const char *operation, const std::string &path, TError error, std::optional<TCoreText> left,
+    TFileError ErrorOf(TSystemCall operation, const std::string &path, TError error, std::optional<TCoreText> left,
                        TFileStep step) override;
     // IsBadWindowsPath: a name Windows refuses or would turn into another.
     bool BadName(const std::string &path) override;

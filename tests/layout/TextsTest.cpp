@@ -37,6 +37,10 @@ TEST(Texts, EveryCoreTextHasItsWords)
         {{TCoreText::PartLeftInFile}, std::string(PartLeftInFile)},
         {{TCoreText::BlockLeftInFile}, std::string(BlockLeftInFile)},
         {{TCoreText::MaybeLeftInFile}, std::string(MaybeLeftInFile)},
+        {{TCoreText::NameWindowsRefuses}, std::string(NameWindowsRefuses)},
+        {{TCoreText::NameOutsideUnicode}, std::string(NameOutsideUnicode)},
+        {{TCoreText::ShortWrite, {}, 0, 12}, ShortWrite(0, 12)},
+        {{TCoreText::ShortWrite, {}, 4096, 1234567}, ShortWrite(4096, 1234567)},
     };
     for (const auto &c : cases)
         EXPECT_EQ(WordsOf(c.Message), Bytes(c.Words)) << static_cast<int>(c.Message.Text);
@@ -60,10 +64,32 @@ TEST(Texts, EveryWindowTextHasItsWords)
         {TWindowText::NewFile, std::string(NewFile)},
         {TWindowText::PageClosed, std::string(PageClosed)},
         {TWindowText::PageFailed, std::string(PageFailed)},
+        {TWindowText::LogOnPath, std::string(LogOnPath)},
+        {TWindowText::LogNoErrno, std::string(LogNoErrno)},
     };
     for (const auto &c : cases)
         EXPECT_EQ(WordsOf(c.Text), Bytes(c.Words)) << static_cast<int>(c.Text);
     EXPECT_EQ(WordsOf(TWindowText::CreatePrompt, "/home/jo/tab\xE9.txt"), Bytes(CreatePrompt("/home/jo/tabé.txt")));
+    EXPECT_EQ(WordsOf(TWindowText::QtFrenchAbsent, "/usr/share/qt6/translations"),
+              Bytes(QtFrenchAbsent("/usr/share/qt6/translations")));
+}
+
+TEST(Texts, EverySystemCallHasItsName)
+{
+    const struct {
+        TSystemCall Call;
+        std::string Words; // UTF-8
+    } cases[] = {
+        {TSystemCall::Opening, std::string(Opening)},
+        {TSystemCall::Creating, std::string(Creating)},
+        {TSystemCall::Locking, std::string(Locking)},
+        {TSystemCall::SyncingFolder, std::string(SyncingFolder)},
+        {TSystemCall::Syncing, std::string(Syncing)},
+        {TSystemCall::Writing, std::string(Writing)},
+        {TSystemCall::Closing, std::string(Closing)},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(WordsOf(c.Call), Bytes(c.Words)) << static_cast<int>(c.Call);
 }
 
 // A file error's box: its code's text (the DOS numbering the texts are known

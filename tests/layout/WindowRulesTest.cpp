@@ -69,18 +69,28 @@ std::string LogOf(const TErrorReport &error)
     return ErrorLogLine(error, words);
 }
 
+// The program's own words of the log, as LogOf marks them.
+std::string Own(const std::string &utf8)
+{
+    return "<" + TextsOracle::Bytes(utf8) + ">";
+}
+
 TEST(ErrorLogLine, WhatFailedOnWhichPathAndWhy)
 {
-    const TFileError withErrno(CodeWriteFault, {"\351criture", "/tmp/t\xE9.txt", 5, {}});
-    EXPECT_EQ(LogOf(ReportOf(withErrno)), "strumo: <\351criture> de /tmp/t\xE9.txt: system words 5");
-    const TFileError withoutErrno(CodeDiskFull, {"\351criture", "/tmp/t.txt", 0, "0 octets \351crits sur 12"});
-    EXPECT_EQ(LogOf(ReportOf(withoutErrno)), "strumo: <\351criture> de /tmp/t.txt: <0 octets \351crits sur 12> (sans errno)");
-    const TFileError noPath(CodeAccessDenied, {"ouverture", {}, 1003, "NotAllowedError"});
-    EXPECT_EQ(LogOf(ReportOf(noPath)), "strumo: <ouverture>: system words 1003");
+    using namespace TextsOracle;
+    const std::string path = "/tmp/t\xE9.txt"; // as the system knows it, never through the program's words
+    const TFileError withErrno(CodeWriteFault, {TSystemCall::Writing, path, 5, {}});
+    EXPECT_EQ(LogOf(ReportOf(withErrno)), LogPrefix + Own(Writing) + Own(LogOnPath) + path + ": system words 5");
+    const TFileError withoutErrno(CodeDiskFull, {TSystemCall::Writing, path, 0, TCoreMessage{TCoreText::ShortWrite, {}, 0, 12}});
+    EXPECT_EQ(LogOf(ReportOf(withoutErrno)), LogPrefix + Own(Writing) + Own(LogOnPath) + path + ": " + Own(ShortWrite(0, 12) + LogNoErrno));
+    const TFileError noDetail(CodeBadFileName, {TSystemCall::Opening, {}, 0, {}});
+    EXPECT_EQ(LogOf(ReportOf(noDetail)), LogPrefix + Own(Opening) + ": " + Own(LogNoErrno));
+    const TFileError noPath(CodeAccessDenied, {TSystemCall::Opening, {}, 1003, {}});
+    EXPECT_EQ(LogOf(ReportOf(noPath)), LogPrefix + Own(Opening) + ": system words 1003");
     const TFileError noCall(CodeDiskFull);
-    EXPECT_EQ(LogOf(ReportOf(noCall)), "strumo: <" + TextsOracle::DiskFull + ">");
-    EXPECT_EQ(LogOf({TextsOracle::Bytes(TextsOracle::Unexpected), nullptr, "out of range"}), "strumo: <" + TextsOracle::Unstopped(TextsOracle::Unexpected) + "> : out of range");
-    EXPECT_EQ(LogOf({TextsOracle::Bytes(TextsOracle::OutOfMemory), nullptr, {}}), "strumo: <" + TextsOracle::Bytes(TextsOracle::Unstopped(TextsOracle::OutOfMemory)) + ">");
+    EXPECT_EQ(LogOf(ReportOf(noCall)), LogPrefix + Own(DiskFull));
+    EXPECT_EQ(LogOf({Bytes(Unexpected), nullptr, "out of range"}), LogPrefix + Own(Unstopped(Unexpected)) + " : out of range");
+    EXPECT_EQ(LogOf({Bytes(OutOfMemory), nullptr, {}}), LogPrefix + Own(Unstopped(OutOfMemory)));
 }
 
 } // namespace

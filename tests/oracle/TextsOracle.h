@@ -54,6 +54,44 @@ inline const std::string NewFile = "Nouveau fichier...";
 inline const std::string PageClosed = "Strumo est fermé : vous pouvez fermer cet onglet.";
 inline const std::string PageFailed = "Strumo: erreur inattendue";
 
+// The error log's line for a failed system call: the call's name, " de "
+// and its path if it has one, ": ", then why, in the system's words or, when
+// the system gave no error number, the program's, marked as such.
+inline const std::string LogPrefix = "strumo: ";
+inline const std::string Opening = "ouverture";
+inline const std::string Creating = "création";
+inline const std::string Locking = "verrouillage";
+inline const std::string SyncingFolder = "synchronisation du dossier";
+inline const std::string Syncing = "synchronisation";
+inline const std::string Writing = "écriture";
+inline const std::string Closing = "fermeture";
+inline const std::string LogOnPath = " de ";
+inline const std::string LogNoErrno = " (sans errno)";
+inline const std::string NameWindowsRefuses = "nom que Windows refuse";
+inline const std::string NameOutsideUnicode = "nom hors Unicode";
+
+// The log's words of a write that took `written` bytes of `size` and gave no reason.
+inline std::string ShortWrite(std::int64_t written, std::int64_t size)
+{
+    return std::to_string(written) + " octets écrits sur " + std::to_string(size);
+}
+
+// The log's line of `operation` on `path` (none when empty) failing for `why`.
+inline std::string CallLine(std::string_view operation, std::string_view path, std::string_view why)
+{
+    std::string line = LogPrefix + std::string(operation);
+    if (!path.empty())
+        line += LogOnPath + std::string(path);
+    return line + ": " + std::string(why);
+}
+
+// Qt's French translation missing from `folder`, as the log says it.
+inline std::string QtFrenchAbsent(std::string_view folder)
+{
+    return "traduction française de Qt (qtbase_fr.qm) absente de " + std::string(folder) +
+           " ; elle est fournie par le paquet Debian qt6-translations-l10n";
+}
+
 // The box after an opening cut an unfinished block of `bytes` bytes off the file's end.
 inline std::string TornBlockCut(std::int64_t bytes)
 {

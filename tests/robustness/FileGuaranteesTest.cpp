@@ -226,9 +226,9 @@ TEST_F(OutputTest, EveryFailureNamesItsCall)
         TFailedCall call;
     };
     const TCase cases[] = {
-        {fifo, TextsOracle::OtherFileError(6), {"ouverture", fifo, ENXIO, ""}},
-        {Temp / "", TextsOracle::Bytes(TextsOracle::AccessDenied), {"ouverture", Temp / "", EISDIR, ""}},
-        {linkOut, TextsOracle::BadFileName, {"cr\351ation", missing, ENOENT, ""}},
+        {fifo, TextsOracle::OtherFileError(6), {TSystemCall::Opening, fifo, ENXIO, {}}},
+        {Temp / "", TextsOracle::Bytes(TextsOracle::AccessDenied), {TSystemCall::Opening, Temp / "", EISDIR, {}}},
+        {linkOut, TextsOracle::BadFileName, {TSystemCall::Creating, missing, ENOENT, {}}},
     };
     for (const TCase &c : cases) {
         View.WillChoose(c.path);
@@ -243,9 +243,11 @@ TEST_F(OutputTest, EveryFailureNamesItsCall)
     Calls.WriteFault = TFaultyCalls::TWriteFault::Zero;
     const TFileError error = ErrorOf([&] { Editor.Output.NewLine(); });
     EXPECT_EQ(WordsOf(error), TextsOracle::DiskFull);
-    EXPECT_EQ(error.Call().Operation, "\351criture");
+    EXPECT_EQ(error.Call().Operation, TSystemCall::Writing);
     EXPECT_EQ(error.Call().Errno, 0);
-    EXPECT_EQ(error.Call().Detail, "0 octets \351crits sur " + std::to_string(LineBlock({}).size()));
+    ASSERT_TRUE(error.Call().Detail);
+    EXPECT_EQ(WordsOf(*error.Call().Detail),
+              TextsOracle::Bytes(TextsOracle::ShortWrite(0, static_cast<std::int64_t>(LineBlock({}).size()))));
 }
 
 } // namespace

@@ -56,7 +56,7 @@ private:
     // Chooses `path` by "Fichier de sortie", then expects exactly one error
     // box with `text` and one line on standard error for `operation` on
     // `failedPath` with `err`; then that the program goes on, with no file.
-    void ExpectRefused(const QString &path, const QString &text, const char *operation,
+    void ExpectRefused(const QString &path, const QString &text, const std::string &operation,
                        const QString &failedPath, int err);
     void ExpectNoFileAndGoingOn();
 };
@@ -65,10 +65,11 @@ namespace {
 
 QByteArray Encoded(const QString &path) { return QFile::encodeName(path); }
 
-QByteArray LogLine(const char *operation, const QString &path, int err)
+// The log's line, in the UTF-8 these tests' locale writes.
+QByteArray LogLine(const std::string &operation, const QString &path, int err)
 {
-    return "strumo: " + QByteArray(operation) + " de " + Encoded(path) + ": " + std::strerror(err) + " (errno " +
-           QByteArray::number(err) + ')';
+    const std::string why = std::strerror(err) + std::string(" (errno ") + std::to_string(err) + ')';
+    return QByteArray::fromStdString(TextsOracle::CallLine(operation, Encoded(path).toStdString(), why));
 }
 
 // Makes this process's mounts its own, so that the read-only mount of a test
@@ -128,7 +129,7 @@ void PathsTest::cleanup()
     TErrorLog::TakeWrittenLines();
 }
 
-void PathsTest::ExpectRefused(const QString &path, const QString &text, const char *operation,
+void PathsTest::ExpectRefused(const QString &path, const QString &text, const std::string &operation,
                               const QString &failedPath, int err)
 {
     TestDialogs().SetNextFileName(path);
@@ -176,7 +177,7 @@ void PathsTest::aLinkIntoAMissingFolderIsABadName()
 {
     const QString link = In(QStringLiteral("into-nowhere.txt")), target = In(QStringLiteral("missing/tabs.txt"));
     QCOMPARE(::symlink(Encoded(target).constData(), Encoded(link).constData()), 0);
-    ExpectRefused(link, QString::fromUtf8(TextsOracle::BadFileName) + '.', "cr\303\251ation", target, ENOENT);
+    ExpectRefused(link, QString::fromUtf8(TextsOracle::BadFileName) + '.', TextsOracle::Creating, target, ENOENT);
 }
 
 void PathsTest::aNameTooLongIsABadNameWithoutThePrompt_data()
@@ -205,13 +206,13 @@ void PathsTest::aNameTooLongIsABadNameWithoutThePrompt()
     QVERIFY(script.Finished());
     QVERIFY(!prompted);
     QCOMPARE(TestDialogs().TakeShownTexts(), QStringList{QString::fromUtf8(TextsOracle::BadFileName) + '.'});
-    QCOMPARE(TErrorLog::TakeWrittenLines(), QList<QByteArray>{LogLine("ouverture", path, ENAMETOOLONG)});
+    QCOMPARE(TErrorLog::TakeWrittenLines(), QList<QByteArray>{LogLine(TextsOracle::Opening, path, ENAMETOOLONG)});
     ExpectNoFileAndGoingOn();
 }
 
 void PathsTest::aFolderIsRefused()
 {
-    ExpectRefused(Dir.path(), QString::fromUtf8(TextsOracle::AccessDenied) + '.', "ouverture", Dir.path(), EISDIR);
+    ExpectRefused(Dir.path(), QString::fromUtf8(TextsOracle::AccessDenied) + '.', TextsOracle::Opening, Dir.path(), EISDIR);
 }
 
 void PathsTest::aFileOnAReadOnlyMountIsRefused()
@@ -229,7 +230,7 @@ void PathsTest::aFileOnAReadOnlyMountIsRefused()
     [&] {
         QVERIFY(written);
         QCOMPARE(remounted, 0);
-        ExpectRefused(path, QString::fromUtf8(TextsOracle::AccessDenied) + '.', "ouverture", path, EROFS);
+        ExpectRefused(path, QString::fromUtf8(TextsOracle::AccessDenied) + '.', TextsOracle::Opening, path, EROFS);
     }();
     QCOMPARE(::umount2(Encoded(mountPoint).constData(), MNT_DETACH), 0);
 }
@@ -241,7 +242,7 @@ void PathsTest::anImmutableFileIsRefused()
     const QString path = In(QStringLiteral("immutable.txt"));
     QVERIFY(QFile(path).open(QIODevice::WriteOnly));
     QVERIFY2(SetImmutable(path, true), "the temporary folder's file system has no immutable flag");
-    [&] { ExpectRefused(path, QString::fromUtf8(TextsOracle::AccessDenied) + '.', "ouverture", path, EPERM); }();
+    [&] { ExpectRefused(path, QString::fromUtf8(TextsOracle::AccessDenied) + '.', TextsOracle::Opening, path, EPERM); }();
     QVERIFY(SetImmutable(path, false)); // or the folder could not be removed
     QCOMPARE(FileBytes(path), QByteArray());
 }
@@ -250,7 +251,7 @@ void PathsTest::aFifoWithNoReaderIsRefusedAtOnce()
 {
     const QString fifo = In(QStringLiteral("fifo"));
     QCOMPARE(::mkfifo(Encoded(fifo).constData(), 0600), 0);
-    ExpectRefused(fifo, QString::fromUtf8(TextsOracle::OtherFileError(6)) + '.', "ouverture", fifo, ENXIO);
+    ExpectRefused(fifo, QString::fromUtf8(TextsOracle::OtherFileError(6)) + '.', TextsOracle::Opening, fifo, ENXIO);
 }
 
 void PathsTest::aFileLockedByAnotherCopyIsRefused()
@@ -277,7 +278,7 @@ void PathsTest::aFileLockedByAnotherCopyIsRefused()
     QCOMPARE(::read(locked[0], &state, 1), ssize_t{1});
     [&] {
         QCOMPARE(state, 'L');
-        ExpectRefused(path, QString::fromUtf8(TextsOracle::AccessDenied) + '.', "verrouillage", path, EWOULDBLOCK);
+        ExpectRefused(path, QString::fromUtf8(TextsOracle::AccessDenied) + '.', TextsOracle::Locking, path, EWOULDBLOCK);
     }();
     ::close(release[1]);
     ::close(locked[0]);

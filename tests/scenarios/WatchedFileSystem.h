@@ -61,7 +61,7 @@ public:
         return Real.Close(handle);
     }
     void Remove(const std::string &path) override { Real.Remove(path); }
-    TFileError ErrorOf(const char *operation, const std::string &path, TError error, std::optional<TCoreText> left,
+    TFileError ErrorOf(TSystemCall operation, const std::string &path, TError error, std::optional<TCoreText> left,
                        TFileStep step) override
     {
         return Real.ErrorOf(operation, path, error, left, step);

@@ -16,6 +16,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+// A path in UTF-8, which the log writes byte for byte.
+const std::string ShortPath = "/tmp/\xC3\xA9t\xC3\xA9.txt";
+} // namespace
+
 // Beside every error box, one line on standard error that says what failed,
 // on which path, and why in the system's own words.
 class ErrorLogTest : public QObject {
@@ -65,8 +70,8 @@ void ErrorLogTest::aFailingOpenWritesExactlyOneLineOnStandardError()
         if (line.startsWith("strumo:"))
             ours.append(line);
     }
-    const QByteArray expected =
-        "strumo: ouverture de " + QFile::encodeName(fifo) + ": " + std::strerror(ENXIO) + " (errno 6)";
+    const QByteArray expected = QByteArray::fromStdString(TextsOracle::CallLine(
+        TextsOracle::Opening, QFile::encodeName(fifo).toStdString(), std::strerror(ENXIO) + std::string(" (errno 6)")));
     QCOMPARE(ours, QList<QByteArray>{expected});
 }
 
@@ -76,11 +81,11 @@ void ErrorLogTest::lines_data()
     QTest::addColumn<QByteArray>("line");
     // The operation's "é" arrives as Windows-1252 and leaves as UTF-8; the
     // path leaves byte for byte.
+    using namespace TextsOracle;
     QTest::newRow("write stopped without an errno")
-        << QStringLiteral("short") << QByteArray("strumo: \303\251criture de /tmp/\xC3\xA9t\xC3\xA9.txt: "
-                                                 "0 octets \303\251crits sur 12 (sans errno)");
+        << QStringLiteral("short") << QByteArray::fromStdString(CallLine(Writing, ShortPath, ShortWrite(0, 12) + LogNoErrno));
     QTest::newRow("sync with an errno")
-        << QStringLiteral("sync") << "strumo: synchronisation de /tmp/t.txt: " + QByteArray(std::strerror(EIO)) + " (errno 5)";
+        << QStringLiteral("sync") << QByteArray::fromStdString(CallLine(Syncing, "/tmp/t.txt", std::strerror(EIO) + std::string(" (errno 5)")));
     QTest::newRow("no system call") << QStringLiteral("logic") << QByteArray("strumo: ") + TextsOracle::Unstopped(TextsOracle::Unexpected).c_str() + " : hors limites";
     QTest::newRow("a file error with no call") << QStringLiteral("bare") << QByteArray("strumo: ") + TextsOracle::DiskFull.c_str();
     QTest::newRow("out of memory") << QStringLiteral("memory") << QByteArray("strumo: ") + TextsOracle::Unstopped(TextsOracle::OutOfMemory).c_str();
@@ -94,9 +99,10 @@ void ErrorLogTest::lines()
     TErrorLog::SetRecording(true);
     RunGuarded(*form, [&what] {
         if (what == QLatin1String("short"))
-            throw TFileError(CodeDiskFull, {"\351criture", "/tmp/\xC3\xA9t\xC3\xA9.txt", 0, "0 octets \351crits sur 12"});
+            throw TFileError(CodeDiskFull,
+                             {TSystemCall::Writing, ShortPath, 0, TCoreMessage{TCoreText::ShortWrite, {}, 0, 12}});
         if (what == QLatin1String("sync"))
-            throw TFileError(CodeWriteFault, {"synchronisation", "/tmp/t.txt", EIO, {}});
+            throw TFileError(CodeWriteFault, {TSystemCall::Syncing, "/tmp/t.txt", EIO, {}});
         if (what == QLatin1String("logic"))
             throw std::logic_error("hors limites");
         if (what == QLatin1String("memory"))
@@ -126,12 +132,13 @@ void ErrorLogTest::aLatin1LocaleGetsTheWholeLineInLatin1()
     if (!latin1)
         QSKIP("the C library refuses the locale built for the test");
 
-    const QByteArray line = ErrorLogLine(TFileError(CodeWriteFault, {"\351criture", "/tmp/t.txt", ENODEV, {}}));
+    const QByteArray line = ErrorLogLine(TFileError(CodeWriteFault, {TSystemCall::Writing, "/tmp/t.txt", ENODEV, {}}));
     const QByteArray words = std::strerror(ENODEV); // in French, when the C library's translations are there
     const QByteArray box = ErrorLogLine(QString::fromUtf8(TextsOracle::OutOfMemory));
     std::setlocale(LC_ALL, "C.UTF-8");
 
-    QCOMPARE(line, "strumo: \351criture de /tmp/t.txt: " + words + " (errno 19)");
+    QCOMPARE(line, TextsOracle::Bytes(TextsOracle::CallLine(TextsOracle::Writing, "/tmp/t.txt", {})).c_str() + words +
+                       " (errno 19)");
     QVERIFY2(!line.contains("\xC3"), line.constData());
     QCOMPARE(box, QByteArray("strumo: ") + TextsOracle::Bytes(TextsOracle::Unstopped(TextsOracle::OutOfMemory)).c_str());
 }

@@ -51,7 +51,7 @@ class TRefusingFiles final : public TFileSystem {
 public:
     TOpened OpenForAppend(const std::string &path) override
     {
-        throw TFileError(CodeAccessDenied, {"ouverture", path, CodeAccessDenied, {}});
+        throw TFileError(CodeAccessDenied, {TSystemCall::Opening, path, CodeAccessDenied, {}});
     }
     std::optional<std::string> ReadTail(const std::string &, THandle, std::int64_t, std::size_t) override
     {
@@ -66,7 +66,7 @@ public:
     TError CutBack(THandle, std::int64_t) override { return 0; }
     TError Close(THandle) override { return 0; }
     void Remove(const std::string &) override {}
-    TFileError ErrorOf(const char *operation, const std::string &path, TError error, std::optional<TCoreText> left,
+    TFileError ErrorOf(TSystemCall operation, const std::string &path, TError error, std::optional<TCoreText> left,
                        TFileStep) override
     {
         return TFileError(error, {operation, path, error, {}}, left);

@@ -1,17 +1,22 @@
 #include "ui/layout/ErrorLogLine.h"
 
 #include "output/FileError.h"
+#include "ui/layout/Texts.h"
 
 std::string ErrorLogLine(const TErrorReport &error, const TLogWords &words)
 {
     std::string line(ErrorLogPrefix);
-    if (error.File != nullptr && !error.File->Call().Operation.empty()) {
+    if (error.File != nullptr && error.File->Call().Operation) {
         const TFailedCall &call = error.File->Call();
-        line += words.OwnText(call.Operation);
+        line += words.OwnText(WordsOf(*call.Operation));
         if (!call.Path.empty())
-            line += " de " + call.Path;
+            line += words.OwnText(WordsOf(TWindowText::LogOnPath)) + call.Path;
         line += ": ";
-        line += call.Errno != 0 ? words.SystemWords(call.Errno) : words.OwnText(call.Detail) + " (sans errno)";
+        if (call.Errno != 0)
+            line += words.SystemWords(call.Errno);
+        else
+            line += words.OwnText((call.Detail ? WordsOf(*call.Detail) : std::string()) +
+                                  WordsOf(TWindowText::LogNoErrno));
         return line;
     }
     std::string text = error.BoxText;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <string_view>
 
 namespace {
@@ -41,6 +42,19 @@ constexpr std::array CoreTexts{
     TTextRow<TCoreText>{TCoreText::PartLeftInFile,    "un morceau du bloc est rest\xE9 dans le fichier"},
     TTextRow<TCoreText>{TCoreText::BlockLeftInFile,   "le bloc est rest\xE9 dans le fichier"},
     TTextRow<TCoreText>{TCoreText::MaybeLeftInFile,   "une partie du bloc est peut-\352tre rest\351e dans le fichier"},
+    TTextRow<TCoreText>{TCoreText::NameWindowsRefuses, "nom que Windows refuse"},
+    TTextRow<TCoreText>{TCoreText::NameOutsideUnicode, "nom hors Unicode"},
+    TTextRow<TCoreText>{TCoreText::ShortWrite,        "{} octets \351crits sur {}"},
+};
+
+constexpr std::array CallTexts{
+    TTextRow<TSystemCall>{TSystemCall::Opening,       "ouverture"},
+    TTextRow<TSystemCall>{TSystemCall::Creating,      "cr\351ation"},
+    TTextRow<TSystemCall>{TSystemCall::Locking,       "verrouillage"},
+    TTextRow<TSystemCall>{TSystemCall::SyncingFolder, "synchronisation du dossier"},
+    TTextRow<TSystemCall>{TSystemCall::Syncing,       "synchronisation"},
+    TTextRow<TSystemCall>{TSystemCall::Writing,       "\351criture"},
+    TTextRow<TSystemCall>{TSystemCall::Closing,       "fermeture"},
 };
 
 constexpr std::array WindowTexts{
@@ -57,6 +71,10 @@ constexpr std::array WindowTexts{
     TTextRow<TWindowText>{TWindowText::NewFile,      "Nouveau fichier..."},
     TTextRow<TWindowText>{TWindowText::PageClosed,   "Strumo est ferm\xE9 : vous pouvez fermer cet onglet."},
     TTextRow<TWindowText>{TWindowText::PageFailed,   "Strumo: erreur inattendue"},
+    TTextRow<TWindowText>{TWindowText::LogOnPath,    " de "},
+    TTextRow<TWindowText>{TWindowText::LogNoErrno,   " (sans errno)"},
+    TTextRow<TWindowText>{TWindowText::QtFrenchAbsent, "traduction fran\347aise de Qt (qtbase_fr.qm) absente de {} ; "
+                                                       "elle est fournie par le paquet Debian qt6-translations-l10n"},
 };
 // clang-format on
 
@@ -68,16 +86,24 @@ constexpr bool InOrderOfIds(const std::array<TTextRow<TId>, Count> &rows)
             return false;
     return true;
 }
-static_assert(InOrderOfIds(CoreTexts) && CoreTexts.size() == static_cast<std::size_t>(TCoreText::MaybeLeftInFile) + 1);
-static_assert(InOrderOfIds(WindowTexts) && WindowTexts.size() == static_cast<std::size_t>(TWindowText::PageFailed) + 1);
+static_assert(InOrderOfIds(CoreTexts) && CoreTexts.size() == static_cast<std::size_t>(TCoreText::ShortWrite) + 1);
+static_assert(InOrderOfIds(CallTexts) && CallTexts.size() == static_cast<std::size_t>(TSystemCall::Closing) + 1);
+static_assert(InOrderOfIds(WindowTexts) &&
+              WindowTexts.size() == static_cast<std::size_t>(TWindowText::QtFrenchAbsent) + 1);
 
-// `words` with its "{}" replaced by `argument`.
-std::string Filled(std::string_view words, const std::string &argument)
+// `words` with each "{}" replaced by the next of `arguments`, in turn; an
+// argument's own "{}" stays as it is.
+std::string Filled(std::string_view words, std::initializer_list<std::string> arguments)
 {
-    const std::size_t at = words.find("{}");
-    if (at == std::string_view::npos)
-        return std::string(words);
-    return std::string(words.substr(0, at)) + argument + std::string(words.substr(at + 2));
+    std::string filled;
+    for (const std::string &argument : arguments) {
+        const std::size_t at = words.find("{}");
+        if (at == std::string_view::npos)
+            break;
+        filled += std::string(words.substr(0, at)) + argument;
+        words.remove_prefix(at + 2);
+    }
+    return filled + std::string(words);
 }
 
 // `count` with its thousands apart, as French writes them: a no-break space
@@ -100,9 +126,10 @@ std::string WordsOf(const TCoreMessage &message)
 {
     const std::string_view words = CoreTexts.at(static_cast<std::size_t>(message.Text)).Words;
     switch (message.Text) {
-    case TCoreText::FileOpened: return Filled(words, message.Path);
+    case TCoreText::FileOpened: return Filled(words, {message.Path});
     case TCoreText::TornBlockCut:
-    case TCoreText::OtherFileError: return Filled(words, std::to_string(message.Count));
+    case TCoreText::OtherFileError: return Filled(words, {std::to_string(message.Count)});
+    case TCoreText::ShortWrite: return Filled(words, {std::to_string(message.Count), std::to_string(message.Total)});
     default: return std::string(words);
     }
 }
@@ -131,9 +158,15 @@ std::string WordsOf(TWindowText text, const std::string &path)
 {
     const std::string_view words = WindowTexts.at(static_cast<std::size_t>(text)).Words;
     switch (text) {
-    case TWindowText::FieldFull: return Filled(words, Grouped(FieldLimit));
-    case TWindowText::CreatePrompt: return Filled(words, path);
-    case TWindowText::BadFileName: return Filled(words, WordsOf({TCoreText::BadFileName}));
+    case TWindowText::FieldFull: return Filled(words, {Grouped(FieldLimit)});
+    case TWindowText::CreatePrompt:
+    case TWindowText::QtFrenchAbsent: return Filled(words, {path});
+    case TWindowText::BadFileName: return Filled(words, {WordsOf({TCoreText::BadFileName})});
     default: return std::string(words);
     }
+}
+
+std::string WordsOf(TSystemCall call)
+{
+    return std::string(CallTexts.at(static_cast<std::size_t>(call)).Words);
 }

@@ -8,10 +8,10 @@ class TFileError;
 
 // Every text the program shows a person, but for those its window tables
 // hold with each control (captions, spoken names): each typed once, in
-// Texts.cpp, in Windows-1252. The core names its own by TCoreText; the
-// windows name theirs by TWindowText. A text that takes an argument (a path,
-// a count) has it filled in here. The error log's line for whoever helps
-// (ErrorLogLine.h) names its system call as the core's TFailedCall does.
+// Texts.cpp, in Windows-1252. The core names its own by TCoreText and the
+// system calls of its failures by TSystemCall; the windows name theirs by
+// TWindowText. A text that takes an argument (a path, a count) has it
+// filled in here.
 enum class TWindowText {
     FieldFull,    // the error box when an edit would take a field past FieldLimit
     OutOfMemory,  // the error box when memory ran out
@@ -26,6 +26,10 @@ enum class TWindowText {
     NewFile,      //
     PageClosed,   // what the page shows once the program has ended
     PageFailed,   // the browser console's line when the page's program failed unexpectedly
+    // The error log's line of a failed system call (ErrorLogLine.h)...
+    LogOnPath,      // between the call and its path
+    LogNoErrno,     // after its detail, when the system gave no error number
+    QtFrenchAbsent, // Path: the log's line when Qt's French translation is not in that folder
 };
 
 // The words of `message`, its argument filled in.
@@ -35,5 +39,7 @@ TCoreMessage MessageOfCode(int code);
 // The error box's words for `error`, without their full stop: its code's
 // text, then what it left in the file.
 std::string WordsOf(const TFileError &error);
-// The words of `text`; `path` fills CreatePrompt's.
+// The words of `text`; `path` fills CreatePrompt's and QtFrenchAbsent's.
 std::string WordsOf(TWindowText text, const std::string &path = {});
+// The name of the system call `call`.
+std::string WordsOf(TSystemCall call);

@@ -1,6 +1,8 @@
 #include "ui/qt/FrenchLocale.h"
 
+#include "ui/layout/Texts.h"
 #include "ui/qt/ErrorLog.h"
+#include "ui/qt/TextCodec.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -89,9 +91,9 @@ bool InstallFrench(const QString &translationsFolder)
         QApplication::installTranslator(qtFrench);
     } else {
         delete qtFrench;
-        TErrorLog::Write(ErrorLogLine(QStringLiteral("traduction française de Qt (qtbase_fr.qm) absente de %1 ; "
-                                                     "elle est fournie par le paquet Debian qt6-translations-l10n")
-                                          .arg(folder)));
+        // The folder goes in as Qt holds it: Windows-1252 may have no letter for it.
+        const QString words = FromWindows1252(WordsOf(TWindowText::QtFrenchAbsent, "%1")).arg(folder);
+        TErrorLog::Write(ErrorLogLine(words));
     }
 
     // Installed last, so asked first; it answers only what Qt's lacks.

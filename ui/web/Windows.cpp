@@ -188,7 +188,7 @@ std::optional<TChosenFile> TMainWindow::RunFileDialog(const std::string &title, 
         return std::nullopt;
     if (const std::string error = answer["error"].as<std::string>(); !error.empty()) {
         const int number = DomErrorNumber(error);
-        throw TFileError(CodeForDomError(number), TFailedCall{"ouverture", {}, number, error});
+        throw TFileError(CodeForDomError(number), TFailedCall{TSystemCall::Opening, {}, number, {}});
     }
     return TChosenFile{PickedFilePath(answer["key"].as<int>()), Dom::Bytes(answer["name"])};
 }

@@ -126,7 +126,7 @@ std::optional<TChosenFile> TMainWindow::RunFileDialog(const std::string &title, 
     // A name with a lone surrogate has no UTF-8: no file the core can open has it.
     const std::optional<std::string> utf8 = Utf8FromWide(*path);
     if (!utf8)
-        throw TFileError(CodeBadFileName, {"ouverture", {}, 0, "nom hors Unicode"});
+        throw TFileError(CodeBadFileName, {TSystemCall::Opening, {}, 0, TCoreMessage{TCoreText::NameOutsideUnicode}});
     return TChosenFile{*utf8, ToWindows1252(*path)};
 }
 

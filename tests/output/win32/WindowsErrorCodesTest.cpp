@@ -69,13 +69,11 @@ TEST(WindowsErrorCodes, ErrorsReadAsTheirTexts)
         {TWin32FileSystem::StalledReaderError, TextsOracle::OtherFileError(1460)},
         {101, TextsOracle::OtherFileError(100101)},
     };
-    // clang-format off
     for (const auto &[error, text] : texts) {
-        const TFileError failure = files.ErrorOf("\xE9" "criture", "C:\\tabs.txt", error, {}, TFileStep::Writing);
+        const TFileError failure = files.ErrorOf(TSystemCall::Writing, "C:\\tabs.txt", error, {}, TFileStep::Writing);
         EXPECT_EQ(WordsOf(failure), text) << error;
         EXPECT_EQ(failure.Call().Errno, error);
     }
-    // clang-format on
 }
 
 } // namespace
