@@ -17,10 +17,22 @@ set -euo pipefail
 # shellcheck source=../screenreader/session.sh
 source "$(dirname "$0")/../screenreader/session.sh"
 
+# The text $1 as the texts' oracle types it, once for every test.
+oracle_text() {
+    local text
+    text=$(sed -n "s/^inline const std::string $1 = \"\(.*\)\";\$/\1/p" "$(dirname "$0")/../oracle/TextsOracle.h")
+    [[ -n $text ]] || fail "no text $1 in tests/oracle/TextsOracle.h"
+    printf '%s\n' "$text"
+}
+
 box=$1 showings=$2
 shift 2
 case $box in
-confirmation) title='^Confirmation$' answer=Escape name='"Confirmation"' ;;
+confirmation)
+    caption=$(oracle_text ConfirmCaption)
+    # The whole title (the caption holds no sign a pattern reads otherwise).
+    title="^$caption\$" answer=Escape name="\"$caption\""
+    ;;
 about) title='^A propos de\.\.\.$' answer=Return name='About box' ;;
 *) fail "no box '$box'" ;;
 esac

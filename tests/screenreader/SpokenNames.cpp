@@ -5,7 +5,7 @@
 //           for every Tab stop, from the first focused control on
 //   group   <object name> <name of the panel the focus enters at that stop>
 //   status  <operation> <text console shows after it>
-//   confirm <caption> <question> of the confirmation box
+//   confirm <caption> <question> <its OK button> of the confirmation box
 //   error   <text of the error box for a full disk>
 //   about   <text of a label of the About box>
 //   aboutfield <name> <text> of the About box's field
@@ -96,7 +96,8 @@ int main(int argc, char *argv[])
     // The statuses the page's Orca test meets that the window above does not show.
     out << "status\topened\t" << TextsOracle::Opened.data() << '\n';
     out << "status\twriting\t" << TextsOracle::WritingToFile.data() << '\n';
-    out << "confirm\t" << TextsOracle::ConfirmCaption.data() << '\t' << TextsOracle::ConfirmClose.data() << '\n';
+    out << "confirm\t" << TextsOracle::ConfirmCaption.data() << '\t' << TextsOracle::ConfirmClose.data() << '\t'
+        << TextsOracle::Ok.data() << '\n';
     out << "error\t" << FromWindows1252(WordsOf(TFileError(CodeDiskFull))) << ".\n";
     for (const QLabel *label : {AboutBox->ProductName, AboutBox->Version, AboutBox->Label1, AboutBox->Copyright,
                                 AboutBox->Comments, AboutBox->Label2})

@@ -146,7 +146,7 @@ said_once "${status_of[newline]}"
 # "Quitter", then "Annuler": the box's question is spoken once.
 tab_to Button6
 press_quietly space
-expect_said "the confirmation box" "$confirm_caption" "$confirm_question" "OK"
+expect_said "the confirmation box" "$confirm_caption" "$confirm_question" "$confirm_ok"
 wait_quiet "$log"
 said_once "$confirm_question"
 # Back in the window, the focus is where it was, and the status of the

@@ -49,9 +49,9 @@ said_once() {
 # Reads the table $1 into stop_object, stop_name, stop_role,
 # stop_description, stop_state (one entry per Tab stop), group_of (the
 # panel's name by the stop where the focus enters it), title, status_of (each
-# status text by its name), confirm_caption, confirm_question, error_text,
-# about_texts (the About box's texts), about_field_name and about_field_text:
-# the sourcing script reads them.
+# status text by its name), confirm_caption, confirm_question, confirm_ok
+# (its OK button), error_text, about_texts (the About box's texts),
+# about_field_name and about_field_text: the sourcing script reads them.
 declare -a stop_object stop_name stop_role stop_description stop_state about_texts
 declare -A group_of status_of
 # shellcheck disable=SC2034
@@ -70,7 +70,7 @@ read_table() {
             ;;
         group) group_of[$a]=$b ;;
         status) status_of[$a]=$b ;;
-        confirm) confirm_caption=$a confirm_question=$b ;;
+        confirm) confirm_caption=$a confirm_question=$b confirm_ok=$c ;;
         error) error_text=$a ;;
         about) about_texts+=("$a") ;;
         aboutfield) about_field_name=$a about_field_text=$b ;;
