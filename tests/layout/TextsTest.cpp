@@ -66,6 +66,10 @@ TEST(Texts, EveryWindowTextHasItsWords)
         {TWindowText::PageFailed, std::string(PageFailed)},
         {TWindowText::LogOnPath, std::string(LogOnPath)},
         {TWindowText::LogNoErrno, std::string(LogNoErrno)},
+        {TWindowText::FolderType, std::string(FolderType)},
+        {TWindowText::DriveType, std::string(DriveType)},
+        {TWindowText::ShortcutType, std::string(ShortcutType)},
+        {TWindowText::UnknownType, std::string(UnknownType)},
     };
     for (const auto &c : cases)
         EXPECT_EQ(WordsOf(c.Text), Bytes(c.Words)) << static_cast<int>(c.Text);

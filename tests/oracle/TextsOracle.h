@@ -92,6 +92,13 @@ inline std::string QtFrenchAbsent(std::string_view folder)
            " ; elle est fournie par le paquet Debian qt6-translations-l10n";
 }
 
+// The file dialog's type names of a folder, a drive, a link and any other
+// entry, where Qt's French translation has none (Qt).
+inline const std::string FolderType = "Dossier";
+inline const std::string DriveType = "Lecteur";
+inline const std::string ShortcutType = "Raccourci";
+inline const std::string UnknownType = "Inconnu";
+
 // The box after an opening cut an unfinished block of `bytes` bytes off the file's end.
 inline std::string TornBlockCut(std::int64_t bytes)
 {

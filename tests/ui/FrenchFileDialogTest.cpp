@@ -1,5 +1,7 @@
 #include "tests/ui/UiTestSupport.h"
 
+#include "tests/oracle/TextsOracle.h"
+
 #include "ui/qt/FrenchLocale.h"
 #include "ui/qt/StartUp.h"
 
@@ -74,7 +76,7 @@ void FrenchFileDialogTest::listsFolderTypeDateAndSizeInFrench()
     QVERIFY(script.Finished());
 
     // size, type, date modified
-    QCOMPARE(folderRow.value(1), QStringLiteral("Dossier"));
+    QCOMPARE(folderRow.value(1), QString::fromUtf8(TextsOracle::FolderType));
     QCOMPARE(fileRow, QStringList({QStringLiteral("1,51 Kio"), QStringLiteral("document texte brut"),
                                    QStringLiteral("15/12/2023 08:01")}));
     QCOMPARE(headers, QStringList({QStringLiteral("Nom"), QStringLiteral("Taille"), QStringLiteral("Type"),

@@ -75,6 +75,10 @@ constexpr std::array WindowTexts{
     TTextRow<TWindowText>{TWindowText::LogNoErrno,   " (sans errno)"},
     TTextRow<TWindowText>{TWindowText::QtFrenchAbsent, "traduction fran\347aise de Qt (qtbase_fr.qm) absente de {} ; "
                                                        "elle est fournie par le paquet Debian qt6-translations-l10n"},
+    TTextRow<TWindowText>{TWindowText::FolderType,   "Dossier"},
+    TTextRow<TWindowText>{TWindowText::DriveType,    "Lecteur"},
+    TTextRow<TWindowText>{TWindowText::ShortcutType, "Raccourci"},
+    TTextRow<TWindowText>{TWindowText::UnknownType,  "Inconnu"},
 };
 // clang-format on
 
@@ -89,7 +93,7 @@ constexpr bool InOrderOfIds(const std::array<TTextRow<TId>, Count> &rows)
 static_assert(InOrderOfIds(CoreTexts) && CoreTexts.size() == static_cast<std::size_t>(TCoreText::ShortWrite) + 1);
 static_assert(InOrderOfIds(CallTexts) && CallTexts.size() == static_cast<std::size_t>(TSystemCall::Closing) + 1);
 static_assert(InOrderOfIds(WindowTexts) &&
-              WindowTexts.size() == static_cast<std::size_t>(TWindowText::QtFrenchAbsent) + 1);
+              WindowTexts.size() == static_cast<std::size_t>(TWindowText::UnknownType) + 1);
 
 // `words` with each "{}" replaced by the next of `arguments`, in turn; an
 // argument's own "{}" stays as it is.

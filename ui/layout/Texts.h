@@ -30,6 +30,11 @@ enum class TWindowText {
     LogOnPath,      // between the call and its path
     LogNoErrno,     // after its detail, when the system gave no error number
     QtFrenchAbsent, // Path: the log's line when Qt's French translation is not in that folder
+    // ... and the type names of the file dialog's entries that Qt's French lacks (Qt).
+    FolderType,
+    DriveType,
+    ShortcutType,
+    UnknownType,
 };
 
 // The words of `message`, its argument filled in.

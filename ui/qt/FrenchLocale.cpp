@@ -30,16 +30,16 @@ public:
             return {};
         static const struct {
             const char *English;
-            const char *French;
+            TWindowText French;
         } Texts[] = {
-            {"Folder", "Dossier"},
-            {"Drive", "Lecteur"},
-            {"Shortcut", "Raccourci"},
-            {"Unknown", "Inconnu"},
+            {"Folder", TWindowText::FolderType},
+            {"Drive", TWindowText::DriveType},
+            {"Shortcut", TWindowText::ShortcutType},
+            {"Unknown", TWindowText::UnknownType},
         };
         for (const auto &text : Texts) {
             if (qstrcmp(sourceText, text.English) == 0)
-                return QString::fromUtf8(text.French);
+                return FromWindows1252(WordsOf(text.French));
         }
         return {};
     }
