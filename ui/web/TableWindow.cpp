@@ -4,7 +4,7 @@ TTableWindow::TTableWindow(const TPageWindow &window) : Table(window), Window(Do
 {
 }
 
-Dom::val TTableWindow::Element(std::string_view name) const
+Dom::val TTableWindow::ControlNamed(std::string_view name) const
 {
     return Dom::Element(std::string(Table.IdPrefix) + std::string(name));
 }

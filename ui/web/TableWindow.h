@@ -16,7 +16,7 @@ public:
 
     const Dom::val &Root() const { return Window; }
     // The element of the control named `name`.
-    Dom::val Element(std::string_view name) const;
+    Dom::val ControlNamed(std::string_view name) const;
     // The row whose element has the id `id`; nullptr when none has.
     const TControl *RowOf(std::string_view id) const;
 

@@ -86,7 +86,7 @@ std::string TAboutWindow::FocusedControl() const
 void TAboutWindow::GiveFocus(std::string_view control, bool selectAll)
 {
     FocusedWhenHidden.clear();
-    Dom::Page().call<void>("giveFocus", Window.Element(control), selectAll);
+    Dom::Page().call<void>("giveFocus", Window.ControlNamed(control), selectAll);
 }
 
 // ---- The main window
@@ -100,7 +100,7 @@ TMainWindow::TMainWindow(TFileSystem &files)
     Dom::Document().set("title", Dom::Text(TextOf(Layout::Form1Window)));
     Dom::Page().call<void>("addTitle", Window.Root(), Dom::Text(TextOf(Layout::Form1Window)));
     // The status field's changes are told by the page's live region.
-    Dom::Page().call<void>("watchStatus", Window.Element(Layout::StatusField));
+    Dom::Page().call<void>("watchStatus", Window.ControlNamed(Layout::StatusField));
 }
 
 void TMainWindow::Show()
@@ -119,14 +119,14 @@ bool TMainWindow::Clicked(std::string_view id)
 
 std::string TMainWindow::Text(std::string_view control) const
 {
-    return Dom::Bytes(Window.Element(control)["value"]);
+    return Dom::Bytes(Window.ControlNamed(control)["value"]);
 }
 
 void TMainWindow::SetText(std::string_view control, const std::string &text, TShownPart shown)
 {
     // The program's own texts are only cut at a line end (ui/layout/FieldRule.h).
     const std::u16string characters = CodePageText(text);
-    Dom::Page().call<void>("setFieldText", Window.Element(control), val(std::u16string(FirstLine(characters))),
+    Dom::Page().call<void>("setFieldText", Window.ControlNamed(control), val(std::u16string(FirstLine(characters))),
                            shown == TShownPart::End);
 }
 
@@ -147,12 +147,12 @@ void TMainWindow::FieldEdited()
 
 bool TMainWindow::Ticked(std::string_view control) const
 {
-    return Window.Element(control).call<val>("querySelector", std::string("input"))["checked"].as<bool>();
+    return Window.ControlNamed(control).call<val>("querySelector", std::string("input"))["checked"].as<bool>();
 }
 
 void TMainWindow::AnnounceStatus()
 {
-    Dom::Page().call<void>("announce", Window.Element(Layout::StatusField)["value"]);
+    Dom::Page().call<void>("announce", Window.ControlNamed(Layout::StatusField)["value"]);
 }
 
 bool TMainWindow::AskOkCancel(const std::string &caption, const std::string &text)
