@@ -114,12 +114,15 @@ Module['strumoPage'] = (() => {
 
     // A modal box `id` captioned `caption`, its text in `<id>-Text`, with
     // `buttons` ([id suffix, caption, answer]); the first is its default.
+    // `kind` ('question', 'error' or 'prompt') is the style sheet's, for the
+    // box's sign.
     // A dialog, not an alert dialog: a screen reader speaks an alert as it
     // appears, then the dialog the focus enters, then its heading, the same
     // text three times; a dialog is spoken once, by its caption and text,
     // with the focused button.
-    function makeBox(id, caption, buttons) {
+    function makeBox(id, kind, caption, buttons) {
         const box = make('dialog', id);
+        box.className = `message-box ${kind}`;
         box.setAttribute('role', 'dialog');
         box.setAttribute('aria-modal', 'true');
         const heading = make('h2', `${id}-Caption`, caption);
@@ -471,18 +474,18 @@ Module['strumoPage'] = (() => {
             live.setAttribute('aria-live', 'polite');
             hideFromSight(live);
             document.body.append(live);
-            makeBox('Confirmation', words['confirmation'], [
+            makeBox(names['confirmationBox'], 'question', words['confirmation'], [
                 ['OK', words['ok'], 'ok'],
                 ['Cancel', words['cancel'], ''],
             ]);
-            makeBox('ErrorBox', title, [['OK', words['ok'], 'ok']]);
-            makeBox('FilePrompt', title, [
+            makeBox(names['errorBox'], 'error', title, [['OK', words['ok'], 'ok']]);
+            makeBox(names['filePromptBox'], 'prompt', title, [
                 ['Open', words['openFile'], 'open'],
                 ['New', words['newFile'], 'new'],
                 ['Cancel', words['cancel'], ''],
             ]);
             // The prompt's first button stands for the start-up dialog.
-            document.getElementById('FilePrompt-Open').id = names['fileDialog'];
+            document.getElementById(`${names['filePromptBox']}-Open`).id = names['fileDialog'];
             document.addEventListener('keydown', onKeyDown, true);
             document.addEventListener('mousedown', onMouseDown, true);
             document.addEventListener('click', onClick, true);
@@ -526,14 +529,16 @@ Module['strumoPage'] = (() => {
         // Each box opens at once, so that the program can place it (placeBox)
         // before it waits for the answer.
         askOkCancel(caption, text) {
-            document.getElementById('Confirmation-Caption').textContent = caption;
-            document.getElementById('Confirmation-Text').textContent = text;
-            return runBox(document.getElementById('Confirmation'), 'Confirmation-OK').then((answer) => answer === 'ok');
+            const id = names['confirmationBox'];
+            document.getElementById(`${id}-Caption`).textContent = caption;
+            document.getElementById(`${id}-Text`).textContent = text;
+            return runBox(document.getElementById(id), `${id}-OK`).then((answer) => answer === 'ok');
         },
 
         showError(text) {
-            document.getElementById('ErrorBox-Text').textContent = text;
-            return runBox(document.getElementById('ErrorBox'), 'ErrorBox-OK').then(() => undefined);
+            const id = names['errorBox'];
+            document.getElementById(`${id}-Text`).textContent = text;
+            return runBox(document.getElementById(id), `${id}-OK`).then(() => undefined);
         },
 
         // The open message box `id` and the main window it stands over, for the
@@ -630,8 +635,9 @@ Module['strumoPage'] = (() => {
         // The prompt, then the picker its button opens, offering the file picked
         // under `offeredKey` (0: none); null when cancelled.
         async pickFile(dialogTitle, offeredKey) {
-            document.getElementById('FilePrompt-Text').textContent = dialogTitle;
-            const prompt = document.getElementById('FilePrompt');
+            const id = names['filePromptBox'];
+            document.getElementById(`${id}-Text`).textContent = dialogTitle;
+            const prompt = document.getElementById(id);
             const how = await runBox(prompt, names['fileDialog']);
             if (!how) return null;
             return pick(how, offeredKey);

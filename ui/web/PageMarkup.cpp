@@ -61,6 +61,9 @@ std::string ScriptNames()
     name("command", PageNames::CommandAttribute);
     name("fieldEdit", PageNames::FieldEditInput);
     name("held", std::string_view(&PageNames::HeldInput, 1));
+    name("confirmationBox", PageNames::ConfirmationBox);
+    name("errorBox", PageNames::ErrorBox);
+    name("filePromptBox", PageNames::FilePromptBox);
     names += "};\n";
     return names;
 }

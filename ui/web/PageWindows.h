@@ -59,4 +59,9 @@ inline constexpr std::string_view CommandAttribute = "data-command";
 inline constexpr std::string_view FieldEditInput = "!FieldEdit";
 // Before the number of an input the page held while a command ran.
 inline constexpr char HeldInput = '#';
+// The message boxes the page makes (Page.js), by id: the question with OK and
+// Annuler, the error box, and the prompt for the output file.
+inline constexpr std::string_view ConfirmationBox = "Confirmation";
+inline constexpr std::string_view ErrorBox = "ErrorBox";
+inline constexpr std::string_view FilePromptBox = "FilePrompt";
 } // namespace PageNames

@@ -19,7 +19,7 @@ namespace {
 // the desktop centres its boxes on the screen the window stands on, and
 // Form1's rectangle is the page's screen for them, as for the About box.
 // Before Form1 stands the box stays where the page put it.
-val PlacedOverWindow(val opened, const char *id)
+val PlacedOverWindow(val opened, std::string_view id)
 {
     const val area = Dom::Page().call<val>("boxOverWindow", std::string(id));
     if (!area.isNull()) {
@@ -157,9 +157,8 @@ void TMainWindow::AnnounceStatus()
 
 bool TMainWindow::AskOkCancel(const std::string &caption, const std::string &text)
 {
-    return PlacedOverWindow(Dom::Page().call<val>("askOkCancel", Dom::Text(caption), Dom::Text(text)), "Confirmation")
-        .await()
-        .as<bool>();
+    const val opened = Dom::Page().call<val>("askOkCancel", Dom::Text(caption), Dom::Text(text));
+    return PlacedOverWindow(opened, PageNames::ConfirmationBox).await().as<bool>();
 }
 
 void TMainWindow::ShowError(const TErrorReport &error)
@@ -169,7 +168,7 @@ void TMainWindow::ShowError(const TErrorReport &error)
     const TLogWords words{[](const std::string &text) { return text; },
                           [](int number) { return std::string(DomErrorName(number)); }};
     Dom::Page().call<void>("logError", Dom::Text(ErrorLogLine(error, words)));
-    PlacedOverWindow(Dom::Page().call<val>("showError", Dom::Text(error.BoxText)), "ErrorBox").await();
+    PlacedOverWindow(Dom::Page().call<val>("showError", Dom::Text(error.BoxText)), PageNames::ErrorBox).await();
 }
 
 void TMainWindow::ShowAboutBox()
@@ -181,9 +180,8 @@ void TMainWindow::ShowAboutBox()
 // The answer is a PickedFile or null (ui/web/protocol.d.ts).
 std::optional<TChosenFile> TMainWindow::RunFileDialog(const std::string &title, const TChosenFile &offered)
 {
-    const val answer =
-        PlacedOverWindow(Dom::Page().call<val>("pickFile", Dom::Text(title), PickedFileKey(offered.Path)), "FilePrompt")
-            .await();
+    const val opened = Dom::Page().call<val>("pickFile", Dom::Text(title), PickedFileKey(offered.Path));
+    const val answer = PlacedOverWindow(opened, PageNames::FilePromptBox).await();
     if (answer.isNull())
         return std::nullopt;
     if (const std::string error = answer["error"].as<std::string>(); !error.empty()) {

@@ -16,8 +16,9 @@
 // input held while a command ran (replay does it again).
 type ProgramInput = string;
 
-// A message box of the page's own (Page.js makes them in prepare).
-type BoxId = 'Confirmation' | 'ErrorBox' | 'FilePrompt';
+// A message box of the page's own (Page.js makes them in prepare), by id:
+// PageNames' confirmationBox, errorBox or filePromptBox.
+type BoxId = string;
 
 // Form1's rectangle in the view, in pixels, and an open box's outer size.
 type WindowAndBox = [left: number, top: number, width: number, height: number, boxWidth: number, boxHeight: number];
@@ -89,6 +90,9 @@ interface PageNames {
     command: string;
     fieldEdit: string;
     held: string;
+    confirmationBox: string;
+    errorBox: string;
+    filePromptBox: string;
 }
 
 // What ui/web/*.cpp calls (Dom::Page()).
