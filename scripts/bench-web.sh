@@ -6,12 +6,23 @@
 # the page against the Qt window; Lighthouse's scores, mobile and desktop.
 # Figures only; nothing passes or fails on them. docs/PERFORMANCE.md says
 # how to read them.
-# Usage: scripts/bench-web.sh [runs]   (default: 15)
+# Usage: scripts/bench-web.sh [runs] [--paint-only]   (default: 15 runs)
+# --paint-only: the first contentful paint alone, which needs neither
+# strumo.exe nor the Qt benchmark nor Lighthouse, so that many pairs of
+# visits fit in a few minutes.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-15}
+only=${2:-}
 source "$root/scripts/deps.sh" --tests
 cd "$root"
+
+if [[ $only == --paint-only ]]; then
+    cmake --preset default >/dev/null
+    cmake --build build -j "$(nproc)" --target strumo_web strumo_web_driver
+    bash tests/web/prepare.sh build/tests/web/driver build/web/page
+    NODE_PATH=$root/build/tests/web/driver exec node benchmarks/web/bench.js --paint-only build/web/page "$runs"
+fi
 
 # The page as it ships (built by the preset "default" into build/web/page)
 # with the web tests' playwright-core from their lock file, strumo.exe as it

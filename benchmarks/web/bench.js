@@ -19,6 +19,7 @@
 //     the click to the line repainted (B, the Qt click benchmark).
 //  4. Lighthouse's scores, mobile and desktop profiles in turns.
 // Usage: node bench.js PAGE_DIR STRUMO_EXE CLICK_BENCHMARKS [RUNS [LIGHTHOUSE_CLI]]
+//        node bench.js --paint-only PAGE_DIR [RUNS]   (1. alone: many pairs in a few minutes)
 const childProcess = require('child_process');
 const fs = require('fs');
 const os = require('os');
@@ -34,7 +35,10 @@ const {chromium} = require(
     })
 );
 
-const [pageDir, strumoExe, clickBenchmarks, runsArgument, lighthouseArgument] = process.argv.slice(2);
+const paintOnly = process.argv[2] === '--paint-only';
+const [pageDir, strumoExe, clickBenchmarks, runsArgument, lighthouseArgument] = paintOnly
+    ? [process.argv[3], null, null, process.argv[4]]
+    : process.argv.slice(2);
 const lighthouseCli = lighthouseArgument && path.resolve(lighthouseArgument);
 const runs = Number(runsArgument || 15);
 const chromiumPath = process.env.CHROME_PATH || '/usr/bin/chromium';
@@ -357,21 +361,24 @@ async function benchLighthouse(origin) {
     const server = await serve((url) => requested.push(url));
     const origin = server.origin;
     const browser = await chromium.launch({executablePath: chromiumPath, headless: true, args: rootOnly});
-    console.log(
-        `Chromium ${browser.version()}, load average ${os
+    const loadAverage = () =>
+        os
             .loadavg()
             .map((v) => v.toFixed(2))
-            .join(' ')}`
-    );
+            .join(' ');
+    console.log(`Chromium ${browser.version()}, load average ${loadAverage()}`);
     try {
         await benchFirstPaint(browser, origin);
-        await benchTransfer(browser, server, requested);
-        await benchClick(browser, origin);
+        console.log(`load average ${loadAverage()}`);
+        if (!paintOnly) {
+            await benchTransfer(browser, server, requested);
+            await benchClick(browser, origin);
+        }
     } finally {
         await browser.close();
     }
     try {
-        await benchLighthouse(origin);
+        if (!paintOnly) await benchLighthouse(origin);
     } catch (error) {
         console.log(`Lighthouse did not finish: ${error.message}`);
     } finally {
