@@ -37,9 +37,14 @@ def version():
 
 
 def table(name, points):
-    pairs = [f'{{0x{a:04X}, 0x{b:04X}}}' for a, b in ranges(points)]
-    lines = [', '.join(pairs[i:i + 6]) + ',' for i in range(0, len(pairs), 6)]
-    body = '\n'.join('    ' + line for line in lines)
+    # As many pairs on a line as 120 columns hold (scripts/check-line-length.py).
+    lines = ['   ']
+    for a, b in ranges(points):
+        pair = f' {{0x{a:04X}, 0x{b:04X}}},'
+        if len(lines[-1]) + len(pair) > 120:
+            lines.append('   ')
+        lines[-1] += pair
+    body = '\n'.join(lines)
     return (f'constexpr TCodePointRange {name}Ranges[] = {{\n{body}\n}};\n'
             f'const std::span<const TCodePointRange> {name}(std::begin({name}Ranges), std::end({name}Ranges));\n')
 
