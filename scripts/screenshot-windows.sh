@@ -21,7 +21,8 @@ shoot() {
     "$root/cmake/wine-run.sh" "$prefix" "$build/tests/win32/win32_window_showcase.exe" 60 >/dev/null 2>&1 &
     local shown=
     for _ in $(seq 600); do
-        shown=$(xdotool search --onlyvisible --name "^Strumo ${version//./\\.}\$" 2>/dev/null | head -n1) && [ -n "$shown" ] && break
+        shown=$(xdotool search --onlyvisible --name "^Strumo ${version//./\\.}\$" 2>/dev/null | head -n1) &&
+            [ -n "$shown" ] && break
         sleep 0.1
     done
     [ -n "$shown" ] || { echo "the window never showed" >&2; exit 1; }

@@ -83,6 +83,8 @@ take_focus() { xdotool windowfocus --sync "$root" && xdotool windowfocus --sync 
 press() { take_focus "$1" && xdotool key "$2"; }
 # The texts of the controls of class $2 in the window whose caption starts with $1.
 texts() { { wine "$window_text" "$1" "$2" 2>/dev/null || true; } | tr -d '\r'; }
+# The buttons of the window titled $1, on one line, for a failure's message.
+buttons_of() { texts "$1" Button | paste -sd '|'; }
 
 # Answers Strumo's file dialog as a guitarist would: a bare name, then yes to
 # the create prompt; checks that the file lands, with its banner, in
@@ -126,7 +128,7 @@ next_page() {
     deadline=$((SECONDS + 60))
     until texts "$caption" Button | grep -qxF "$button"; do
         ((SECONDS < deadline)) ||
-            fail "no installer page with the button \"$button\"; its buttons: $(texts "$caption" Button | paste -sd '|')"
+            fail "no installer page with the button \"$button\"; its buttons: $(buttons_of "$caption")"
         sleep 0.1
     done
     while ((SECONDS < deadline)); do
@@ -136,7 +138,7 @@ next_page() {
             sleep 0.2
         done
     done
-    fail "Enter does not leave the installer page with the button \"$button\"; its buttons: $(texts "$caption" Button | paste -sd '|')"
+    fail "Enter does not leave the installer page with the button \"$button\"; its buttons: $(buttons_of "$caption")"
 }
 
 # 1. Through the installer's pages, each answered by Enter: welcome, licence

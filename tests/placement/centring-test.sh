@@ -79,7 +79,8 @@ find_shown() {
         kill -0 "$probe" 2>/dev/null || fail "the probe ended before showing $name"
         sleep 0.1
     done
-    [[ -n $found ]] || fail "$name never showed; shown: $(xdotool search --onlyvisible --name . getwindowname %@ 2>&1 | tr '\n' '|')"
+    [[ -n $found ]] ||
+        fail "$name never showed; shown: $(xdotool search --onlyvisible --name . getwindowname %@ 2>&1 | tr '\n' '|')"
     printf '0x%x\n' "${found%%$'\n'*}"
 }
 
@@ -130,12 +131,14 @@ for ((i = 1; i <= showings; i++)); do
         sleep 1
         rect=$(settled_rect "$window")
     done
-    [[ $rect == "$first" ]] || ! centred "$rect" || echo "$name $i of $showings: read as '$first' at first, then settled"
+    [[ $rect == "$first" ]] || ! centred "$rect" ||
+        echo "$name $i of $showings: read as '$first' at first, then settled"
     read -r width height left top <<<"$rect"
     if centred "$rect"; then
         echo "$name $i of $showings: ($left, $top), ${width}x${height} outer, centred"
     else
-        echo "FAIL: $name $i of $showings at ($left, $top), ${width}x${height} outer, not centred on ${screen_width}x${screen_height}"
+        echo "FAIL: $name $i of $showings at ($left, $top), ${width}x${height} outer," \
+            "not centred on ${screen_width}x${screen_height}"
         ((off_centre += 1))
     fi
     # The answer, again while the box stays (a key sent while openbox still

@@ -42,7 +42,8 @@ mkfifo "$work/to-browser" "$work/from-browser"
 exec {to_browser}<>"$work/to-browser" {from_browser}<>"$work/from-browser"
 # Not through start: bash gives a command sent to the background /dev/null
 # as its input unless the command itself says otherwise.
-node "$here/page-browser.mjs" "$driver" "$page" "$work/profile" <"$work/to-browser" >"$work/from-browser" 2>"$work/browser.err" &
+node "$here/page-browser.mjs" "$driver" "$page" "$work/profile" \
+    <"$work/to-browser" >"$work/from-browser" 2>"$work/browser.err" &
 session_pids+=($!)
 
 # Sends the browser one command and waits for its "ok"; its values go into

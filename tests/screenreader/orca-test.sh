@@ -101,7 +101,8 @@ declare -A stop_heard
 for ((n = 0; n < ${#stop_name[@]}; n++)); do
     sound=$(phonemes "${stop_said[n]}")
     [[ -z ${stop_heard[$sound]-} ]] ||
-        fail "Orca said \"${stop_said[n]}\" of ${stop_object[n]}, which sounds as \"${stop_said[stop_heard[$sound]]}\" of ${stop_object[stop_heard[$sound]]}: /$sound/"
+        fail "Orca said \"${stop_said[n]}\" of ${stop_object[n]}, which sounds as" \
+            "\"${stop_said[stop_heard[$sound]]}\" of ${stop_object[stop_heard[$sound]]}: /$sound/"
     stop_heard[$sound]=$n
     [[ -n ${stop_description[n]} ]] || continue
     declare -A part_heard=()

@@ -135,7 +135,9 @@ start_display() {
         start_xvfb "$1" "${2:-1280x800}"
         export DISPLAY=":$number"
         start_openbox && return 0
-        echo "openbox did not come up on :$number (Xvfb $(kill -0 "${session_pids[-2]}" 2>/dev/null && echo running || echo gone)); again" >&2
+        local xvfb=gone
+        ! kill -0 "${session_pids[-2]}" 2>/dev/null || xvfb=running
+        echo "openbox did not come up on :$number (Xvfb $xvfb); again" >&2
         stop_last
         stop_last
     done

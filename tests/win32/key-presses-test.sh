@@ -9,7 +9,8 @@ wine_run=$1 prefix=$2 showcase=$3 reader=$4 caption="Strumo $5"
 "$wine_run" "$prefix" "$showcase" 120 empty >/dev/null 2>&1 &
 shown=
 for _ in $(seq 600); do
-    shown=$(xdotool search --onlyvisible --name "^${caption//./\\.}\$" 2>/dev/null | head -n1) && [ -n "$shown" ] && break
+    shown=$(xdotool search --onlyvisible --name "^${caption//./\\.}\$" 2>/dev/null | head -n1) &&
+        [ -n "$shown" ] && break
     sleep 0.1
 done
 [ -n "$shown" ] || { echo "FAIL: the window never showed" >&2; exit 1; }
