@@ -322,6 +322,7 @@ void TOutputFile::FailWrite(TError err, std::size_t written, std::size_t size, s
     if (err != 0)
         Fail(TSystemCall::Writing, err, left);
     // The write took nothing and gave no reason: nothing more would go in.
-    const TCoreMessage detail{TCoreText::ShortWrite, {}, static_cast<std::int64_t>(written), static_cast<std::int64_t>(size)};
+    const auto taken = static_cast<std::int64_t>(written), asked = static_cast<std::int64_t>(size);
+    const TCoreMessage detail{TCoreText::ShortWrite, {}, taken, asked};
     throw TFileError(CodeDiskFull, TFailedCall{TSystemCall::Writing, BoundPath, 0, detail}, left);
 }

@@ -183,7 +183,8 @@ std::optional<std::string> TPosixFileSystem::ReadTail(const std::string &path, T
 {
     // The output descriptor is write-only: a second one, on the very same
     // file, reads the tail. Closing it leaves our flock alone.
-    const int reader = Retried([&] { return Calls.Open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0); });
+    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    const int reader = Retried([&] { return Calls.Open(path.c_str(), flags, 0); });
     if (reader < 0)
         return std::nullopt;
     struct stat opened {};
@@ -279,8 +280,8 @@ void TPosixFileSystem::Remove(const std::string &path)
     Calls.Unlink(path.c_str());
 }
 
-TFileError TPosixFileSystem::ErrorOf(TSystemCall operation, const std::string &path, TError error, std::optional<TCoreText> left,
-                                     TFileStep step)
+TFileError TPosixFileSystem::ErrorOf(TSystemCall operation, const std::string &path, TError error,
+                                     std::optional<TCoreText> left, TFileStep step)
 {
     // ENOENT names a missing file only when its folder is there.
     struct stat folder {};

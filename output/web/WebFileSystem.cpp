@@ -132,8 +132,8 @@ TFileSystem::TError TWebFileSystem::Close(THandle handle)
 
 void TWebFileSystem::Remove(const std::string &) {}
 
-TFileError TWebFileSystem::ErrorOf(TSystemCall operation, const std::string &path, TError error, std::optional<TCoreText> left,
-                                   TFileStep)
+TFileError TWebFileSystem::ErrorOf(TSystemCall operation, const std::string &path, TError error,
+                                   std::optional<TCoreText> left, TFileStep)
 {
     return TFileError(CodeForDomError(error), TFailedCall{operation, path, error, {}},
                       left);

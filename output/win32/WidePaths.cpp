@@ -29,7 +29,8 @@ std::optional<std::string> Utf8FromWide(std::wstring_view wide)
     if (wide.size() > INT_MAX / 4)
         return std::nullopt;
     const int length = static_cast<int>(wide.size());
-    const int size = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide.data(), length, nullptr, 0, nullptr, nullptr);
+    const int size =
+        WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide.data(), length, nullptr, 0, nullptr, nullptr);
     if (size <= 0)
         return std::nullopt;
     std::string utf8(static_cast<std::size_t>(size), '\0');

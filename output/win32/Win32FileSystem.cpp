@@ -89,7 +89,8 @@ TFileSystem::TOpened TWin32FileSystem::OpenForAppend(const std::string &path)
     // Before anything is created: Windows would create "tab" for "tab.",
     // write into the stream "secret" of tab.txt, or open the console.
     if (BadName(path))
-        throw TFileError(CodeBadFileName, TFailedCall{TSystemCall::Opening, path, 0, TCoreMessage{TCoreText::NameWindowsRefuses}});
+        throw TFileError(CodeBadFileName,
+                         TFailedCall{TSystemCall::Opening, path, 0, TCoreMessage{TCoreText::NameWindowsRefuses}});
     const std::optional<std::wstring> wide = SystemPath(path);
     if (!wide)
         throw ErrorOf(TSystemCall::Opening, path, ERROR_NO_UNICODE_TRANSLATION, {}, TFileStep::Opening);
@@ -272,8 +273,8 @@ void TWin32FileSystem::Remove(const std::string &path)
         Calls.DeleteFileW(wide->c_str());
 }
 
-TFileError TWin32FileSystem::ErrorOf(TSystemCall operation, const std::string &path, TError error, std::optional<TCoreText> left,
-                                     TFileStep step)
+TFileError TWin32FileSystem::ErrorOf(TSystemCall operation, const std::string &path, TError error,
+                                     std::optional<TCoreText> left, TFileStep step)
 {
     return TFileError(CodeForWindowsError(error, step), TFailedCall{operation, path, error, {}}, left);
 }

@@ -29,10 +29,11 @@ constexpr std::array CoreTexts{
     TTextRow<TCoreText>{TCoreText::FileOpened,        "{} ouvert"},
     TTextRow<TCoreText>{TCoreText::ConfirmCaption,    "Confirmation"},
     TTextRow<TCoreText>{TCoreText::ConfirmClose,      "Confirmer la fermeture du fichier ?"},
-    TTextRow<TCoreText>{TCoreText::TornBlockCut,      "Le fichier se terminait par un bloc inachev\xE9, laiss\xE9 par une "
-                                                      "\351criture interrompue (un arr\xEAt brutal de Strumo ou de "
-                                                      "l'ordinateur) : ce morceau ({} octets) a \xE9t\xE9 retir\xE9, et "
-                                                      "tous les blocs du fichier sont entiers."},
+    TTextRow<TCoreText>{TCoreText::TornBlockCut,      "Le fichier se terminait par un bloc inachev\xE9, laiss\xE9 "
+                                                      "par une \351criture interrompue (un arr\xEAt brutal de "
+                                                      "Strumo ou de l'ordinateur) : ce morceau ({} octets) a "
+                                                      "\xE9t\xE9 retir\xE9, et tous les blocs du fichier sont "
+                                                      "entiers."},
     TTextRow<TCoreText>{TCoreText::FileNotFound,      "Fichier introuvable"},
     TTextRow<TCoreText>{TCoreText::BadFileName,       "Nom de fichier incorrect"},
     TTextRow<TCoreText>{TCoreText::TooManyOpenFiles,  "Trop de fichiers ouverts"},

@@ -26,8 +26,8 @@ extern const std::span<const TCodePointRange> Invisible;
 
 inline bool In(std::span<const TCodePointRange> ranges, char32_t c)
 {
-    const auto after = std::upper_bound(ranges.begin(), ranges.end(), c,
-                                        [](char32_t value, const TCodePointRange &range) { return value < range.First; });
+    const auto startsAfter = [](char32_t value, const TCodePointRange &range) { return value < range.First; };
+    const auto after = std::upper_bound(ranges.begin(), ranges.end(), c, startsAfter);
     return after != ranges.begin() && c <= std::prev(after)->Last;
 }
 

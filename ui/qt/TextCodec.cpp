@@ -32,8 +32,8 @@ bool StartsAFreshComposition(char32_t codePoint)
         return true;
     if (QChar::combiningClass(codePoint) != 0)
         return false;
-    return std::none_of(JoiningStarters.begin(), JoiningStarters.end(),
-                        [codePoint](const auto &range) { return range.first <= codePoint && codePoint <= range.second; });
+    const auto holds = [codePoint](const auto &range) { return range.first <= codePoint && codePoint <= range.second; };
+    return std::none_of(JoiningStarters.begin(), JoiningStarters.end(), holds);
 }
 
 // Where the piece that begins at `start` ends: at least `length` characters
