@@ -59,7 +59,8 @@ TEST_P(AppendColumnTest, PadsChecksTheLimitAndAppends)
     }
     EXPECT_EQ(Width(), c.widthAfter);
     if (c.flushes) // no file open: the line is dropped, and the limit's own message wins
-        EXPECT_EQ(View.ConsoleHistory, (std::vector<std::string>{std::string(TextsOracle::WritingWithNoFile), std::string(TextsOracle::NewLine)}));
+        EXPECT_EQ(View.ConsoleHistory, (std::vector<std::string>{std::string(TextsOracle::WritingWithNoFile),
+                                                                 std::string(TextsOracle::NewLine)}));
     else
         EXPECT_TRUE(View.ConsoleHistory.empty());
 }

@@ -81,15 +81,18 @@ TEST(ErrorLogLine, WhatFailedOnWhichPathAndWhy)
     const std::string path = "/tmp/t\xE9.txt"; // as the system knows it, never through the program's words
     const TFileError withErrno(CodeWriteFault, {TSystemCall::Writing, path, 5, {}});
     EXPECT_EQ(LogOf(ReportOf(withErrno)), LogPrefix + Own(Writing) + Own(LogOnPath) + path + ": system words 5");
-    const TFileError withoutErrno(CodeDiskFull, {TSystemCall::Writing, path, 0, TCoreMessage{TCoreText::ShortWrite, {}, 0, 12}});
-    EXPECT_EQ(LogOf(ReportOf(withoutErrno)), LogPrefix + Own(Writing) + Own(LogOnPath) + path + ": " + Own(ShortWrite(0, 12) + LogNoErrno));
+    const TFileError withoutErrno(CodeDiskFull,
+                                  {TSystemCall::Writing, path, 0, TCoreMessage{TCoreText::ShortWrite, {}, 0, 12}});
+    EXPECT_EQ(LogOf(ReportOf(withoutErrno)),
+              LogPrefix + Own(Writing) + Own(LogOnPath) + path + ": " + Own(ShortWrite(0, 12) + LogNoErrno));
     const TFileError noDetail(CodeBadFileName, {TSystemCall::Opening, {}, 0, {}});
     EXPECT_EQ(LogOf(ReportOf(noDetail)), LogPrefix + Own(Opening) + ": " + Own(LogNoErrno));
     const TFileError noPath(CodeAccessDenied, {TSystemCall::Opening, {}, 1003, {}});
     EXPECT_EQ(LogOf(ReportOf(noPath)), LogPrefix + Own(Opening) + ": system words 1003");
     const TFileError noCall(CodeDiskFull);
     EXPECT_EQ(LogOf(ReportOf(noCall)), LogPrefix + Own(DiskFull));
-    EXPECT_EQ(LogOf({Bytes(Unexpected), nullptr, "out of range"}), LogPrefix + Own(Unstopped(Unexpected)) + " : out of range");
+    EXPECT_EQ(LogOf({Bytes(Unexpected), nullptr, "out of range"}),
+              LogPrefix + Own(Unstopped(Unexpected)) + " : out of range");
     EXPECT_EQ(LogOf({Bytes(OutOfMemory), nullptr, {}}), LogPrefix + Own(Unstopped(OutOfMemory)));
 }
 

@@ -61,7 +61,8 @@ TEST_F(OutputTest, APartThatCannotBeCutBackIsReported)
     Open();
     Calls.WriteFault = TWriteFault::Short;
     Calls.TruncateFails = true;
-    EXPECT_EQ(FailureOf([&] { Editor.Output.NewLine(); }), TextsOracle::Bytes(TextsOracle::WithLeft(TextsOracle::DiskFull, TextsOracle::PartLeftInFile)));
+    EXPECT_EQ(FailureOf([&] { Editor.Output.NewLine(); }),
+              TextsOracle::Bytes(TextsOracle::WithLeft(TextsOracle::DiskFull, TextsOracle::PartLeftInFile)));
     EXPECT_TRUE(Editor.Output.FileOpen());
 }
 
@@ -131,8 +132,11 @@ TEST_F(OutputTest, AFailedSyncSaysWhatTheFileHolds)
         // A journal aborting drops what was not synced: nothing stayed.
         {"dropped", TSyncLoss::Dropped, TextsOracle::OtherFileError(29), false},
         {"zeroed", TSyncLoss::Zeroed,
-         TextsOracle::Bytes(TextsOracle::WithLeft(TextsOracle::OtherFileError(29), TextsOracle::MaybeLeftInFile)), false},
-        {"kept", TSyncLoss::None, TextsOracle::Bytes(TextsOracle::WithLeft(TextsOracle::OtherFileError(29), TextsOracle::BlockLeftInFile)), true},
+         TextsOracle::Bytes(TextsOracle::WithLeft(TextsOracle::OtherFileError(29), TextsOracle::MaybeLeftInFile)),
+         false},
+        {"kept", TSyncLoss::None,
+         TextsOracle::Bytes(TextsOracle::WithLeft(TextsOracle::OtherFileError(29), TextsOracle::BlockLeftInFile)),
+         true},
     };
     for (const TCase &c : cases) {
         std::filesystem::remove(FilePath);

@@ -59,7 +59,8 @@ TEST_F(OutputTest, WithoutAFileTheLimitDropsTheLine)
     View.LineView[1] = std::string(79, '1');
     Editor.Editing.AcceptManualEdit();
     Editor.Editing.AddBlankColumn();
-    EXPECT_EQ(View.ConsoleHistory, (std::vector<std::string>{std::string(TextsOracle::WritingWithNoFile), std::string(TextsOracle::NewLine)}));
+    EXPECT_EQ(View.ConsoleHistory, (std::vector<std::string>{std::string(TextsOracle::WritingWithNoFile),
+                                                             std::string(TextsOracle::NewLine)}));
     EXPECT_EQ(Editor.Editing.Line().Rows[1], "-");
 }
 
@@ -99,7 +100,8 @@ TEST_F(OutputTest, AnsweringAnnulerChangesNothing)
     Open();
     Editor.Editing.AddBarColumn();
     const std::vector<std::string> consoleBefore = View.ConsoleHistory;
-    for (auto command : {&TFileCommands::ChooseOutputFile, &TFileCommands::CloseOutputFile, &TFileCommands::QuitProgram})
+    for (auto command :
+         {&TFileCommands::ChooseOutputFile, &TFileCommands::CloseOutputFile, &TFileCommands::QuitProgram})
         (Editor.Output.*command)(); // no answer queued: Annuler
     EXPECT_EQ(View.ConfirmRuns, 3);
     EXPECT_EQ(View.DialogRuns, 1);

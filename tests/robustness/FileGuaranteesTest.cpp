@@ -106,8 +106,8 @@ TEST_F(OutputTest, AnInterruptedCallIsMadeAgain)
 {
     using TCall = TFaultyCalls::TCall;
     int closesUninterrupted = 0;
-    for (TCall call : {TCall::None, TCall::Open, TCall::Flock, TCall::LockRecords, TCall::Fstat, TCall::Stat, TCall::Pread, TCall::Write,
-                       TCall::DataSync, TCall::Sync, TCall::Close}) {
+    for (TCall call : {TCall::None, TCall::Open, TCall::Flock, TCall::LockRecords, TCall::Fstat, TCall::Stat,
+                       TCall::Pread, TCall::Write, TCall::DataSync, TCall::Sync, TCall::Close}) {
         const int kind = static_cast<int>(call);
         std::ofstream(FilePath, std::ios::binary | std::ios::trunc) << "old"; // the tail is read
         Calls.Interrupted = call;

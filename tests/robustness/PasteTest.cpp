@@ -76,7 +76,8 @@ const TPasteCase PasteCases[] = {
 // Every way text enters a field. A middle click pastes the X11 selection
 // through QLineEdit::insert; the offscreen platform has no selection, so the
 // test makes that very call.
-const char *const Ways[] = {"Ctrl+V", "Shift+Insert", "context menu", "middle click", "drop", "input method", "setText"};
+const char *const Ways[] = {"Ctrl+V", "Shift+Insert", "context menu", "middle click",
+                            "drop", "input method", "setText"};
 
 void Enter(QLineEdit *field, const QString &way, const QString &text)
 {

@@ -81,7 +81,8 @@ QString EnterOwnMountNamespace()
         const uid_t uid = ::geteuid();
         const gid_t gid = ::getegid();
         if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
-            return QStringLiteral("unshare(CLONE_NEWUSER | CLONE_NEWNS): %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+            return QStringLiteral("unshare(CLONE_NEWUSER | CLONE_NEWNS): %1")
+                .arg(QString::fromLocal8Bit(std::strerror(errno)));
         const auto put = [](const char *file, const QByteArray &text) {
             QFile out(QString::fromLatin1(file));
             return out.open(QIODevice::WriteOnly) && out.write(text) == text.size();
@@ -212,7 +213,8 @@ void PathsTest::aNameTooLongIsABadNameWithoutThePrompt()
 
 void PathsTest::aFolderIsRefused()
 {
-    ExpectRefused(Dir.path(), QString::fromUtf8(TextsOracle::AccessDenied) + '.', TextsOracle::Opening, Dir.path(), EISDIR);
+    ExpectRefused(Dir.path(), QString::fromUtf8(TextsOracle::AccessDenied) + '.', TextsOracle::Opening, Dir.path(),
+                  EISDIR);
 }
 
 void PathsTest::aFileOnAReadOnlyMountIsRefused()
@@ -242,7 +244,9 @@ void PathsTest::anImmutableFileIsRefused()
     const QString path = In(QStringLiteral("immutable.txt"));
     QVERIFY(QFile(path).open(QIODevice::WriteOnly));
     QVERIFY2(SetImmutable(path, true), "the temporary folder's file system has no immutable flag");
-    [&] { ExpectRefused(path, QString::fromUtf8(TextsOracle::AccessDenied) + '.', TextsOracle::Opening, path, EPERM); }();
+    [&] {
+        ExpectRefused(path, QString::fromUtf8(TextsOracle::AccessDenied) + '.', TextsOracle::Opening, path, EPERM);
+    }();
     QVERIFY(SetImmutable(path, false)); // or the folder could not be removed
     QCOMPARE(FileBytes(path), QByteArray());
 }
@@ -278,7 +282,8 @@ void PathsTest::aFileLockedByAnotherCopyIsRefused()
     QCOMPARE(::read(locked[0], &state, 1), ssize_t{1});
     [&] {
         QCOMPARE(state, 'L');
-        ExpectRefused(path, QString::fromUtf8(TextsOracle::AccessDenied) + '.', TextsOracle::Locking, path, EWOULDBLOCK);
+        ExpectRefused(path, QString::fromUtf8(TextsOracle::AccessDenied) + '.', TextsOracle::Locking, path,
+                      EWOULDBLOCK);
     }();
     ::close(release[1]);
     ::close(locked[0]);

@@ -211,8 +211,8 @@ void SignalsTest::aBlockLargerThanThePipeLeavesItsStartWithTheReader()
     PendRow(row);
     NewLineTimed("a block larger than the pipe");
     // Bytes in a pipe belong to its reader: they cannot be taken back.
-    QCOMPARE(TestDialogs().TakeShownTexts(),
-             QStringList{QString::fromUtf8(TextsOracle::WithLeft(TextsOracle::OtherFileError(11), TextsOracle::PartLeftInFile)) + '.'});
+    const std::string pipeFull = TextsOracle::WithLeft(TextsOracle::OtherFileError(11), TextsOracle::PartLeftInFile);
+    QCOMPARE(TestDialogs().TakeShownTexts(), QStringList{QString::fromUtf8(pipeFull) + '.'});
     LineStaysPendingAndProgramGoesOn(row);
 }
 

@@ -66,7 +66,8 @@ protected:
         View.ShownNotices.clear();
         Open();
         const std::vector<std::string> &history = View.ConsoleHistory;
-        EXPECT_NE(std::find(history.begin(), history.end(), FilePath + std::string(TextsOracle::Opened)), history.end()) << name;
+        EXPECT_NE(std::find(history.begin(), history.end(), FilePath + std::string(TextsOracle::Opened)), history.end())
+            << name;
         View.ConfirmAnswers = {true};
         Editor.Output.CloseOutputFile();
 
@@ -177,7 +178,8 @@ TEST_F(TornTailTest, APieceAFailedWriteLeftIsCutAtTheNextOpening)
         Calls.WriteErrno = ErrMediumFailed;
         Calls.TruncateFails = true;
         EXPECT_EQ(FailureOf([&] { editor.Output.NewLine(); }),
-                  TextsOracle::Bytes(TextsOracle::WithLeft(TextsOracle::OtherFileError(29), TextsOracle::PartLeftInFile)));
+                  TextsOracle::Bytes(
+                      TextsOracle::WithLeft(TextsOracle::OtherFileError(29), TextsOracle::PartLeftInFile)));
     } // the program ends with the piece in the file
     Calls.WriteFault = TFaultyCalls::TWriteFault::None;
     Calls.TruncateFails = false;

@@ -114,7 +114,8 @@ TEST_F(TScenario, EveryPaletteButtonPlacesItsChord)
         Click(control.Name);
         TRows placed{chord.ChordName};
         for (int string = 0; string < StringCount; ++string)
-            placed[static_cast<std::size_t>(1 + string)] = std::string(1, chord.FretMarks[static_cast<std::size_t>(string)]);
+            placed[static_cast<std::size_t>(1 + string)] =
+                std::string(1, chord.FretMarks[static_cast<std::size_t>(string)]);
         EXPECT_EQ(EditZone(), placed);
     }
     EXPECT_EQ(buttons, ChordCount);
@@ -127,7 +128,8 @@ TEST_F(TScenario, PaletteAsArpeggioWithAndWithoutItsName)
     const TChordShape &first = ChordPalette[0];
     TRows spread;
     for (int string = 0; string < StringCount; ++string)
-        spread[static_cast<std::size_t>(1 + string)] = ArpeggioPattern(string, first.FretMarks[static_cast<std::size_t>(string)]);
+        spread[static_cast<std::size_t>(1 + string)] =
+            ArpeggioPattern(string, first.FretMarks[static_cast<std::size_t>(string)]);
 
     Tick("CheckBox5", true);
     Click("Button12");
@@ -309,7 +311,8 @@ TEST_F(TScenario, GuitaristTipsHold)
     TypeEditZone({"", "1", "1", "2", "3", "3", "1"});
     Click("Button2");
     EXPECT_EQ(LineView(),
-              (TRows{"          ", "0-----3--1", "1-----0--1", "0-----0--2", "2-----0--3", "3-----2--3", "------3--1"}));
+              (TRows{"          ", "0-----3--1", "1-----0--1", "0-----0--2", "2-----0--3", "3-----2--3",
+                     "------3--1"}));
 
     // Column after column, a line stops short of 80: 82 characters with "e |".
     for (int column = 0; column < 100; ++column)
@@ -334,7 +337,8 @@ TEST_F(TScenario, FileErrorShowsTheErrorBoxAndGoesOn)
     Probe->AnswerNextFileDialog(Spelled(ScratchFile("no-such-folder/out.txt")));
     Click("Button4");
     EXPECT_EQ(Probe->TakeShownBoxes(),
-              (std::vector<TShownBox>{{TShownBox::TKind::Error, "Strumo", std::string(TextsOracle::BadFileName) + '.'}}));
+              (std::vector<TShownBox>{
+                  {TShownBox::TKind::Error, "Strumo", std::string(TextsOracle::BadFileName) + '.'}}));
     EXPECT_EQ(Text("console"), NoFile);
     EXPECT_TRUE(Probe->IsShown(MainWindow));
     Click("Button3");
@@ -406,8 +410,9 @@ TEST_F(TScenario, NoControlEverMoves)
     Click("Button2");
     Click("Button7");
     Click("Button9");
-    for (const auto &[window, controls] : {std::pair{MainWindow, std::span<const TControl>(Layout::Form1Controls)},
-                                           std::pair{AboutWindow, std::span<const TControl>(Layout::AboutBoxControls)}}) {
+    using TWindowControls = std::pair<std::string_view, std::span<const TControl>>;
+    for (const auto &[window, controls] : {TWindowControls{MainWindow, Layout::Form1Controls},
+                                           TWindowControls{AboutWindow, Layout::AboutBoxControls}}) {
         for (const TControl &control : controls) {
             if (control.Kind == TControlKind::OpenDialog)
                 continue;

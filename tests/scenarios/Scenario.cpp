@@ -12,7 +12,8 @@ void TScenario::SetUp()
     Probe = MakeWindowProbe();
     Files = Probe->FileFolder(Scratch);
     const testing::TestInfo &test = *testing::UnitTest::GetInstance()->current_test_info();
-    if (const std::string why = Probe->CannotHold(std::string(test.test_suite_name()) + "." + test.name()); !why.empty())
+    const std::string why = Probe->CannotHold(std::string(test.test_suite_name()) + "." + test.name());
+    if (!why.empty())
         GTEST_SKIP() << why;
 }
 

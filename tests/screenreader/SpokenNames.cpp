@@ -33,7 +33,9 @@ namespace {
 QString Field(QAccessibleInterface *accessible, QAccessible::Text which)
 {
     // A tab or line break would break the table; none is expected.
-    return accessible->text(which).replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return accessible->text(which)
+        .replace(QLatin1Char('\t'), QLatin1Char(' '))
+        .replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
 QString RoleWord(QAccessible::Role role)
@@ -62,7 +64,8 @@ void PrintStops(QTextStream &out, QWidget *first)
                                       ? (accessible->state().checked ? QStringLiteral("checked")
                                                                      : QStringLiteral("unchecked"))
                                       : QString();
-            out << "stop\t" << control->objectName() << '\t' << Field(accessible, QAccessible::Name) << '\t' << RoleWord(accessible->role()) << '\t'
+            out << "stop\t" << control->objectName() << '\t' << Field(accessible, QAccessible::Name) << '\t'
+                << RoleWord(accessible->role()) << '\t'
                 << Field(accessible, QAccessible::Description) << '\t' << state << '\n';
         }
         control = control->nextInFocusChain();

@@ -18,7 +18,8 @@ PATH=/usr/bin:/bin:$PATH
 in=$1
 out=$2
 (
-    command -v espeak-ng >/dev/null || { echo "espeak-ng is missing: bash scripts/deps.sh --tests installs it"; exit 1; }
+    command -v espeak-ng >/dev/null ||
+        { echo "espeak-ng is missing: bash scripts/deps.sh --tests installs it"; exit 1; }
     iconv -f WINDOWS-1252 -t UTF-8 "$in" | while IFS= read -r line; do
         espeak-ng -v fr -x -q -- "$line" </dev/null || exit 1
         echo '#'

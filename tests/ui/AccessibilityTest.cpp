@@ -206,11 +206,12 @@ void AccessibilityTest::chordButtonsDescribeTheirFingering()
         for (int s = 0; s < StringCount; ++s) {
             const char mark = chord->FretMarks.at(static_cast<std::size_t>(s));
             const QString said = mark == '-' ? QStringLiteral("non jouée") : QString(QLatin1Char(mark));
-            QCOMPARE(strings.at(s),
-                     FromWindows1252(std::string(Layout::SpokenStringNames.at(static_cast<std::size_t>(s)))) + QLatin1Char(' ') + said);
+            const std::string_view stringName = Layout::SpokenStringNames.at(static_cast<std::size_t>(s));
+            QCOMPARE(strings.at(s), FromWindows1252(std::string(stringName)) + QLatin1Char(' ') + said);
         }
         QCOMPARE(Text(button, QAccessible::Name),
-                 button->text() + QStringLiteral(", ") + FromWindows1252(SpokenChordName(ToWindows1252(button->text()))));
+                 button->text() + QStringLiteral(", ") +
+                     FromWindows1252(SpokenChordName(ToWindows1252(button->text()))));
     }
 }
 

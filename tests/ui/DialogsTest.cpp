@@ -250,7 +250,8 @@ void DialogsTest::confirmBox()
                               else
                                   box->findChild<QPushButton *>(answer)->click();
                           }}});
-    QCOMPARE(SystemDialogs().AskOkCancel(QString::fromUtf8(TextsOracle::ConfirmCaption), QString::fromUtf8(TextsOracle::ConfirmClose)),
+    QCOMPARE(SystemDialogs().AskOkCancel(QString::fromUtf8(TextsOracle::ConfirmCaption),
+                                         QString::fromUtf8(TextsOracle::ConfirmClose)),
              ok);
     QVERIFY(script.Finished());
 }
@@ -279,7 +280,8 @@ void DialogsTest::guardTurnsErrorsIntoTheErrorBox()
     RunGuarded(*form, [] { throw std::runtime_error("hors limites"); });
     RunGuarded(*form, [] {});
     QCOMPARE(TestDialogs().TakeShownTexts(),
-             QStringList({QString::fromUtf8(TextsOracle::AccessDenied) + '.', QString::fromUtf8(TextsOracle::OtherFileError(123)) + ".",
+             QStringList({QString::fromUtf8(TextsOracle::AccessDenied) + '.',
+                          QString::fromUtf8(TextsOracle::OtherFileError(123)) + ".",
                           QString::fromUtf8(TextsOracle::Unexpected)}));
 }
 

@@ -82,13 +82,17 @@ void ErrorLogTest::lines_data()
     // The operation's "é" arrives as Windows-1252 and leaves as UTF-8; the
     // path leaves byte for byte.
     using namespace TextsOracle;
+    const QByteArray prefix("strumo: ");
     QTest::newRow("write stopped without an errno")
-        << QStringLiteral("short") << QByteArray::fromStdString(CallLine(Writing, ShortPath, ShortWrite(0, 12) + LogNoErrno));
+        << QStringLiteral("short")
+        << QByteArray::fromStdString(CallLine(Writing, ShortPath, ShortWrite(0, 12) + LogNoErrno));
     QTest::newRow("sync with an errno")
-        << QStringLiteral("sync") << QByteArray::fromStdString(CallLine(Syncing, "/tmp/t.txt", std::strerror(EIO) + std::string(" (errno 5)")));
-    QTest::newRow("no system call") << QStringLiteral("logic") << QByteArray("strumo: ") + TextsOracle::Unstopped(TextsOracle::Unexpected).c_str() + " : hors limites";
-    QTest::newRow("a file error with no call") << QStringLiteral("bare") << QByteArray("strumo: ") + TextsOracle::DiskFull.c_str();
-    QTest::newRow("out of memory") << QStringLiteral("memory") << QByteArray("strumo: ") + TextsOracle::Unstopped(TextsOracle::OutOfMemory).c_str();
+        << QStringLiteral("sync")
+        << QByteArray::fromStdString(CallLine(Syncing, "/tmp/t.txt", std::strerror(EIO) + std::string(" (errno 5)")));
+    QTest::newRow("no system call")
+        << QStringLiteral("logic") << prefix + Unstopped(Unexpected).c_str() + " : hors limites";
+    QTest::newRow("a file error with no call") << QStringLiteral("bare") << prefix + DiskFull.c_str();
+    QTest::newRow("out of memory") << QStringLiteral("memory") << prefix + Unstopped(OutOfMemory).c_str();
 }
 
 void ErrorLogTest::lines()
@@ -140,7 +144,8 @@ void ErrorLogTest::aLatin1LocaleGetsTheWholeLineInLatin1()
     QCOMPARE(line, TextsOracle::Bytes(TextsOracle::CallLine(TextsOracle::Writing, "/tmp/t.txt", {})).c_str() + words +
                        " (errno 19)");
     QVERIFY2(!line.contains("\xC3"), line.constData());
-    QCOMPARE(box, QByteArray("strumo: ") + TextsOracle::Bytes(TextsOracle::Unstopped(TextsOracle::OutOfMemory)).c_str());
+    QCOMPARE(box,
+             QByteArray("strumo: ") + TextsOracle::Bytes(TextsOracle::Unstopped(TextsOracle::OutOfMemory)).c_str());
 }
 
 QTEST_MAIN(ErrorLogTest)

@@ -72,7 +72,8 @@ void MainWindowTest::pathOutsideTheCodePageStillOpensTheFile()
     TestDialogs().SetNextFileName(path);
     Button("Button4")->click();
     // console shows the name as far as Windows-1252 can; the file is the real one
-    QCOMPARE(Field("console")->text(), QString(path).replace(QChar(0x0416), QLatin1Char('?')) + QString::fromUtf8(TextsOracle::Opened));
+    QCOMPARE(Field("console")->text(),
+             QString(path).replace(QChar(0x0416), QLatin1Char('?')) + QString::fromUtf8(TextsOracle::Opened));
     QCOMPARE(FileBytes(path), QByteArray::fromStdString(BannerLine()));
 }
 
@@ -95,7 +96,8 @@ void MainWindowTest::twoWindowsKeepTheirOwnLineAndFile()
     Button("Button9")->click(); // the first window's line, to the first window's file
     QCOMPARE(rowOf(Form.get(), "Edit2"), QString());
     QCOMPARE(rowOf(second.get(), "Edit2"), QStringLiteral("--"));
-    QCOMPARE(FileBytes(firstPath), QByteArray::fromStdString(BannerLine() + LineBlock({" ", "|", "|", "|", "|", "|", "|"})));
+    QCOMPARE(FileBytes(firstPath),
+             QByteArray::fromStdString(BannerLine() + LineBlock({" ", "|", "|", "|", "|", "|", "|"})));
     QCOMPARE(FileBytes(secondPath), QByteArray::fromStdString(BannerLine()));
 
     Form.reset(); // the second window goes on with its own state

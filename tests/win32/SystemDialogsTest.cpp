@@ -62,7 +62,8 @@ TEST(SystemDialogs, ConfirmationSaysOkAndAnnulerInFrenchAndAnnulerAnswersNo)
             cancel = TextOf(GetDlgItem(box, IDCANCEL));
             PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
         });
-        answer = SystemDialogs().AskOkCancel(nullptr, TextsOracle::Wide(TextsOracle::ConfirmCaption), TextsOracle::Wide(TextsOracle::ConfirmClose));
+        answer = SystemDialogs().AskOkCancel(nullptr, TextsOracle::Wide(TextsOracle::ConfirmCaption),
+                                             TextsOracle::Wide(TextsOracle::ConfirmClose));
     }
     EXPECT_EQ(ok, TextsOracle::Wide(TextsOracle::Ok));
     EXPECT_EQ(cancel, TextsOracle::Wide(TextsOracle::Cancel));
@@ -112,7 +113,8 @@ TEST(SystemDialogs, ConfirmationGoesBackToItsPlaceWhileShown)
             settle(box, moved, afterMoving);
             PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
         });
-        SystemDialogs().AskOkCancel(nullptr, TextsOracle::Wide(TextsOracle::ConfirmCaption), TextsOracle::Wide(TextsOracle::ConfirmClose));
+        SystemDialogs().AskOkCancel(nullptr, TextsOracle::Wide(TextsOracle::ConfirmCaption),
+                                    TextsOracle::Wide(TextsOracle::ConfirmClose));
     }
     ASSERT_TRUE(grown);
     EXPECT_NE(laidOut.right - laidOut.left, 330);
@@ -130,7 +132,8 @@ TEST(SystemDialogs, ConfirmationOkAnswersYes)
         ASSERT_NE(box, nullptr);
         PostMessageW(box, WM_COMMAND, IDOK, 0);
     });
-    EXPECT_TRUE(SystemDialogs().AskOkCancel(nullptr, TextsOracle::Wide(TextsOracle::ConfirmCaption), TextsOracle::Wide(TextsOracle::ConfirmClose)));
+    EXPECT_TRUE(SystemDialogs().AskOkCancel(nullptr, TextsOracle::Wide(TextsOracle::ConfirmCaption),
+                                            TextsOracle::Wide(TextsOracle::ConfirmClose)));
 }
 
 TEST(SystemDialogs, ErrorBoxIsCaptionedStrumoWithTheErrorIconAndItsText)
