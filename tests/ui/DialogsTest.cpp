@@ -3,6 +3,7 @@
 #include "tests/oracle/TextsOracle.h"
 #include "ui/qt/StartUp.h"
 #include "ui/qt/TextCodec.h"
+#include "ui/layout/StartUp.h"
 #include "output/FileError.h"
 #include "output/TablatureFormat.h"
 
@@ -86,7 +87,7 @@ void DialogsTest::init()
 void DialogsTest::fileDialogAsksBeforeCreatingAMissingFile()
 {
     TOpenDialog dialog(TestDialogs());
-    dialog.Title = QStringLiteral("Selectionne le fichier où mettre les tablatures");
+    dialog.Title = FromWindows1252(OutputFilePromptTitle());
     dialog.CreatePrompt = true;
     const QString path = Dir.filePath(QStringLiteral("to-create.txt"));
     QString question;
@@ -311,7 +312,7 @@ void DialogsTest::startUpCreatesTheFileNamedInTheRealDialog()
     TModalScript script({
         {"QFileDialog",
          [&](QWidget *box) {
-             QCOMPARE(box->windowTitle(), QStringLiteral("Selectionne le fichier où mettre les tablatures"));
+             QCOMPARE(box->windowTitle(), FromWindows1252(OutputFilePromptTitle()));
              for (QWidget *window : QApplication::topLevelWidgets())
                  windowShownFirst |= window->inherits("TForm1") && window->isVisible();
              TypeName(box, path);

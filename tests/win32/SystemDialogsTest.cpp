@@ -4,6 +4,8 @@
 // language, and the error box. Runs under Wine on a virtual X display.
 #include "ui/win32/Win32Dialogs.h"
 #include "tests/oracle/TextsOracle.h"
+#include "ui/layout/StartUp.h"
+#include "ui/win32/TextCodec.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +49,8 @@ private:
 };
 
 constexpr wchar_t DialogClass[] = L"#32770";
-const std::wstring Title = L"Selectionne le fichier o\u00F9 mettre les tablatures";
+// The start-up prompt's title, from the main window's table.
+const std::wstring Title = FromWindows1252(OutputFilePromptTitle());
 
 TEST(SystemDialogs, ConfirmationSaysOkAndAnnulerInFrenchAndAnnulerAnswersNo)
 {

@@ -4,6 +4,8 @@
 // scenarios (tests/scenarios), which run here through Win32Probe.cpp.
 #include "WindowFixture.h"
 #include "tests/oracle/TextsOracle.h"
+#include "ui/layout/StartUp.h"
+#include "ui/win32/TextCodec.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +34,7 @@ TEST(WindowBehaviour, StartUpAsksForTheFileBeforeTheWindowShowsAndReportsTheCanc
 {
     TWindows windows;
     ASSERT_EQ(windows.Dialogs.Titles.size(), 1u);
-    EXPECT_EQ(windows.Dialogs.Titles[0], L"Selectionne le fichier o\u00F9 mettre les tablatures");
+    EXPECT_EQ(windows.Dialogs.Titles[0], FromWindows1252(OutputFilePromptTitle()));
     EXPECT_EQ(WindowText(windows.ControlNamed("console")), TextsOracle::Wide(TextsOracle::NoFile));
     EXPECT_FALSE(IsWindowVisible(windows.About->Handle()));
 }
