@@ -1,6 +1,7 @@
 // Prints what a screen reader must say in the main window, read from the
 // program's own accessibility interfaces, one tab-separated line each:
 //   title   <window title>
+//   prompt  <title of the output file's prompt, the start-up's and Fichier de sortie's>
 //   stop    <object name> <name> <role: button, check or text> <description> <checked or unchecked>
 //           for every Tab stop, from the first focused control on
 //   group   <object name> <name of the panel the focus enters at that stop>
@@ -14,6 +15,7 @@
 #include "tests/oracle/TextsOracle.h"
 #include "tests/ui/TestDialogs.h"
 #include "ui/qt/StartUp.h"
+#include "ui/layout/StartUp.h"
 #include "ui/qt/TextCodec.h"
 #include "ui/qt/Unit1.h"
 #include "ui/qt/Unit2.h"
@@ -87,6 +89,7 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     out.setEncoding(QStringConverter::Utf8);
     out << "title\t" << Form1->windowTitle() << '\n';
+    out << "prompt\t" << FromWindows1252(OutputFilePromptTitle()) << '\n';
     PrintStops(out, Form1->Button1);
 
     Form1->Button9->click(); // "Nouvelle ligne..." with the file open

@@ -117,7 +117,7 @@ xdotool search --sync --onlyvisible --name ' - Chromium$' windowactivate --sync 
 wait_quiet "$log"
 set_mark
 xdotool mousemove "${answered[0]}" "${answered[1]}" click 1
-expect_said "the start prompt" "Selectionne le fichier"
+expect_said "the start prompt" "$prompt_title"
 press_quietly Tab
 browser focused OpenDialog1
 browser pick tablatures.txt

@@ -77,7 +77,7 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb start "$strumo" 2>"$work/
 strumo_pid=${session_pids[-1]}
 
 # The start-up file dialog: its file name field has the focus.
-expect_said "the start-up file dialog" "Selectionne le fichier"
+expect_said "the start-up file dialog" "$prompt_title"
 xdotool type --delay 20 "$output"
 wait_quiet "$log"
 xdotool key Return
@@ -157,7 +157,7 @@ xdotool key space
 expect_said "the confirmation box" "$confirm_caption" "$confirm_question"
 set_mark
 xdotool key Return
-expect_said "the file dialog" "Selectionne le fichier"
+expect_said "the file dialog" "$prompt_title"
 xdotool key ctrl+a
 xdotool type --delay 20 /dev/full
 wait_quiet "$log"

@@ -48,7 +48,8 @@ said_once() {
 
 # Reads the table $1 into stop_object, stop_name, stop_role,
 # stop_description, stop_state (one entry per Tab stop), group_of (the
-# panel's name by the stop where the focus enters it), title, status_of (each
+# panel's name by the stop where the focus enters it), title, prompt_title
+# (the output file's prompt), status_of (each
 # status text by its name), confirm_caption, confirm_question, confirm_ok
 # (its OK button), error_text, about_texts (the About box's texts),
 # about_field_name and about_field_text: the sourcing script reads them.
@@ -61,6 +62,7 @@ read_table() {
     while IFS=$'\x1f' read -r kind a b c d e; do
         case $kind in
         title) title=$a ;;
+        prompt) prompt_title=$a ;;
         stop)
             stop_object+=("$a")
             stop_name+=("$b")
@@ -77,4 +79,5 @@ read_table() {
         esac
     done < <(tr '\t' '\037' <"$1")
     ((${#stop_name[@]} > 0)) || fail "no Tab stop in the program's table"
+    [[ -n ${prompt_title-} ]] || fail "no prompt title in the program's table"
 }
