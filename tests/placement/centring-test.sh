@@ -25,15 +25,29 @@ oracle_text() {
     printf '%s\n' "$text"
 }
 
+# The caption of the window $1 as its table in ui/layout types it (ASCII
+# there, so no escape to read).
+table_caption() {
+    local caption
+    caption=$(sed -n "s/^inline constexpr TWindow $1{\"[^\"]*\", \"[^\"]*\", \"\([^\"]*\)\".*/\1/p" \
+        "$(dirname "$0")"/../../ui/layout/*Layout.h)
+    [[ -n $caption && $caption != *\\* ]] || fail "no plain caption of $1 in ui/layout"
+    printf '%s\n' "$caption"
+}
+
+# The pattern xdotool matches the whole title $1 with.
+whole_title() {
+    printf '^%s$\n' "$(printf '%s\n' "$1" | sed 's/[][\\.*^$+?(){}|]/\\&/g')"
+}
+
 box=$1 showings=$2
 shift 2
 case $box in
 confirmation)
     caption=$(oracle_text ConfirmCaption)
-    # The whole title (the caption holds no sign a pattern reads otherwise).
-    title="^$caption\$" answer=Escape name="\"$caption\""
+    title=$(whole_title "$caption") answer=Escape name="\"$caption\""
     ;;
-about) title='^A propos de\.\.\.$' answer=Return name='About box' ;;
+about) title=$(whole_title "$(table_caption AboutBoxWindow)") answer=Return name='About box' ;;
 *) fail "no box '$box'" ;;
 esac
 for tool in Xvfb openbox xdotool xwininfo; do
