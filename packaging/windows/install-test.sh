@@ -185,7 +185,9 @@ bare_name_lands_in_documents "depuis-le-menu.txt" "from the Start-menu shortcut"
 
 # 3. Uninstalled, nothing is left but the tablatures.
 wineserver -p120 >/dev/null 2>&1 || true
-wine "$folder_windows\\desinstaller.exe" /S "_?=$folder_windows" >/dev/null 2>&1 || fail "the uninstaller failed"
+# Its errors kept in a file (not a pipe a helper of Wine's would hold open), for the failure's message.
+wine "$folder_windows\\desinstaller.exe" /S "_?=$folder_windows" >/dev/null 2>"$work/uninstall.err" ||
+    fail "the uninstaller failed (status $?): $(cat "$work/uninstall.err")"
 # Run in place, the uninstaller cannot delete itself: its caller does.
 rm -f "$folder/desinstaller.exe"
 rmdir "$folder" || fail "left in the install folder: $(ls "$folder")"
