@@ -125,7 +125,8 @@ std::string TBrowserDriver::ReadLine()
             continue;
         if (got <= 0) {
             Broken = true;
-            throw std::runtime_error("the browser's driver has ended (is the page built, and npm ci run in tests/web?)");
+            throw std::runtime_error("the browser's driver has ended "
+                                     "(is the page built, and npm ci run in tests/web?)");
         }
         Pending.append(buffer, static_cast<std::size_t>(got));
     }

@@ -25,9 +25,10 @@ std::string Golden(const std::string &name)
 // The palette button that places the chord named `name`.
 std::string_view ChordButton(std::string_view name)
 {
-    for (const TControl &row : Layout::Form1Controls)
-        if (row.Command == TCommand::PlaceChord && ChordPalette[static_cast<std::size_t>(row.Argument)].ChordName == name)
-            return row.Name;
+    for (const TControl &control : Layout::Form1Controls)
+        if (control.Command == TCommand::PlaceChord &&
+            ChordPalette[static_cast<std::size_t>(control.Argument)].ChordName == name)
+            return control.Name;
     throw std::logic_error("no button for " + std::string(name));
 }
 
@@ -190,8 +191,8 @@ TEST_F(PageTest, ATornBlockIsCutOffAtTheNextOpening)
     Page.WriteFile("coupe.txt", kept + torn);
     Page.AnswerNextFileDialog("coupe.txt");
     Click("Button4"); // "Fichier de sortie"
-    EXPECT_EQ(Page.TakeShownBoxes(), (std::vector<TShownBox>{{TShownBox::TKind::Error, "Strumo",
-                                                              TextsOracle::Bytes(TextsOracle::TornBlockCut(static_cast<std::int64_t>(torn.size())))}}));
+    const std::string notice = TextsOracle::Bytes(TextsOracle::TornBlockCut(static_cast<std::int64_t>(torn.size())));
+    EXPECT_EQ(Page.TakeShownBoxes(), (std::vector<TShownBox>{{TShownBox::TKind::Error, "Strumo", notice}}));
     EXPECT_EQ(Page.TextOf(MainWindow, "console"), "coupe.txt" + std::string(TextsOracle::Opened));
     CloseFile();
     EXPECT_EQ(Page.FileBytes("coupe.txt"), kept + BannerLine() + LineBlock({}));

@@ -24,7 +24,8 @@ TEST_F(PageTest, EveryControlStandsAsItsTableSays)
          {std::tuple{MainWindow, Layout::Form1Window, std::span<const TControl>(Layout::Form1Controls)},
           std::tuple{AboutWindow, Layout::AboutBoxWindow, std::span<const TControl>(Layout::AboutBoxControls)}}) {
         const TRgb back = RgbOf(table.Colour);
-        EXPECT_EQ(Page.BackgroundOf(window, window), (std::vector<int>{back.Red, back.Green, back.Blue, 255})) << window;
+        EXPECT_EQ(Page.BackgroundOf(window, window), (std::vector<int>{back.Red, back.Green, back.Blue, 255}))
+            << window;
         for (const TControl &row : controls) {
             if (row.Kind == TControlKind::OpenDialog)
                 continue;
@@ -159,7 +160,8 @@ TEST(PageRequests, NoneOnceLoaded)
     page.Fetch("not-kept.txt");
     const std::vector<std::string> seen = page.TakeRequests();
     EXPECT_GE(seen.size(), 2u);
-    EXPECT_TRUE(std::ranges::all_of(seen, [](const std::string &url) { return url.find("/not-kept.txt") != std::string::npos; }));
+    EXPECT_TRUE(std::ranges::all_of(
+        seen, [](const std::string &url) { return url.find("/not-kept.txt") != std::string::npos; }));
     EXPECT_EQ(std::ranges::count_if(seen, [](const std::string &url) { return url.ends_with(" (served)"); }), 1);
 }
 

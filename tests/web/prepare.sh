@@ -10,4 +10,7 @@ page=${STRUMO_WEB_PAGE:-$2}
 [[ -f $page/strumo.wasm && -f $page/sw.js ]] ||
     { echo "$page holds no page: build it first (cmake --build --preset default)" >&2; exit 1; }
 bash "$(dirname "$0")/install-packages.sh" "$driver"
-[[ -x ${STRUMO_CHROMIUM:-/usr/bin/chromium} ]] || { echo "No Chromium: bash scripts/deps.sh --tests installs Debian's" >&2; exit 1; }
+if [[ ! -x ${STRUMO_CHROMIUM:-/usr/bin/chromium} ]]; then
+    echo "No Chromium: bash scripts/deps.sh --tests installs Debian's" >&2
+    exit 1
+fi

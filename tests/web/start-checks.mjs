@@ -1,7 +1,8 @@
 // The driver's commands about how the page comes to the browser: a start
 // that fails, the server's headers, a framing attempt, the second visit with
-// no network; and Chromium's own save picker, answered through X. Each opens a browser context of its own and closes it, apart
-// from the page the test probes drive.
+// no network; and Chromium's own save picker, answered through X. Each
+// opens a browser context of its own and closes it, apart from the page the
+// test probes drive.
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import {createServer, request as httpRequest} from 'node:http';
