@@ -15,7 +15,7 @@
 namespace {
 
 // Each control at its table's rectangle, in its table's colour and font,
-// with the help pointer on the buttons whose row asks for it and on no other.
+// with the help pointer on the buttons whose control asks for it and on no other.
 TEST_F(PageTest, EveryControlStandsAsItsTableSays)
 {
     Page.Start("");
@@ -26,25 +26,25 @@ TEST_F(PageTest, EveryControlStandsAsItsTableSays)
         const TRgb back = RgbOf(table.Colour);
         EXPECT_EQ(Page.BackgroundOf(window, window), (std::vector<int>{back.Red, back.Green, back.Blue, 255}))
             << window;
-        for (const TControl &row : controls) {
-            if (row.Kind == TControlKind::OpenDialog)
+        for (const TControl &control : controls) {
+            if (control.Kind == TControlKind::OpenDialog)
                 continue;
-            SCOPED_TRACE(std::string(window) + " " + std::string(row.Name));
-            EXPECT_EQ(Page.GeometryOf(window, row.Name), row.Rect);
-            if (HasRgb(row.Colour)) {
-                const TRgb rgb = RgbOf(row.Colour);
-                EXPECT_EQ(Page.BackgroundOf(window, row.Name), (std::vector<int>{rgb.Red, rgb.Green, rgb.Blue, 255}));
-            } else if (row.Colour == TColourRole::OfParent) {
-                EXPECT_EQ(Page.BackgroundOf(window, row.Name).at(3), 0) << "the parent shows through";
+            SCOPED_TRACE(std::string(window) + " " + std::string(control.Name));
+            EXPECT_EQ(Page.GeometryOf(window, control.Name), control.Rect);
+            if (HasRgb(control.Colour)) {
+                const TRgb rgb = RgbOf(control.Colour);
+                EXPECT_EQ(Page.BackgroundOf(window, control.Name), (std::vector<int>{rgb.Red, rgb.Green, rgb.Blue, 255}));
+            } else if (control.Colour == TColourRole::OfParent) {
+                EXPECT_EQ(Page.BackgroundOf(window, control.Name).at(3), 0) << "the parent shows through";
             }
-            if (row.Kind == TControlKind::Button) {
-                const std::string pointer = Page.PointerOf(window, row.Name);
-                EXPECT_EQ(pointer == "help", row.Extra == TExtra::HelpPointer) << pointer;
+            if (control.Kind == TControlKind::Button) {
+                const std::string pointer = Page.PointerOf(window, control.Name);
+                EXPECT_EQ(pointer == "help", control.Extra == TExtra::HelpPointer) << pointer;
             }
-            if (TakesFocus(row.Kind) || row.Kind == TControlKind::Label) {
-                const TWebProbe::TFontSeen font = Page.FontOf(window, row.Name);
+            if (TakesFocus(control.Kind) || control.Kind == TControlKind::Label) {
+                const TWebProbe::TFontSeen font = Page.FontOf(window, control.Name);
                 EXPECT_TRUE(font.Bundled) << font.Family << " is not a face the page brings";
-                EXPECT_EQ(font.FixedPitch, ::FontOf(row.Font).FixedPitch) << font.Family;
+                EXPECT_EQ(font.FixedPitch, ::FontOf(control.Font).FixedPitch) << font.Family;
             }
         }
     }

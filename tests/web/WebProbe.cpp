@@ -20,12 +20,12 @@ std::span<const TControl> TableOf(std::string_view window)
     throw std::logic_error("no window " + std::string(window));
 }
 
-const TControl &RowOf(std::string_view window, std::string_view control)
+const TControl &ControlOf(std::string_view window, std::string_view control)
 {
-    const TControl *row = FindControl(TableOf(window), control);
-    if (row == nullptr)
+    const TControl *found = FindControl(TableOf(window), control);
+    if (found == nullptr)
         throw std::logic_error("no control " + std::string(control) + " in " + std::string(window));
-    return *row;
+    return *found;
 }
 
 // The scenarios that cannot hold in a browser, and what the browser imposes.
@@ -105,7 +105,7 @@ std::string TWebProbe::ElementOf(std::string_view window, std::string_view contr
     TableOf(window);
     if (control.empty() || control == window)
         return std::string(window);
-    RowOf(window, control);
+    ControlOf(window, control);
     return window == AboutWindow ? std::string(AboutWindow) + "-" + std::string(control) : std::string(control);
 }
 
@@ -130,9 +130,9 @@ std::string TWebProbe::ActiveWindow() const
 
 TRect TWebProbe::GeometryOf(std::string_view window, std::string_view control) const
 {
-    const TControl &row = RowOf(window, control);
+    const TControl &found = ControlOf(window, control);
     const std::vector<std::string> r = Driver().Run(
-        "rect", {ElementOf(window, control), ElementOf(window, row.Parent), row.Parent == window ? "1" : "0"});
+        "rect", {ElementOf(window, control), ElementOf(window, found.Parent), found.Parent == window ? "1" : "0"});
     return {std::stoi(r.at(0)), std::stoi(r.at(1)), std::stoi(r.at(2)), std::stoi(r.at(3))};
 }
 

@@ -9,7 +9,7 @@ Dom::val TTableWindow::ControlNamed(std::string_view name) const
     return Dom::Element(std::string(Table.IdPrefix) + std::string(name));
 }
 
-const TControl *TTableWindow::RowOf(std::string_view id) const
+const TControl *TTableWindow::ControlOf(std::string_view id) const
 {
     if (!id.starts_with(Table.IdPrefix))
         return nullptr;

@@ -17,8 +17,8 @@ public:
     const Dom::val &Root() const { return Window; }
     // The element of the control named `name`.
     Dom::val ControlNamed(std::string_view name) const;
-    // The row whose element has the id `id`; nullptr when none has.
-    const TControl *RowOf(std::string_view id) const;
+    // The control whose element has the id `id`; nullptr when none has.
+    const TControl *ControlOf(std::string_view id) const;
 
 private:
     const TPageWindow &Table;

@@ -42,10 +42,10 @@ TAboutWindow::TAboutWindow()
 
 bool TAboutWindow::Clicked(std::string_view id)
 {
-    const TControl *row = Window.RowOf(id);
-    if (row == nullptr)
+    const TControl *control = Window.ControlOf(id);
+    if (control == nullptr)
         return false;
-    Behaviour.Clicked(*row);
+    Behaviour.Clicked(*control);
     return true;
 }
 
@@ -79,8 +79,8 @@ std::string TAboutWindow::FocusedControl() const
     // first control: the box's own is the one it had when hidden.
     if (!FocusedWhenHidden.empty())
         return FocusedWhenHidden;
-    const TControl *row = Window.RowOf(Dom::Page().call<std::string>("focusedIn", Window.Root()));
-    return row != nullptr ? std::string(row->Name) : std::string();
+    const TControl *control = Window.ControlOf(Dom::Page().call<std::string>("focusedIn", Window.Root()));
+    return control != nullptr ? std::string(control->Name) : std::string();
 }
 
 void TAboutWindow::GiveFocus(std::string_view control, bool selectAll)
@@ -110,10 +110,10 @@ void TMainWindow::Show()
 
 bool TMainWindow::Clicked(std::string_view id)
 {
-    const TControl *row = Window.RowOf(id);
-    if (row == nullptr)
+    const TControl *control = Window.ControlOf(id);
+    if (control == nullptr)
         return false;
-    Behaviour.Clicked(*row);
+    Behaviour.Clicked(*control);
     return true;
 }
 
