@@ -76,9 +76,10 @@ async function check(page, view, id, icon) {
     if (
         icon &&
         (!seen.icon || !seen.icon.content.includes(icon) || seen.icon.width !== '32px' || seen.icon.height !== '32px')
-    )
+    ) {
         const shown = seen.icon ? `the icon ${JSON.stringify(seen.icon)}` : 'no icon';
         failures.push(`${where} shows ${shown}, not "${icon}" in 32 x 32`);
+    }
     if (id === 'AboutBox') {
         const wanted = await page.evaluate(boxCaption);
         if (JSON.stringify(seen.caption) !== JSON.stringify(wanted))

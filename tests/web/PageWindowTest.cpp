@@ -33,7 +33,8 @@ TEST_F(PageTest, EveryControlStandsAsItsTableSays)
             EXPECT_EQ(Page.GeometryOf(window, control.Name), control.Rect);
             if (HasRgb(control.Colour)) {
                 const TRgb rgb = RgbOf(control.Colour);
-                EXPECT_EQ(Page.BackgroundOf(window, control.Name), (std::vector<int>{rgb.Red, rgb.Green, rgb.Blue, 255}));
+                EXPECT_EQ(Page.BackgroundOf(window, control.Name),
+                          (std::vector<int>{rgb.Red, rgb.Green, rgb.Blue, 255}));
             } else if (control.Colour == TColourRole::OfParent) {
                 EXPECT_EQ(Page.BackgroundOf(window, control.Name).at(3), 0) << "the parent shows through";
             }
