@@ -64,6 +64,8 @@ TEST(Texts, EveryWindowTextHasItsWords)
         {TWindowText::NewFile, std::string(NewFile)},
         {TWindowText::PageClosed, std::string(PageClosed)},
         {TWindowText::PageFailed, std::string(PageFailed)},
+        {TWindowText::LoadFailed, std::string(LoadFailed)},
+        {TWindowText::LoadAdvice, std::string(LoadAdvice)},
         {TWindowText::LogOnPath, std::string(LogOnPath)},
         {TWindowText::LogNoErrno, std::string(LogNoErrno)},
         {TWindowText::FolderType, std::string(FolderType)},

@@ -54,6 +54,12 @@ inline const std::string NewFile = "Nouveau fichier...";
 inline const std::string PageClosed = "Strumo est fermé : vous pouvez fermer cet onglet.";
 inline const std::string PageFailed = "Strumo: erreur inattendue";
 
+// What the page shows when its program could not start, and what to do.
+inline const std::string LoadFailed = "Strumo n'a pas pu se charger.";
+inline const std::string LoadAdvice = "Vérifiez la connexion au réseau, puis rechargez la page. Si la page vient de "
+                                      "votre propre serveur, vérifiez que son dossier est complet : tous ses fichiers "
+                                      "doivent y être, entiers, tels que la construction les a faits.";
+
 // The error log's line for a failed system call: the call's name, " de "
 // and its path if it has one, ": ", then why, in the system's words or, when
 // the system gave no error number, the program's, marked as such.

@@ -5,6 +5,7 @@
 // deployment needs, and Chromium then refuses another site's frame; the
 // service worker comes after the start and keeps the page for the next
 // visit with no network.
+#include "tests/oracle/TextsOracle.h"
 #include "tests/web/BrowserDriver.h"
 
 #include <gtest/gtest.h>
@@ -21,9 +22,8 @@ bool Has(std::string_view text, std::string_view part) { return text.find(part) 
 // The page's words for a start that failed, in Windows-1252 as the driver answers.
 void ExpectTheLoadFailure(const std::string &shown)
 {
-    EXPECT_TRUE(shown.starts_with("Strumo n'a pas pu se charger.")) << shown;
-    EXPECT_TRUE(Has(shown, "rechargez la page")) << shown;
-    EXPECT_TRUE(Has(shown, "dossier est complet")) << shown;
+    EXPECT_TRUE(shown.starts_with(TextsOracle::Bytes(TextsOracle::LoadFailed))) << shown;
+    EXPECT_TRUE(Has(shown, TextsOracle::Bytes(TextsOracle::LoadAdvice))) << shown;
 }
 
 TEST(PageStart, EveryFailureToStartSaysWhatToDo)

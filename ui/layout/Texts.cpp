@@ -72,6 +72,11 @@ constexpr std::array WindowTexts{
     TTextRow<TWindowText>{TWindowText::NewFile,      "Nouveau fichier..."},
     TTextRow<TWindowText>{TWindowText::PageClosed,   "Strumo est ferm\xE9 : vous pouvez fermer cet onglet."},
     TTextRow<TWindowText>{TWindowText::PageFailed,   "Strumo: erreur inattendue"},
+    TTextRow<TWindowText>{TWindowText::LoadFailed,   "Strumo n'a pas pu se charger."},
+    TTextRow<TWindowText>{TWindowText::LoadAdvice,   "V\xE9rifiez la connexion au r\xE9seau, puis rechargez la "
+                                                     "page. Si la page vient de votre propre serveur, v\xE9rifiez "
+                                                     "que son dossier est complet : tous ses fichiers doivent y "
+                                                     "\xEAtre, entiers, tels que la construction les a faits."},
     TTextRow<TWindowText>{TWindowText::LogOnPath,    " de "},
     TTextRow<TWindowText>{TWindowText::LogNoErrno,   " (sans errno)"},
     TTextRow<TWindowText>{TWindowText::QtFrenchAbsent, "traduction fran\347aise de Qt (qtbase_fr.qm) absente de {} ; "

@@ -26,6 +26,8 @@ enum class TWindowText {
     NewFile,      //
     PageClosed,   // what the page shows once the program has ended
     PageFailed,   // the browser console's line when the page's program failed unexpectedly
+    LoadFailed,   // what the page shows when its program could not start...
+    LoadAdvice,   // ... and what to do then (the build writes both into the page's document)
     // The error log's line of a failed system call (ErrorLogLine.h)...
     LogOnPath,      // between the call and its path
     LogNoErrno,     // after its detail, when the system gave no error number

@@ -6,6 +6,7 @@
 // style sheet of their places, colours and fonts, and the names the page's
 // script shares with the program (PageNames).
 // Usage: strumo_page_markup FRAME DOCUMENT STYLE_SHEET SCRIPT_NAMES
+#include "ui/layout/Texts.h"
 #include "ui/web/WindowMarkup.h"
 
 #include <fstream>
@@ -14,8 +15,10 @@
 
 namespace {
 
-// The line of the frame the windows take the place of.
+// The lines of the frame the windows and the load failure's words take the
+// place of.
 constexpr std::string_view WindowsMark = "<!-- the windows -->";
+constexpr std::string_view LoadFailureMark = "<!-- the load failure -->";
 
 std::string Read(const char *path)
 {
@@ -34,6 +37,24 @@ void Write(const char *path, const std::string &text)
     out.close();
     if (!out)
         throw std::runtime_error(std::string("cannot write ") + path);
+}
+
+// `frame` with the line `mark` replaced by `markup`.
+std::string Replaced(const std::string &frame, std::string_view mark, const std::string &markup)
+{
+    const std::size_t at = frame.find(mark);
+    if (at == std::string::npos)
+        throw std::runtime_error("the page's frame has no " + std::string(mark));
+    return frame.substr(0, at) + markup + frame.substr(at + mark.size());
+}
+
+// The words of a start that failed, which start.js shows (and the style
+// sheet, when start.js itself never ran): the document's own, so that they
+// need nothing more to load.
+std::string LoadFailureWords()
+{
+    return Html(TMarkup::Element("p").AppendText(WordsOf(TWindowText::LoadFailed))) + "\n" +
+           Html(TMarkup::Element("p").AppendText(WordsOf(TWindowText::LoadAdvice)));
 }
 
 std::string Quoted(std::string_view text)
@@ -78,9 +99,6 @@ int main(int argc, char **argv)
     }
     try {
         const std::string frame = Read(argv[1]);
-        const std::size_t mark = frame.find(WindowsMark);
-        if (mark == std::string::npos)
-            throw std::runtime_error(std::string(argv[1]) + " has no " + std::string(WindowsMark));
         std::vector<TStyleRule> rules = SharedLookRules();
         // The main window stands painted, inert and busy until the program
         // takes it over (Page.js, adopt): it takes no input the program
@@ -89,8 +107,8 @@ int main(int argc, char **argv)
         TMarkup main = WindowMarkup(MainPageWindow, rules);
         main.Set("inert").Set("aria-busy", "true");
         const TMarkup about = WindowMarkup(AboutPageWindow, rules);
-        const std::string document = frame.substr(0, mark) + Html(main) + "\n" + Html(about) +
-                                     frame.substr(mark + WindowsMark.size());
+        const std::string document = Replaced(Replaced(frame, WindowsMark, Html(main) + "\n" + Html(about)),
+                                              LoadFailureMark, LoadFailureWords());
         Write(argv[2], document);
         Write(argv[3], "/* Written by the build (ui/web/PageMarkup.cpp) from the window tables. */\n" + Css(rules));
         Write(argv[4], ScriptNames());
