@@ -113,7 +113,12 @@ bare_name_lands_in_documents() {
     texts "$product " Edit | grep -qxF "$opened" || fail "the main window does not say \"$opened\" ($2)"
     echo "$2: a bare name lands in Documents"
     wine taskkill /f /im strumo.exe >/dev/null 2>&1 || true
-    while xdotool search --name "$dialog" >/dev/null 2>&1; do sleep 0.1; done
+    # taskkill returns before the program has gone: its main window goes with it.
+    local deadline=$((SECONDS + 30))
+    while xdotool search --name "^$product " >/dev/null 2>&1; do
+        ((SECONDS < deadline)) || fail "Strumo, killed, still shows its window ($2)"
+        sleep 0.1
+    done
 }
 
 snapshot >"$work/before"
