@@ -189,10 +189,22 @@ wine start /unix "$shortcut" >/dev/null 2>&1
 bare_name_lands_in_documents "depuis-le-menu.txt" "from the Start-menu shortcut"
 
 # 3. Uninstalled, nothing is left but the tablatures.
+# The uninstaller runs in a Wine session of its own, as after a restart, not
+# in the one the steps above leave winding down: taskkill returns before
+# Strumo has gone, and Wine closes the desktop a second after its last program
+# has left it, refusing it to any program started from then on. The earlier
+# steps' server, with every program of theirs, is stopped and waited for.
+wineserver -k 2>/dev/null || true
+timeout 30 wineserver -w || fail "the Wine session of the steps before the uninstall did not end"
 wineserver -p120 >/dev/null 2>&1 || true
-# Its errors kept in a file (not a pipe a helper of Wine's would hold open), for the failure's message.
-wine "$folder_windows\\desinstaller.exe" /S "_?=$folder_windows" >/dev/null 2>"$work/uninstall.err" ||
-    fail "the uninstaller failed (status $?): $(cat "$work/uninstall.err")"
+# Its errors, and Wine's, kept in a file (not a pipe a helper of Wine's would
+# hold open), for the failure's message; a hang is named too.
+status=0
+WINEDEBUG=fixme-all timeout 60 wine "$folder_windows\\desinstaller.exe" /S "_?=$folder_windows" \
+    >/dev/null 2>"$work/uninstall.err" || status=$?
+((status != 124)) || fail "the uninstaller was still running after a minute: $(cat "$work/uninstall.err")"
+((status == 0)) || fail "the uninstaller failed (status $status): $(cat "$work/uninstall.err");" \
+    "left in $folder_windows: $(find "$folder" -mindepth 1 -printf '%f ')"
 # Run in place, the uninstaller cannot delete itself: its caller does.
 rm -f "$folder/desinstaller.exe"
 rmdir "$folder" || fail "left in the install folder: $(ls "$folder")"
