@@ -128,7 +128,8 @@ start_openbox() {
 
 # A free display of a new Xvfb with openbox on it; the screen is $2 (width x
 # height), 1280x800 unless given. Under load, openbox has at times failed to
-# open a display that had just answered: the pair is then started afresh.
+# open a display that had just answered, three times running on the same
+# display number: the pair is then started afresh on another number.
 start_display() {
     local tries number=""
     for ((tries = 3; tries > 0; tries--)); do
@@ -137,8 +138,9 @@ start_display() {
         start_openbox && return 0
         local xvfb=gone
         ! kill -0 "${session_pids[-2]}" 2>/dev/null || xvfb=running
-        echo "openbox did not come up on :$number (Xvfb $xvfb); again" >&2
-        stop_last
+        echo "openbox did not come up on :$number (Xvfb $xvfb); again, on another display" >&2
+        # Only openbox goes: its Xvfb keeps its number until the session
+        # ends, so that the next Xvfb takes another one.
         stop_last
     done
     fail "openbox did not start"
