@@ -75,19 +75,6 @@ stop_fragments() {
 # checks them.
 check_groups=1
 
-focus=0 # the stop that has the focus
-
-# Tab to the next stop and check what Orca says of it.
-tab_and_check() {
-    local next=$(((focus + 1) % ${#stop_name[@]}))
-    local fragments
-    mapfile -t fragments < <(stop_fragments "$next")
-    set_mark
-    xdotool key Tab
-    expect_said "Tab stop $next (${stop_object[next]})" "${fragments[@]}"
-    focus=$next
-}
-
 # Tabs on to the stop of the control named $1.
 tab_to() {
     while [[ ${stop_object[focus]} != "$1" ]]; do

@@ -33,7 +33,6 @@ open_session "$work"
 
 # --- What Orca says, and the program's own table (speech.sh) --------------
 
-declare -a stop_said
 read_table "$work/expected.tsv"
 
 # Orca's own words, in French, for what the table names in English.
@@ -45,20 +44,6 @@ stop_fragments() {
     local i=$1
     printf '%s\n' "${stop_name[i]}" "${role_word[${stop_role[i]}]}" "${stop_description[i]}"
     [ -z "${stop_state[i]}" ] || printf '%s\n' "${state_word[${stop_state[i]}]}"
-}
-
-focus=0 # the stop that has the focus
-
-# Tab to the next stop and check what Orca says of it.
-tab_and_check() {
-    local next=$(((focus + 1) % ${#stop_name[@]}))
-    local fragments
-    mapfile -t fragments < <(stop_fragments "$next")
-    set_mark
-    xdotool key Tab
-    expect_said "Tab stop $next (${stop_object[next]})" "${fragments[@]}"
-    stop_said[next]=$(said | tr '\n' ' ')
-    focus=$next
 }
 
 # Tabs on to the stop of the control named $1.

@@ -81,3 +81,20 @@ read_table() {
     ((${#stop_name[@]} > 0)) || fail "no Tab stop in the program's table"
     [[ -n ${prompt_title-} ]] || fail "no prompt title in the program's table"
 }
+
+focus=0 # the stop that has the focus
+declare -a stop_said # what Orca said at each stop it was tabbed to
+
+# Tabs to the next stop and checks that Orca says what stop_fragments (the
+# sourcing script's) gives for it.
+# shellcheck disable=SC2034 # stop_said: orca-test.sh compares what was said
+tab_and_check() {
+    local next=$(((focus + 1) % ${#stop_name[@]}))
+    local fragments
+    mapfile -t fragments < <(stop_fragments "$next")
+    set_mark
+    xdotool key Tab
+    expect_said "Tab stop $next (${stop_object[next]})" "${fragments[@]}"
+    stop_said[next]=$(said | tr '\n' ' ')
+    focus=$next
+}
